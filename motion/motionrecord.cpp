@@ -1,0 +1,63 @@
+// The three derivation rules and the live values. Every loop runs in ascending
+// order and reads what the steps before it stored, so a rule over the whole
+// curve gives the same numbers as the same rule applied sample by sample.
+#include "motionrecord.h"
+
+namespace {
+
+// (next - this) / dt into out[0..748], out[749] := out[748].
+void ForwardDifferences(const Curve &in, Curve &out, float dt)
+{
+    for (int i = 0; i < SampleCount - 1; ++i)
+        out[i] = static_cast<float>((double(in[i + 1]) - double(in[i])) / double(dt));
+    out[SampleCount - 1] = out[SampleCount - 2];
+}
+
+// out[i + 1] := out[i] + in[i] * dt; out[0] keeps its value as the start value.
+void RunningSum(const Curve &in, Curve &out, float dt)
+{
+    for (int i = 0; i < SampleCount - 1; ++i)
+        out[i + 1] = static_cast<float>(double(out[i]) + double(in[i]) * double(dt));
+}
+
+float ClampTen(float x)
+{
+    if (x > 10.0f)
+        return 10.0f;
+    if (x < -10.0f)
+        return -10.0f;
+    return x;
+}
+
+} // namespace
+
+void IntegrateVelocity(MotionRecord &m) { RunningSum(m.vCurve, m.sCurve, m.timeStep); }
+
+void DifferentiateVelocity(MotionRecord &m) { ForwardDifferences(m.vCurve, m.aCurve, m.timeStep); }
+
+void DeriveFromS(MotionRecord &m)
+{
+    ForwardDifferences(m.sCurve, m.vCurve, m.timeStep);
+    // vCurve[749] is a copy of vCurve[748], so aCurve[748] and aCurve[749] come out 0.
+    ForwardDifferences(m.vCurve, m.aCurve, m.timeStep);
+}
+
+void DeriveFromV(MotionRecord &m)
+{
+    RunningSum(m.vCurve, m.sCurve, m.timeStep);
+    ForwardDifferences(m.vCurve, m.aCurve, m.timeStep);
+}
+
+void DeriveFromA(MotionRecord &m)
+{
+    // aCurve[749] enters no sum.
+    RunningSum(m.aCurve, m.vCurve, m.timeStep);
+    RunningSum(m.vCurve, m.sCurve, m.timeStep);
+}
+
+void SetLiveValues(MotionRecord &m, float s, float v, float a, bool accelerationShown)
+{
+    m.liveS = s; // the car may leave the track
+    m.liveV = ClampTen(v);
+    m.liveA = accelerationShown ? ClampTen(a) : 0.0f;
+}
