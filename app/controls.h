@@ -1,0 +1,51 @@
+// Small controls of the window that plain Qt widgets do not give as the window
+// needs them: a rectangle shape that still takes the mouse with a clear fill, a
+// start-value bar that reports when it receives the focus, and a holder for a
+// hidden picture.
+#pragma once
+
+#include <QImage>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "layout.h"
+
+class ShapeControl : public QWidget {
+    Q_OBJECT
+public:
+    ShapeControl(QColor fill, Pen pen, QWidget *parent);
+    void setFill(QColor fill); // an invalid colour is a clear fill
+    QColor fill() const { return m_fill; }
+    Pen pen() const { return m_pen; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor m_fill;
+    Pen m_pen;
+};
+
+// Vertical, -75..75 with -75 at the top, one step per arrow, trough click or key.
+// A change is reported only when the position really changes (Qt's valueChanged).
+class StartBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit StartBar(QWidget *parent);
+
+signals:
+    void focusEntered();
+
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+};
+
+class PictureControl : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    QImage picture;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};

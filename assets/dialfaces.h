@@ -1,0 +1,14 @@
+// The fixed faces under the needles of the two instruments, 130 x 130 straight-alpha
+// ARGB32 each, centred on (65,65): a black-rimmed light grey disc with a coloured scale.
+// Positive values are marked red, zero black, negative values blue. The labels need the
+// fonts of a running QGuiApplication.
+#pragma once
+
+#include <QImage>
+
+// v in m/s at 210 - 15 v degrees, counter-clockwise from 3 o'clock: -10..10 over 300 degrees.
+QImage SpeedometerFace();
+
+// a in m/s^2 at 6 a degrees, clockwise from 12 o'clock: -10..10 over the upper 120 degrees;
+// the lower half stays empty for the hanging tree.
+QImage AccelerometerFace();

@@ -1,0 +1,19 @@
+// The source pictures of the car scene and the program's icon. Each is rendered once from
+// its compiled-in vector drawing and handed out as straight-alpha ARGB32; everything
+// around a drawing is fully transparent.
+#pragma once
+
+#include <QImage>
+
+// 200 x 100: white coupe facing right. Wheel centres (50,64) and (150,64); the tree hangs
+// from (77,17.5). Opaque pixels only within columns 5..186 and rows 12..80.
+QImage CarPicture();
+
+// 50 x 50: the wheel, turned by the scene about (25,25).
+QImage WheelPicture();
+
+// 16 x 20: the fir tree on its string; string in column 8, rows 1..6, tree in rows 7..18.
+QImage TreePicture();
+
+// 32 x 32: the window and program icon.
+QImage ProgramIcon();

@@ -1,0 +1,225 @@
+// The tick, the run commands and live input, on a real window whose clock the
+// test steps by hand.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "controls.h"
+#include "gaugebar.h"
+#include "scenebox.h"
+#include "windowfixture.h"
+
+class TestRunClock : public QObject {
+    Q_OBJECT
+    WindowFixture fx;
+
+    // Steps the clock to the given sample index of the run and ticks.
+    void tickAt(TForm1 &f, int index)
+    {
+        fx.clock.set(f.startTime + index / 75.0);
+        f.TimerTimer();
+        QCOMPARE(f.timeIndex, index);
+    }
+
+    static void fillRamp(TForm1 &f)
+    {
+        for (int i = 0; i < SampleCount; ++i)
+            f.motion.sCurve[i] = 0.01f * i;
+        DeriveFromS(f.motion);
+    }
+
+private slots:
+    void cleanup() { fx.form.reset(); }
+
+    void anIdleTickWritesNothing()
+    {
+        TForm1 &f = fx.make();
+        fillRamp(f);
+        const MotionRecord before = f.motion;
+        f.TimerTimer();
+        QCOMPARE(f.timeIndex, 749);
+        QVERIFY(!f.Zeitlinie->isVisible());
+        QVERIFY(before.sCurve == f.motion.sCurve && before.vCurve == f.motion.vCurve
+                && before.aCurve == f.motion.aCurve);
+    }
+
+    void aPlaybackShowsTheIndexOfTheClock()
+    {
+        TForm1 &f = fx.make();
+        fillRamp(f);
+        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        QVERIFY(f.IsPlaying() && !f.IsRecording());
+        tickAt(f, 8);
+        QVERIFY(f.Zeitlinie->isVisible());
+        QCOMPARE(f.Zeitlinie->x(), 59 + 8);
+        tickAt(f, 30); // skips 9..29
+        QCOMPARE(f.Zeitlinie->x(), 59 + 30);
+        QCOMPARE(f.motion.liveS, f.motion.sCurve[30]);
+        QCOMPARE(f.motion.liveV, f.motion.vCurve[30]);
+        QCOMPARE(f.ScrollBarS->position(), ValueToBarPos(f.motion.sCurve[30], 10));
+        QVERIFY(!f.sDirty);
+        // The same index again: the cursor hides, the flags stay, the live values are set anew.
+        f.motion.liveS = 99;
+        tickAt(f, 30);
+        QVERIFY(!f.Zeitlinie->isVisible());
+        QVERIFY(!f.sDirty && !f.vDirty);
+        QCOMPARE(f.motion.liveS, f.motion.sCurve[30]);
+    }
+
+    void thePlaybacksLastTickEndsBeforeTheDisplay()
+    {
+        TForm1 &f = fx.make();
+        fillRamp(f);
+        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        tickAt(f, 700);
+        tickAt(f, 749);
+        QVERIFY(!f.IsRunning());
+        QCOMPARE(f.motion.liveS, f.motion.sCurve[700]); // sample 749 is never shown
+        QCOMPARE(f.motion.liveV, 0.0f);
+        QVERIFY(!f.Zeitlinie->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
+        // A clock far beyond the run stays at the last index.
+        fx.clock.advance(1e9);
+        f.TimerTimer();
+        QCOMPARE(f.timeIndex, 749);
+    }
+
+    void theFirstTickOfARecordingWritesOnlySampleZero()
+    {
+        TForm1 &f = fx.make();
+        f.motion.sCurve.fill(7);
+        f.motion.vCurve.fill(7);
+        f.motion.aCurve.fill(7);
+        f.ScrollBarS->setPosition(-15); // 2 m
+        QTest::mouseClick(f.ButtonRecord, Qt::LeftButton);
+        QVERIFY(f.IsRecording() && !f.IsPlaying());
+        QCOMPARE(f.timeIndex, 0);
+        QCOMPARE(f.motion.sCurve[0], 2.0f);
+        for (int i = 1; i < SampleCount; ++i)
+            QCOMPARE(f.motion.sCurve[i], 7.0f);
+        for (int i = 0; i < SampleCount; ++i)
+            QVERIFY(f.motion.vCurve[i] == 7.0f && f.motion.aCurve[i] == 7.0f);
+    }
+
+    void aRecordingWithNoPressHoldsThePosition()
+    {
+        TForm1 &f = fx.make();
+        f.ScrollBarS->setPosition(-15);
+        QTest::mouseClick(f.ButtonRecord, Qt::LeftButton);
+        for (int t : {3, 4, 80, 400, 749})
+            tickAt(f, t);
+        QVERIFY(!f.IsRunning());
+        for (int i = 0; i < SampleCount; ++i) {
+            QCOMPARE(f.motion.sCurve[i], 2.0f);
+            QCOMPARE(f.motion.vCurve[i], 0.0f);
+            QCOMPARE(f.motion.aCurve[i], 0.0f);
+        }
+    }
+
+    void aRecordingsLastTick()
+    {
+        TForm1 &f = fx.make();
+        f.ScrollBarS->setPosition(-30); // 4 m
+        QTest::mouseClick(f.ButtonRecord, Qt::LeftButton);
+        tickAt(f, 101);
+        f.ScrollBarS->setPosition(-60); // 8 m
+        tickAt(f, 749);
+        QCOMPARE(f.motion.sCurve[749], 8.0f);
+        QCOMPARE(f.motion.sCurve[425], 6.0f); // interpolated between 101 and 749
+        QCOMPARE(f.motion.vCurve[749], f.motion.vCurve[748]);
+        QCOMPARE(f.motion.aCurve[749], f.motion.aCurve[748]);
+        // The gauges took the lagging values before the run stopped.
+        QCOMPARE(f.ScrollbarV->position(), ValueToBarPos(f.motion.vCurve[748], 10));
+        QCOMPARE(f.motion.liveS, 8.0f);
+        QCOMPARE(f.motion.liveV, 0.0f);
+        QVERIFY(!f.IsRunning() && !f.Zeitlinie->isVisible());
+    }
+
+    void skippedVelocitySamplesAreInterpolated()
+    {
+        TForm1 &f = fx.make();
+        QTest::mousePress(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85)); // starts a v-gauge recording
+        QTest::mouseRelease(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85));
+        QVERIFY(f.IsRecording() && f.vGaugeHeld);
+        f.ScrollbarV->setPosition(-15); // 2 m/s
+        tickAt(f, 10);
+        f.ScrollbarV->setPosition(-60); // 8 m/s
+        tickAt(f, 13);
+        QCOMPARE_LE(qAbs(f.motion.vCurve[11] - 4.0f), 1e-5);
+        QCOMPARE_LE(qAbs(f.motion.vCurve[12] - 6.0f), 1e-5);
+        QCOMPARE(f.motion.vCurve[13], 8.0f);
+        QCOMPARE_LE(qAbs(f.motion.aCurve[11] - 2.0f / f.motion.timeStep), 1e-2);
+        QCOMPARE(f.motion.liveV, f.motion.vCurve[12]); // v lags one sample
+    }
+
+    void grabbingTheCarStartsARecordingFromTheSGauge()
+    {
+        TForm1 &f = fx.make();
+        f.ScrollBarS->setPosition(-15);
+        QTest::mousePress(f.autoBox, Qt::LeftButton, {}, QPoint(450, 50));
+        QVERIFY(f.carGrabbed && f.carRecording && f.IsRecording());
+        QCOMPARE(f.grabOffset, 100);
+        QCOMPARE(f.motion.sCurve[0], 2.0f); // sample 0 from the s gauge
+        QCOMPARE(f.gestureStart, 0);
+        QTest::mouseMove(f.autoBox, QPoint(480, 50));
+        QCOMPARE(f.dragPos, 1.0f);
+        tickAt(f, 5);
+        QCOMPARE(f.motion.sCurve[5], 1.0f);
+        QCOMPARE_LE(qAbs(f.motion.sCurve[3] - 1.4f), 1e-6);
+        QTest::mouseRelease(f.autoBox, Qt::LeftButton, {}, QPoint(480, 50));
+        QVERIFY(!f.carGrabbed && f.carRecording);
+    }
+
+    void aPressBesideTheCarGrabsNothing()
+    {
+        TForm1 &f = fx.make();
+        QTest::mousePress(f.autoBox, Qt::LeftButton, {}, QPoint(200, 50));
+        QVERIFY(!f.carGrabbed && !f.IsRunning());
+    }
+
+    void aFocusedVStartBarEndsAVGaugeRecordingAfterSampleZero()
+    {
+        TForm1 &f = fx.make();
+        f.ScrollBarv0->setFocus();
+        QVERIFY(f.ScrollBarv0->hasFocus());
+        f.ScrollbarV->setPosition(-30);
+        QTest::mousePress(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 160));
+        QCOMPARE(f.motion.vCurve[0], 4.0f);
+        QVERIFY(!f.IsRunning()); // the repaint moved the focused bar, whose handler stopped the run
+        QVERIFY(f.ScrollBarv0->hasFocus()); // the gauge takes no focus
+        QTest::mouseRelease(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 160));
+    }
+
+    void aRecordingStartedDuringPlaybackTicksOnceInBothModes()
+    {
+        TForm1 &f = fx.make();
+        f.motion.vCurve.fill(3);
+        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        tickAt(f, 50);
+        QTest::mouseClick(f.ButtonRecord, Qt::LeftButton);
+        // The playback display of that tick showed index 0, where v does not lag.
+        QCOMPARE(f.motion.liveV, 3.0f);
+        QVERIFY(f.IsRecording() && !f.IsPlaying());
+    }
+
+    void resetDuringARun()
+    {
+        TForm1 &f = fx.make();
+        fillRamp(f);
+        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        tickAt(f, 300);
+        QVERIFY(f.ScrollBarS->position() != 0);
+        QTest::mouseClick(f.ButtonReset, Qt::LeftButton);
+        QVERIFY(!f.IsRunning());
+        for (int i = 0; i < SampleCount; ++i)
+            QVERIFY(f.motion.sCurve[i] == 0 && f.motion.vCurve[i] == 0 && f.motion.aCurve[i] == 0);
+        QCOMPARE(f.ScrollBarS->position(), 0);
+        QCOMPARE(f.ScrollbarV->position(), 0);
+        QVERIFY(!f.Zeitlinie->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
+        QCOMPARE(f.motion.liveS, 0.0f);
+    }
+};
+
+QTEST_MAIN(TestRunClock)
+#include "tst_runclock.moc"

@@ -1,0 +1,221 @@
+// The window as built: every component of the layout table with its name,
+// kind, place, caption and visibility, the stacking that routes the mouse, and
+// the state right after start-up.
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "controls.h"
+#include "dialimage.h"
+#include "gaugebar.h"
+#include "layout.h"
+#include "runclock.h"
+#include "tform1.h"
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+    ManualRunClock clock;
+    std::unique_ptr<TForm1> form;
+
+    TForm1 &makeForm(QSize screen = QSize(1024, 768))
+    {
+        form = std::make_unique<TForm1>(TForm1::Options{screen, &clock, false});
+        return *form;
+    }
+
+private slots:
+    void cleanup() { form.reset(); }
+
+    void everyComponentStandsInPlace_data()
+    {
+        QTest::addColumn<int>("row");
+        const auto &rows = WindowLayout();
+        for (int i = 0; i < int(rows.size()); ++i)
+            QTest::newRow(rows[i].name) << i;
+    }
+    void everyComponentStandsInPlace()
+    {
+        QFETCH(int, row);
+        const ControlSpec &spec = WindowLayout()[row];
+        TForm1 &f = makeForm();
+        QObject *object = f.findChild<QObject *>(QString::fromLatin1(spec.name));
+        QVERIFY2(object, spec.name);
+        if (HasNoWindow(spec.kind)) {
+            QVERIFY(!object->isWidgetType() || spec.kind == ControlKind::OpenDialog
+                    || spec.kind == ControlKind::SaveDialog);
+            return;
+        }
+        auto *w = qobject_cast<QWidget *>(object);
+        QVERIFY(w);
+        const QString parentName = spec.parent ? QString::fromLatin1(spec.parent) : QStringLiteral("Form1");
+        QCOMPARE(w->parentWidget()->objectName(), parentName);
+
+        // Start-up moves the time labels under the v diagram and widens the scene to the client area.
+        QRect want(spec.left, spec.top, spec.width, spec.height);
+        const QString name = QString::fromLatin1(spec.name);
+        if (name.startsWith(QLatin1String("Label")) && name.endsWith(QLatin1Char('s')) && spec.top == 657)
+            want.moveTop(483);
+        if (name == QLatin1String("autoBox"))
+            want.setWidth(1000);
+        if (name == QLatin1String("Zeitlinie"))
+            want.setHeight(363);
+        QCOMPARE(w->geometry(), want);
+
+        if (auto *label = qobject_cast<QLabel *>(w))
+            QCOMPARE(label->text(), spec.caption);
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            QCOMPARE(button->text(), spec.caption);
+        if (spec.font == FontKind::Bold15 || spec.font == FontKind::Bold16) {
+            QVERIFY(w->font().bold());
+            QCOMPARE(w->font().pixelSize(), spec.font == FontKind::Bold15 ? 15 : 16);
+        }
+        QCOMPARE(w->font().family(), QStringLiteral("Arial"));
+
+        static const QStringList accelerationView = {"Panela", "Image32Beschl", "Shapea", "Labelamax",
+                                                     "Labelamin", "Shape22", "Shape23", "Label11",
+                                                     "Label31", "Label29", "ScrollbarA", "ScrollBara0"};
+        const bool visible = spec.visible && !accelerationView.contains(name);
+        QCOMPARE(!w->isHidden(), visible);
+    }
+
+    void windowsLieAboveDrawnControls()
+    {
+        TForm1 &f = makeForm();
+        // Among siblings, a later entry in children() lies above an earlier one.
+        for (QWidget *parent : {static_cast<QWidget *>(&f), f.Panels, f.Panelv, f.Panela}) {
+            int lastDrawn = -1, firstWindow = INT_MAX, previousDrawn = -1;
+            const QObjectList kids = parent->children();
+            for (const ControlSpec &spec : WindowLayout()) {
+                if (HasNoWindow(spec.kind))
+                    continue;
+                const int index = kids.indexOf(parent->findChild<QWidget *>(QString::fromLatin1(spec.name),
+                                                                            Qt::FindDirectChildrenOnly));
+                if (index < 0)
+                    continue;
+                if (IsWindowed(spec.kind)) {
+                    firstWindow = std::min(firstWindow, index);
+                } else {
+                    QVERIFY2(index > previousDrawn, spec.name); // drawn controls stack in creation order
+                    previousDrawn = index;
+                    lastDrawn = std::max(lastDrawn, index);
+                }
+            }
+            QVERIFY(lastDrawn < firstWindow);
+        }
+    }
+
+    void theMouseFindsTheRightControl_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("inside the s diagram") << QPoint(59 + 300, 158 + 75) << "sbox";
+        QTest::newRow("on the s frame's outline") << QPoint(58, 200) << "ShapeRs";
+        QTest::newRow("on the s title, over the catch area") << QPoint(70, 150) << "Shapes";
+        QTest::newRow("10 px left of the v diagram") << QPoint(49, 400) << "Shapev";
+        QTest::newRow("on the scale mark +10 of s") << QPoint(45, 152) << "Shapes";
+        QTest::newRow("the s start-value bar") << QPoint(15, 200) << "ScrollBars0";
+        QTest::newRow("the s gauge bar") << QPoint(835, 200) << "ScrollBarS";
+        QTest::newRow("the scene") << QPoint(400, 50) << "autoBox";
+    }
+    void theMouseFindsTheRightControl()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(QString, control);
+        TForm1 &f = makeForm();
+        QWidget *hit = f.childAt(point);
+        QVERIFY(hit);
+        QCOMPARE(hit->objectName(), control);
+    }
+
+    void startUpState()
+    {
+        TForm1 &f = makeForm();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Lorvento"));
+        QCOMPARE(f.size(), QSize(1000, 506));
+        QCOMPARE(f.motion.timeStep, 0.013333334f);
+        QVERIFY(f.Panels->isVisible() && f.Panelv->isVisible() && !f.Panela->isVisible());
+        QVERIFY(!f.Image32Beschl->isVisible() && f.Image32Tacho->isVisible());
+        QVERIFY(!f.Zeitlinie->isVisible());
+        for (const char *bar : {"ScrollBars0", "ScrollBarv0", "ScrollBara0"})
+            QCOMPARE(f.findChild<QScrollBar *>(bar)->value(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
+        QVERIFY(f.ButtonPlay->isEnabled() && f.ButtonRecord->isEnabled());
+        QVERIFY(!f.CheckBoxa->isChecked() && !f.CheckBoxSkala->isChecked());
+        QCOMPARE(f.Timer->interval(), 10);
+        QCOMPARE(f.sceneImage.size(), QSize(1000, 102));
+        QCOMPARE(f.sImage.size(), QSize(750, 150));
+        for (ShapeControl *catchArea : {f.Shapes, f.Shapev, f.Shapea})
+            QVERIFY(!catchArea->fill().isValid());
+    }
+
+    void aSmallScreenMaximises()
+    {
+        TForm1 &f = makeForm(QSize(800, 600));
+        QVERIFY(f.windowState() & Qt::WindowMaximized);
+    }
+
+    void accelerationViewBothWays()
+    {
+        TForm1 &f = makeForm();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(f.CheckBoxa->isChecked());
+        QCOMPARE(f.size(), QSize(1000, 679));
+        QVERIFY(f.Panela->isVisible() && f.Image32Beschl->isVisible() && f.ScrollbarA->isVisible()
+                && f.ScrollBara0->isVisible() && f.Shapea->isVisible());
+        QCOMPARE(f.findChild<QLabel *>("Label10s")->y(), 656);
+        QCOMPARE(f.Zeitlinie->height(), 536);
+
+        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!f.CheckBoxa->isChecked());
+        QCOMPARE(f.size(), QSize(1000, 506));
+        QVERIFY(!f.Panela->isVisible() && !f.Image32Beschl->isVisible() && !f.ScrollbarA->isVisible());
+        QCOMPARE(f.findChild<QLabel *>("Label0s")->y(), 483);
+        QCOMPARE(f.Zeitlinie->height(), 363);
+    }
+
+    void runModesFollowTheButtons()
+    {
+        TForm1 &f = makeForm();
+        QVERIFY(!f.IsRunning());
+        f.ButtonPlay->setEnabled(false);
+        QVERIFY(f.IsPlaying() && !f.IsRecording() && f.IsRunning());
+        f.ButtonRecord->setEnabled(false);
+        QVERIFY(f.IsPlaying() && f.IsRecording());
+        f.carGrabbed = f.carRecording = f.sGaugeHeld = f.vGaugeHeld = f.aGaugeHeld = true;
+        f.motion.liveS = 3;
+        f.motion.liveV = 4;
+        f.motion.liveA = 5;
+        f.StopRun();
+        QVERIFY(!f.IsRunning() && f.ButtonPlay->isEnabled() && f.ButtonRecord->isEnabled());
+        QVERIFY(!f.carGrabbed && !f.carRecording && !f.sGaugeHeld && !f.vGaugeHeld && !f.aGaugeHeld);
+        QCOMPARE(f.motion.liveS, 3.0f);
+        QCOMPARE(f.motion.liveV, 0.0f);
+        QCOMPARE(f.motion.liveA, 0.0f);
+    }
+
+    void theTickRepaintsDirtyDiagrams()
+    {
+        TForm1 &f = makeForm();
+        f.motion.vCurve.fill(5.0f);
+        f.vDirty = true;
+        f.TimerTimer();
+        QVERIFY(!f.vDirty);
+        QCOMPARE(f.timeIndex, 749); // no run yet
+        QCOMPARE(QColor(f.vImage.pixel(100, 38)), QColor(0xFF0000));
+        // The repaint sets the start-value bar; unfocused, the curve stays.
+        QCOMPARE(f.ScrollBarv0->value(), -38);
+        QCOMPARE(f.motion.vCurve[0], 5.0f);
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

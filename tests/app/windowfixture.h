@@ -1,0 +1,52 @@
+// A fresh window for each test, with a clock the test steps by hand and no
+// running timer, plus mouse events that QTest does not send (moves with no
+// button held, moves with Ctrl).
+#pragma once
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QtTest>
+#include <memory>
+
+#include "runclock.h"
+#include "tform1.h"
+
+struct WindowFixture {
+    ManualRunClock clock;
+    std::unique_ptr<TForm1> form;
+
+    TForm1 &make(bool show = true)
+    {
+        clock.set(1000.0);
+        form = std::make_unique<TForm1>(TForm1::Options{QSize(1024, 768), &clock, false});
+        if (show) {
+            form->show();
+            if (!QTest::qWaitForWindowActive(form.get()))
+                qWarning("window not active");
+        }
+        return *form;
+    }
+
+    // A mouse event as the window system delivers it to the widget that the
+    // pointer or a held button sends it to.
+    static void send(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+                     Qt::KeyboardModifiers mods = {})
+    {
+        QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, mods);
+        QApplication::sendEvent(w, &e);
+    }
+    static void press(QWidget *w, QPoint pos, Qt::MouseButton b = Qt::LeftButton)
+    {
+        send(w, QEvent::MouseButtonPress, pos, b, b);
+    }
+    static void move(QWidget *w, QPoint pos, Qt::MouseButtons held = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
+    {
+        send(w, QEvent::MouseMove, pos, Qt::NoButton, held, mods);
+    }
+    static void release(QWidget *w, QPoint pos, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
+    {
+        send(w, QEvent::MouseButtonRelease, pos, b, Qt::NoButton, mods);
+    }
+};
+
+inline double RowValue(double y, double scale) { return (75.0 - y) / 75.0 * scale; }
