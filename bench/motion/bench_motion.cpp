@@ -1,0 +1,97 @@
+// Timings of the whole-curve rules that run on every pointer move while the
+// user draws, and of the three smoothings.
+#include "motionrecord.h"
+#include "smoothing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+MotionRecord WavyRecord()
+{
+    MotionRecord m;
+    m.timeStep = static_cast<float>(double(m.totalTime) / 750.0);
+    for (int i = 0; i < SampleCount; ++i) {
+        m.sCurve[i] = static_cast<float>(5.0 * std::sin(i / 60.0));
+        m.vCurve[i] = static_cast<float>(2.0 * std::cos(i / 40.0) + (i % 2 == 0 ? 0.05 : -0.05));
+        m.aCurve[i] = static_cast<float>(std::sin(i / 25.0));
+    }
+    return m;
+}
+
+void BM_DeriveFromS(benchmark::State &state)
+{
+    MotionRecord m = WavyRecord();
+    for (auto _ : state) {
+        DeriveFromS(m);
+        benchmark::DoNotOptimize(m);
+    }
+}
+BENCHMARK(BM_DeriveFromS);
+
+void BM_DeriveFromV(benchmark::State &state)
+{
+    MotionRecord m = WavyRecord();
+    for (auto _ : state) {
+        DeriveFromV(m);
+        benchmark::DoNotOptimize(m);
+    }
+}
+BENCHMARK(BM_DeriveFromV);
+
+void BM_DeriveFromA(benchmark::State &state)
+{
+    MotionRecord m = WavyRecord();
+    for (auto _ : state) {
+        DeriveFromA(m);
+        benchmark::DoNotOptimize(m);
+    }
+}
+BENCHMARK(BM_DeriveFromA);
+
+// A stroke of 100 samples; the drawn curve is restored each time (a 3 KB copy)
+// so every iteration smooths the same input.
+void BM_SmoothVelocityRange100(benchmark::State &state)
+{
+    const MotionRecord drawn = WavyRecord();
+    MotionRecord m = drawn;
+    SmoothScratch w;
+    for (auto _ : state) {
+        m.vCurve = drawn.vCurve;
+        SmoothVelocityRange(m, w, 300, 399);
+        benchmark::DoNotOptimize(m);
+    }
+}
+BENCHMARK(BM_SmoothVelocityRange100);
+
+void BM_SmoothVelocityCurve(benchmark::State &state)
+{
+    const MotionRecord drawn = WavyRecord();
+    MotionRecord m = drawn;
+    SmoothScratch w;
+    for (auto _ : state) {
+        m.vCurve = drawn.vCurve;
+        SmoothVelocityCurve(m, w);
+        benchmark::DoNotOptimize(m);
+    }
+}
+BENCHMARK(BM_SmoothVelocityCurve);
+
+void BM_SmoothPositionCurve(benchmark::State &state)
+{
+    const MotionRecord drawn = WavyRecord();
+    MotionRecord m = drawn;
+    SmoothScratch w;
+    for (auto _ : state) {
+        m.sCurve = drawn.sCurve;
+        SmoothPositionCurve(m, w);
+        benchmark::DoNotOptimize(m);
+    }
+}
+BENCHMARK(BM_SmoothPositionCurve);
+
+} // namespace
+
+BENCHMARK_MAIN();
