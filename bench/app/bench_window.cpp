@@ -1,0 +1,136 @@
+// What the user feels on a real window: one freehand move event in each
+// diagram (write, derive, live values, with the a diagram's immediate
+// repaint), one rubber-band move (repaint plus line), and whole ticks of a
+// playback and of a recording (diagrams, scene, dials).
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <benchmark/benchmark.h>
+
+#include "gaugebar.h"
+#include "paintbox.h"
+#include "runclock.h"
+#include "tform1.h"
+
+namespace {
+
+struct Window {
+    ManualRunClock clock;
+    TForm1 form{TForm1::Options{QSize(1024, 768), &clock, false}};
+    Window()
+    {
+        clock.set(1000);
+        form.CheckBoxa->click(); // the a diagram and the accelerometer shown
+    }
+};
+
+void SendMove(QWidget *w, QPoint pos, Qt::MouseButtons held)
+{
+    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, held, {});
+    QApplication::sendEvent(w, &e);
+}
+
+void SendButton(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button)
+{
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, type == QEvent::MouseButtonPress ? button : Qt::NoButton,
+                  {});
+    QApplication::sendEvent(w, &e);
+}
+
+void BM_FreehandMove(benchmark::State &state)
+{
+    Window w;
+    PaintBox *boxes[3] = {w.form.sbox, w.form.vbox, w.form.abox};
+    PaintBox *box = boxes[state.range(0)];
+    SendButton(box, QEvent::MouseButtonPress, QPoint(100, 75), Qt::LeftButton);
+    int i = 0;
+    for (auto _ : state) {
+        // a stroke back and forth over 20 columns, as a quick hand draws
+        const int zigzag = i % 40 < 20 ? i % 20 : 20 - i % 20;
+        SendMove(box, QPoint(120 + zigzag, 40 + i % 60), Qt::LeftButton);
+        ++i;
+    }
+    SendButton(box, QEvent::MouseButtonRelease, QPoint(120, 40), Qt::LeftButton);
+}
+BENCHMARK(BM_FreehandMove)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"diagram(0=s,1=v,2=a)"});
+
+void BM_RubberBandMove(benchmark::State &state)
+{
+    Window w;
+    SendButton(w.form.vbox, QEvent::MouseButtonPress, QPoint(100, 75), Qt::RightButton);
+    int i = 0;
+    for (auto _ : state) {
+        SendMove(w.form.vbox, QPoint(300 + i % 200, 20 + i % 100), Qt::RightButton);
+        ++i;
+    }
+    SendButton(w.form.vbox, QEvent::MouseButtonRelease, QPoint(300, 20), Qt::RightButton);
+}
+BENCHMARK(BM_RubberBandMove);
+
+void FillMotion(TForm1 &f)
+{
+    for (int i = 0; i < SampleCount; ++i)
+        f.motion.sCurve[i] = static_cast<float>(5.0 * std::sin(i / 90.0));
+    DeriveFromS(f.motion);
+}
+
+// A playback tick whose index moved on: three diagram repaints, the scene and both dials.
+void BM_PlaybackTick(benchmark::State &state)
+{
+    Window w;
+    FillMotion(w.form);
+    int t = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!w.form.IsPlaying()) {
+            w.form.ButtonPlayClick();
+            t = 0;
+        }
+        t = t % 740 + 1;
+        w.clock.set(w.form.startTime + t / 75.0);
+        state.ResumeTiming();
+        w.form.TimerTimer();
+    }
+}
+BENCHMARK(BM_PlaybackTick);
+
+// A recording tick from the s gauge: the recording step, the diagrams, the scene and the dials.
+void BM_RecordingTick(benchmark::State &state)
+{
+    Window w;
+    int t = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!w.form.IsRecording()) {
+            w.form.ButtonRecordClick();
+            t = 0;
+        }
+        t = t % 740 + 1;
+        w.form.ScrollBarS->setPosition(t % 150 - 75);
+        w.clock.set(w.form.startTime + t / 75.0);
+        state.ResumeTiming();
+        w.form.TimerTimer();
+    }
+}
+BENCHMARK(BM_RecordingTick);
+
+// An idle tick: nothing moves, so nothing is drawn again.
+void BM_IdleTick(benchmark::State &state)
+{
+    Window w;
+    for (auto _ : state)
+        w.form.TimerTimer();
+}
+BENCHMARK(BM_IdleTick);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,198 @@
+// Diagram painting on raw pixels. The line rule is Bresenham's with ties kept
+// on the start side: pixel k (k = 0 .. steps-1) of a line lies k steps along
+// the major axis and q(k) = floor((2*k*minor + major - 1) / (2*major)) steps
+// along the minor axis. Because q is monotonic, a line of any length can be
+// clipped to the image in closed form before a single pixel is walked.
+#include "diagrampainter.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// Line lengths reach 2^32 (rows from saturated values), so 2*k*minor needs
+// more than 64 bits.
+__extension__ typedef __int128 Wide;
+
+constexpr QRgb White = 0xFFFFFF;
+constexpr QRgb DarkGrey = 0xA0A0A0;
+constexpr QRgb LightGrey = 0xE0E0E0;
+constexpr QRgb Red = 0xFF0000;
+constexpr QRgb Blue = 0x0000FF;
+
+// The canvas draws a clear-filled ellipse inscribed in a 10 x 10 box like this.
+constexpr int MarkerSize = 10;
+constexpr const char *MarkerShape[MarkerSize] = {
+    "...####...",
+    ".##....##.",
+    ".#......#.",
+    "#........#",
+    "#........#",
+    "#........#",
+    "#........#",
+    ".#......#.",
+    ".##....##.",
+    "...####...",
+};
+
+// The pixels of a 32-bit image, fetched once for many lines.
+struct Raster {
+    explicit Raster(QImage &image)
+        : bits(reinterpret_cast<QRgb *>(image.bits()))
+        , stride(image.bytesPerLine() / 4)
+        , width(image.width())
+        , height(image.height())
+    {
+    }
+    QRgb *bits;
+    std::ptrdiff_t stride; // in pixels
+    int width;
+    int height;
+};
+
+void DrawLine(const Raster &image, int x0, int y0, int x1, int y1, QRgb colour)
+{
+    const std::int64_t dx = std::int64_t(x1) - x0;
+    const std::int64_t dy = std::int64_t(y1) - y0;
+    if (dx == 0 && dy == 0)
+        return; // the only point is the end point
+
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy); // = pixels painted
+    const std::int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+    const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t major0 = xMajor ? x0 : y0;
+    const std::int64_t minor0 = xMajor ? y0 : x0;
+    const std::int64_t majorLen = xMajor ? image.width : image.height;
+    const std::int64_t minorLen = xMajor ? image.height : image.width;
+
+    // Steps k whose major coordinate lies inside the image.
+    std::int64_t kLo = majorSign > 0 ? -major0 : major0 - (majorLen - 1);
+    std::int64_t kHi = majorSign > 0 ? majorLen - 1 - major0 : major0;
+    kLo = std::max<std::int64_t>(kLo, 0);
+    kHi = std::min<std::int64_t>(kHi, major - 1);
+    if (kLo > kHi)
+        return;
+
+    // Minor offsets q whose minor coordinate lies inside the image.
+    const std::int64_t qLo = minorSign > 0 ? -minor0 : minor0 - (minorLen - 1);
+    const std::int64_t qHi = minorSign > 0 ? minorLen - 1 - minor0 : minor0;
+    if (qHi < 0 || qLo > minor)
+        return;
+
+    std::int64_t q = 0;
+    std::int64_t rest = major - 1; // numerator of q(k) modulo 2*major
+    const bool inside = x0 >= 0 && x0 < image.width && y0 >= 0 && y0 < image.height
+                        && x1 >= 0 && x1 < image.width && y1 >= 0 && y1 < image.height;
+    if (!inside) {
+        const Wide m = major;
+        const Wide n = minor;
+        Wide lo = kLo;
+        Wide hi = kHi;
+        if (qLo > 0) // first k with q(k) >= qLo
+            lo = std::max(lo, (2 * Wide(qLo) * m - m + 1 + 2 * n - 1) / (2 * n));
+        if (qHi < minor) // last k with q(k) <= qHi
+            hi = std::min(hi, ((2 * Wide(qHi) + 1) * m) / (2 * n));
+        if (lo > hi)
+            return;
+        kLo = std::int64_t(lo);
+        kHi = std::int64_t(hi);
+        const Wide num = 2 * lo * n + m - 1;
+        q = std::int64_t(num / (2 * m));
+        rest = std::int64_t(num % (2 * m));
+    }
+
+    QRgb *const bits = image.bits;
+    const std::ptrdiff_t stride = image.stride;
+    const std::ptrdiff_t majorStep = xMajor ? majorSign : majorSign * stride;
+    const std::ptrdiff_t minorStep = xMajor ? minorSign * stride : minorSign;
+    const std::int64_t x = xMajor ? major0 + majorSign * kLo : minor0 + minorSign * q;
+    const std::int64_t y = xMajor ? minor0 + minorSign * q : major0 + majorSign * kLo;
+    std::ptrdiff_t at = std::ptrdiff_t(y) * stride + std::ptrdiff_t(x);
+    const QRgb c = colour | 0xFF000000u;
+    const std::int64_t twoMajor = 2 * major;
+    const std::int64_t twoMinor = 2 * minor;
+    for (std::int64_t k = kLo; k <= kHi; ++k) {
+        bits[at] = c;
+        at += majorStep;
+        rest += twoMinor;
+        if (rest >= twoMajor) { // minor <= major, so one step at most
+            rest -= twoMajor;
+            at += minorStep;
+        }
+    }
+}
+
+void DrawMarker(const Raster &image, const DiagramMarker &marker, float scale)
+{
+    const double u = marker.value * 75.0 / double(scale);
+    const std::int64_t left = std::int64_t(marker.t) - 5;
+    const std::int64_t top = 75 - std::int64_t(RoundEven(u + 5.0));
+    const std::int64_t bottom = 75 - std::int64_t(RoundEven(u - 5.0)); // exclusive
+    // Only NaN or a value beyond the int range breaks the 10-row box, and such
+    // a circle lies nowhere near the image.
+    if (bottom - top != MarkerSize)
+        return;
+    const QRgb c = Blue | 0xFF000000u;
+    for (int j = 0; j < MarkerSize; ++j) {
+        const std::int64_t y = top + j;
+        if (y < 0 || y >= image.height)
+            continue;
+        QRgb *const row = image.bits + std::ptrdiff_t(y) * image.stride;
+        for (int i = 0; i < MarkerSize; ++i) {
+            const std::int64_t x = left + i;
+            if (MarkerShape[j][i] == '#' && x >= 0 && x < image.width)
+                row[x] = c;
+        }
+    }
+}
+
+} // namespace
+
+void DrawRasterLine(QImage &image, int x0, int y0, int x1, int y1, QRgb colour)
+{
+    if (image.isNull() || image.depth() != 32)
+        return;
+    DrawLine(Raster(image), x0, y0, x1, y1, colour);
+}
+
+void PaintDiagram(QImage &image, const Curve &curve, float scale, const DiagramMarker &marker)
+{
+    if (image.width() != DiagramWidth || image.height() != DiagramHeight
+        || image.format() != QImage::Format_RGB32)
+        image = QImage(DiagramWidth, DiagramHeight, QImage::Format_RGB32);
+
+    const Raster raster(image);
+    for (int y = 0; y < DiagramHeight; ++y)
+        std::fill_n(raster.bits + y * raster.stride, DiagramWidth, White | 0xFF000000u);
+
+    const int right = DiagramWidth - 1; // lines end here, so column 749 stays free of them
+    const int bottom = DiagramHeight - 1;
+    DrawLine(raster, 0, 75, right, 75, DarkGrey);
+
+    for (int i = 1; i <= 4; ++i) {
+        const int below = RoundEven(75.0 + i / 5.0 * 75.0);
+        const int above = RoundEven(75.0 - i / 5.0 * 75.0);
+        DrawLine(raster, 0, below, right, below, LightGrey);
+        DrawLine(raster, 0, above, right, above, LightGrey);
+    }
+
+    // One every 0.2 s; they cross the zero line and turn it light there.
+    for (int i = 1; i <= 49; ++i)
+        DrawLine(raster, 15 * i, 0, 15 * i, bottom, LightGrey);
+
+    for (int i = 1; i <= 9; ++i)
+        DrawLine(raster, 75 * i, 0, 75 * i, bottom, DarkGrey);
+
+    int lastRow = ValueToRow(curve[0], scale);
+    for (int i = 1; i < SampleCount; ++i) {
+        const int row = ValueToRow(curve[i], scale);
+        DrawLine(raster, i - 1, lastRow, i, row, Red);
+        lastRow = row;
+    }
+
+    if (marker.show)
+        DrawMarker(raster, marker, scale);
+}

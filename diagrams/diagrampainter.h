@@ -1,0 +1,30 @@
+// Paints one motion diagram (s, v or a) into a 750 x 150 image: background,
+// grid, the red curve and, during a run, the blue marker circle. Everything is
+// written straight into the pixels with the raster line rule of the old canvas:
+// 1-px solid lines whose end point stays unpainted.
+#pragma once
+
+#include "motionrecord.h"
+
+#include <QImage>
+
+constexpr int DiagramWidth = SampleCount; // one column per sample
+constexpr int DiagramHeight = 150;
+
+struct DiagramMarker {
+    bool show = false;
+    int t = 0;        // sample column the circle is centred on
+    double value = 0; // the curve value the circle marks
+};
+
+// Draws the whole diagram anew. An image of another size or format is replaced
+// by a 750 x 150 Format_RGB32 image first.
+void PaintDiagram(QImage &image, const Curve &curve, float scale, const DiagramMarker &marker);
+
+// A solid 1-px line from (x0, y0) towards (x1, y1); the end point is not
+// painted, so consecutive segments meet without painting a point twice.
+// Any int coordinates are accepted; only the pixels inside the image are
+// touched, and the work is bounded by the image size, not by the line length.
+// The image must have 32 bits per pixel; the alpha of colour is ignored and the
+// pixels are written opaque. On other formats nothing is drawn.
+void DrawRasterLine(QImage &image, int x0, int y0, int x1, int y1, QRgb colour);
