@@ -1,0 +1,201 @@
+// Drawing the dial layers with an anti-aliased QPainter; the layers hold
+// straight-alpha ARGB32. Angles are held as 32-bit floats before their sines are taken;
+// at a = 10 that float lies just above 60 degrees, which is why the
+// accelerometer's needle ends at (113, 38) and not (113, 37).
+#include "dials.h"
+
+#include "motionrecord.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+constexpr double Cx = 65.0;
+constexpr double Cy = 65.0;
+constexpr QRgb LayerClear = 0x00C0C0C0;
+constexpr QRgb TreeGreen = 0xFF00FF00;
+constexpr QRgb Black = 0xFF000000;
+
+void FillPolygon(QPainter &painter, const QPolygonF &polygon, QColor colour)
+{
+    QPainterPath path; // even-odd by default
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    painter.fillPath(path, colour);
+}
+
+// The grey hub ring, the coloured hub and the needle, common to both dials.
+void DrawHubAndNeedle(QPainter &painter, QRgb hubGrey, QColor colour, double E, double N)
+{
+    FillPolygon(painter, DialCircle(Cx, Cy, 12.5), QColor::fromRgba(hubGrey));
+    FillPolygon(painter, DialCircle(Cx, Cy, 9.0), colour);
+    FillPolygon(painter, NeedlePolygon(E, N), colour);
+}
+
+// Clears the layer and has draw paint on it with anti-aliasing. Qt paints such
+// shapes many times faster on premultiplied pixels, so the layer is painted as
+// premultiplied and turned back to straight alpha afterwards; pixels nothing
+// covered end up as the clear colour 0x00C0C0C0.
+template <typename Draw>
+void PaintLayer(QImage &layer, Draw draw)
+{
+    if (layer.format() != QImage::Format_ARGB32)
+        layer = layer.convertToFormat(QImage::Format_ARGB32);
+    layer.fill(0u);
+    layer.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+    }
+    layer.reinterpretAsFormat(QImage::Format_ARGB32);
+    const int w = layer.width();
+    const int h = layer.height();
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 0)
+                line[x] = LayerClear;
+            else if (alpha < 255)
+                line[x] = qUnpremultiply(line[x]);
+        }
+    }
+}
+
+// Radius and angular offset (radians) of the tree's points Q1..Q15 around the hub.
+struct TreePoint {
+    double r, o;
+};
+constexpr TreePoint TreeOutline[15] = {
+    {20, 0},     {30, 0.27},   {29, 0.1},   {40, 0.3},   {39, 0.15},
+    {53, 0.35},  {50, 0.1},    {55, 0.1},   {55, -0.1},  {50, -0.1},
+    {53, -0.35}, {39, -0.15},  {40, -0.3},  {29, -0.1},  {30, -0.27},
+};
+
+// Q0 is the hub, Q1 the tip of the tree and Q16 = Q1; Q0-Q1 is the string,
+// which has no area and shows only through the outline.
+QPainterPath TreePath(double phi)
+{
+    QPainterPath path;
+    path.moveTo(Cx, Cy);
+    for (const TreePoint &q : TreeOutline)
+        path.lineTo(Cx - q.r * std::sin(phi + q.o), Cy + q.r * std::cos(phi + q.o));
+    path.lineTo(Cx - TreeOutline[0].r * std::sin(phi), Cy + TreeOutline[0].r * std::cos(phi));
+    path.closeSubpath();
+    return path;
+}
+
+// The speedometer's tip vector (E, -N): v sits at 210 - 15 v degrees
+// counter-clockwise from 3 o'clock.
+void SpeedometerVector(float v, float &E, float &N)
+{
+    const float theta = float((210.0 - 15.0 * double(ClampDialValue(v))) / 180.0 * M_PI);
+    E = float(55.0 * std::cos(double(theta)));
+    N = float(55.0 * std::sin(double(theta)));
+}
+
+// The accelerometer's angle: a sits at 6 a degrees clockwise from 12 o'clock.
+float AccelerometerAngle(float a) { return float(6.0 * double(ClampDialValue(a)) / 180.0 * M_PI); }
+
+// The accelerometer's tip vector (U, -V), snapped to whole pixels.
+void AccelerometerVector(float phi, int &U, int &V)
+{
+    U = RoundEven(55.0 * std::sin(double(phi)));
+    V = RoundEven(55.0 * std::cos(double(phi)));
+}
+
+} // namespace
+
+QPointF SpeedometerTip(float v)
+{
+    float E, N;
+    SpeedometerVector(v, E, N);
+    return QPointF(Cx + E, Cy - N);
+}
+
+QPoint AccelerometerTip(float a)
+{
+    int U, V;
+    AccelerometerVector(AccelerometerAngle(a), U, V);
+    return QPoint(int(Cx) + U, int(Cy) - V);
+}
+
+float ClampDialValue(float x)
+{
+    if (x > 10.0f)
+        x = 10.0f;
+    if (!(x >= -10.0f))
+        x = -10.0f;
+    return x;
+}
+
+QColor ValueColour(float x)
+{
+    if (x > 1.0f)
+        return QColor::fromRgba(0xFFFF0000);
+    if (x < -1.0f)
+        return QColor::fromRgba(0xFF0000FF);
+    if (x > 0.0f)
+        return QColor(RoundEven(255.0 * double(x)), 0, 0);
+    return QColor(0, 0, RoundEven(-255.0 * double(x)));
+}
+
+QPolygonF DialCircle(double cx, double cy, double r)
+{
+    QPolygonF circle;
+    circle.reserve(100);
+    for (int k = 0; k < 100; ++k) {
+        const double t = 2.0 * M_PI * k / 100.0;
+        circle << QPointF(cx + r * std::cos(t), cy + r * std::sin(t));
+    }
+    return circle;
+}
+
+QPolygonF NeedlePolygon(double E, double N)
+{
+    return QPolygonF{
+        QPointF(Cx + E - N / 50.0, Cy - N - E / 50.0),
+        QPointF(Cx - E / 2.5 - N / 12.5, Cy + N / 2.5 - E / 12.5),
+        QPointF(Cx - E / 2.5 + N / 12.5, Cy + N / 2.5 + E / 12.5),
+        QPointF(Cx + E + N / 50.0, Cy - N + E / 50.0),
+    };
+}
+
+void DrawSpeedometer(QImage &tachoLayer, float v)
+{
+    if (tachoLayer.isNull())
+        return;
+    v = ClampDialValue(v);
+    float E, N;
+    SpeedometerVector(v, E, N);
+
+    PaintLayer(tachoLayer, [&](QPainter &painter) { DrawHubAndNeedle(painter, 0xFF7F7F7F, ValueColour(v), E, N); });
+}
+
+void DrawAccelerometer(QImage &beschlLayer, float a)
+{
+    if (beschlLayer.isNull())
+        return;
+    a = ClampDialValue(a);
+    const float phi = AccelerometerAngle(a);
+    int U, V;
+    AccelerometerVector(phi, U, V);
+
+    PaintLayer(beschlLayer, [&](QPainter &painter) {
+        DrawHubAndNeedle(painter, 0xFF808080, ValueColour(a), U, V);
+
+        // The tree swings against the needle by the same angle. The stroke's
+        // band is filled by the non-zero rule, as Qt fills every stroke.
+        painter.setBrush(QColor::fromRgba(TreeGreen));
+        painter.setPen(QPen(QColor::fromRgba(Black), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(TreePath(double(phi)));
+        painter.setPen(Qt::NoPen);
+
+        // The pin on which needle and string hang.
+        FillPolygon(painter, DialCircle(Cx, Cy, 3.0), QColor::fromRgba(Black));
+    });
+}

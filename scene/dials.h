@@ -1,0 +1,35 @@
+// The moving parts of the two dials, drawn anew on a transparent 130 x 130
+// layer that lies over the dial face: a hub and a needle coloured by the value,
+// and on the accelerometer a fir tree hanging from the hub like a pendulum.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <QPolygonF>
+
+// Clears tachoLayer (130 x 130, Format_ARGB32) to transparent 0x00C0C0C0 and
+// draws hub and needle for v m/s; v is clamped to -10..10. A null layer is left alone.
+void DrawSpeedometer(QImage &tachoLayer, float v);
+// The same for the accelerometer's layer and a m/s², with the hanging tree and the pin.
+void DrawAccelerometer(QImage &beschlLayer, float a);
+
+// The colour of a value after clamping: black at 0, growing red up to 1 and
+// blue down to -1, full red or blue beyond. Channels round ties to even.
+QColor ValueColour(float x);
+
+// Clamps a dial value to -10..10; NaN goes to -10.
+float ClampDialValue(float x);
+
+// Where the needle's tip lies for a value (clamped first): the speedometer's
+// stays fractional, the accelerometer's is snapped to whole pixels.
+QPointF SpeedometerTip(float v);
+QPoint AccelerometerTip(float a);
+
+// A circle as the regular 100-corner polygon the dials use.
+QPolygonF DialCircle(double cx, double cy, double r);
+
+// The needle quadrilateral about the dial centre (65, 65) for the tip vector
+// (E, -N): 2.2 px wide at the tip, 8.8 px wide at the tail 0.4 of a length behind the centre.
+QPolygonF NeedlePolygon(double E, double N);

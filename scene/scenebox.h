@@ -1,0 +1,27 @@
+// The buffered scene box: shows a copy of the rendered scene image, so the
+// screen never sees a half-drawn scene. Mouse events are left to the window,
+// which handles presses, moves and releases on the car itself.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class SceneBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit SceneBox(QWidget *parent = nullptr);
+
+    // Copies image into the buffer, pixel for pixel without blending, and repaints.
+    void setBuffer(const QImage &image);
+    const QImage &buffer() const { return m_buffer; }
+
+signals:
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QImage m_buffer;
+};

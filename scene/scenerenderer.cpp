@@ -1,0 +1,287 @@
+// Scene rendering: the road, the car through its affine placements and the
+// position marker. Pictures are resampled by an inverse-mapping loop, row by
+// row over the scene pixels that the placed picture covers, with bilinear
+// weights in steps of 1/256; a pixel-aligned placement is copied unchanged.
+#include "scenerenderer.h"
+
+#include "motionrecord.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr QRgb RoadColour = 0xFF000000;
+constexpr QRgb MarkerFill = 0xFFFF0000;
+constexpr QRgb MarkerOutline = 0xFF000000;
+
+// Fills the pixels [x0, x1) x [y0, y1), cut to the image, with one colour.
+void FillPixels(QImage &image, int x0, int y0, int x1, int y1, QRgb colour)
+{
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, image.width());
+    y1 = std::min(y1, image.height());
+    for (int y = y0; y < y1; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::fill(line + x0, line + x1, colour);
+    }
+}
+
+// Two premultiplied pixels mixed as (x * a + y * b) / 256 with a + b = 256,
+// two channels per multiplication.
+inline QRgb Mix(QRgb x, uint a, QRgb y, uint b)
+{
+    uint t = (x & 0xff00ffu) * a + (y & 0xff00ffu) * b;
+    t = (t >> 8) & 0xff00ffu;
+    uint u = ((x >> 8) & 0xff00ffu) * a + ((y >> 8) & 0xff00ffu) * b;
+    u &= 0xff00ff00u;
+    return u | t;
+}
+
+// Each channel of x times a / 255, rounded.
+inline QRgb ByteMul(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    uint u = ((x >> 8) & 0xff00ffu) * a;
+    u = (u + ((u >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return u | t;
+}
+
+inline int ToChannel(float x)
+{
+    const int c = int(x + 0.5f);
+    return c < 0 ? 0 : (c > 255 ? 255 : c);
+}
+
+// Source over destination; the source is premultiplied, the destination and
+// the result straight alpha. Over an opaque destination, which is all of the
+// scene, straight and premultiplied agree and two byte multiplications do.
+inline QRgb BlendOver(QRgb s, QRgb d)
+{
+    const uint sa = qAlpha(s);
+    const uint da = qAlpha(d);
+    if (da == 255)
+        return s + ByteMul(d, 255 - sa);
+    const float dKeep = float(da) / 255.0f * (1.0f - float(sa) / 255.0f);
+    const float outA = float(sa) + 255.0f * dKeep;
+    if (outA <= 0.0f)
+        return d;
+    const float scale = 255.0f / outA;
+    return qRgba(ToChannel((float(qRed(s)) + float(qRed(d)) * dKeep) * scale),
+                 ToChannel((float(qGreen(s)) + float(qGreen(d)) * dKeep) * scale),
+                 ToChannel((float(qBlue(s)) + float(qBlue(d)) * dKeep) * scale), ToChannel(outA));
+}
+
+QTransform Translation(double dx, double dy) { return QTransform::fromTranslate(dx, dy); }
+
+void DrawMarker(QImage &scene, double X)
+{
+    // Far outside the strip the path would only feed huge numbers to the rasteriser.
+    if (!std::isfinite(X) || X + 106.0 < -4.0 || X + 95.0 > scene.width() + 4.0)
+        return;
+    QPainterPath triangle;
+    triangle.moveTo(X + 100.0, 100.0);
+    triangle.lineTo(X + 106.0, 85.0);
+    triangle.lineTo(X + 95.0, 85.0);
+    triangle.closeSubpath();
+
+    // The scene is wholly opaque by now, so its pixels read the same as
+    // premultiplied ones; Qt paints anti-aliased shapes far faster on those.
+    scene.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scene);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(triangle, QColor::fromRgba(MarkerFill));
+    QPen outline(QColor::fromRgba(MarkerOutline), 1.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    // Qt counts the miter limit in half pen widths from the corner: a miter
+    // longer than 4 half-widths is bevelled.
+    outline.setMiterLimit(4.0);
+    painter.strokePath(triangle, outline);
+    painter.end();
+    scene.reinterpretAsFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+QTransform RotationAbout(double cx, double cy, double degrees)
+{
+    const double rad = degrees / 180.0 * M_PI;
+    const double c = std::cos(rad);
+    const double s = std::sin(rad);
+    // x' = cx + (x - cx) c + (y - cy) s,  y' = cy - (x - cx) s + (y - cy) c
+    return QTransform(c, -s, s, c, cx - cx * c - cy * s, cy + cx * s - cy * c);
+}
+
+void DrawPicture(QImage &scene, const QImage &picture, const QTransform &transform)
+{
+    if (scene.isNull() || picture.isNull() || !transform.isInvertible())
+        return;
+    const QImage src = picture.format() == QImage::Format_ARGB32_Premultiplied
+            ? picture
+            : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int pw = src.width();
+    const int ph = src.height();
+    const uchar *bits = src.constBits();
+    const qsizetype stride = src.bytesPerLine();
+
+    // Only the part of the picture that is not wholly transparent, widened by
+    // the reach of the bilinear filter, can change a scene pixel; leaving out
+    // the rest gives the same image for less work.
+    int cx0 = pw, cx1 = -1, cy0 = ph, cy1 = -1;
+    for (int y = 0; y < ph; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(bits + y * stride);
+        int x0 = 0;
+        while (x0 < pw && row[x0] == 0)
+            ++x0;
+        if (x0 == pw)
+            continue;
+        int x1 = pw - 1;
+        while (row[x1] == 0)
+            --x1;
+        cx0 = std::min(cx0, x0);
+        cx1 = std::max(cx1, x1);
+        cy0 = std::min(cy0, y);
+        cy1 = y;
+    }
+    if (cx1 < 0)
+        return;
+    // Picture pixel (k, l) sits at (k + 0.5, l + 0.5): samples further than
+    // one pixel from the covered ones are transparent.
+    const double uLo = std::max(0.0, cx0 - 0.5);
+    const double uHi = std::min(double(pw), cx1 + 1.5);
+    const double vLo = std::max(0.0, cy0 - 0.5);
+    const double vHi = std::min(double(ph), cy1 + 1.5);
+
+    const QRectF bounds = transform.mapRect(QRectF(uLo, vLo, uHi - uLo, vHi - vLo));
+    if (!std::isfinite(bounds.left()) || !std::isfinite(bounds.right()) || !std::isfinite(bounds.top())
+        || !std::isfinite(bounds.bottom()))
+        return;
+    // Pixels whose centres (i + 0.5, j + 0.5) lie within the bounds, cut to the scene.
+    const double left = std::max(std::ceil(bounds.left() - 0.5), 0.0);
+    const double right = std::min(std::floor(bounds.right() - 0.5), double(scene.width() - 1));
+    const double top = std::max(std::ceil(bounds.top() - 0.5), 0.0);
+    const double bottom = std::min(std::floor(bounds.bottom() - 0.5), double(scene.height() - 1));
+    if (left > right || top > bottom)
+        return;
+
+    const QTransform inv = transform.inverted();
+    const double m11 = inv.m11();
+    const double m12 = inv.m12();
+    const auto texel = [bits, stride, pw, ph](qint64 x, qint64 y) -> QRgb {
+        if (x < 0 || y < 0 || x >= pw || y >= ph)
+            return 0;
+        return reinterpret_cast<const QRgb *>(bits + y * stride)[x];
+    };
+    // Narrows [lo, hi] to the columns i where start + step * i lies in [from, to].
+    const auto clip = [](double start, double step, double from, double to, double &lo, double &hi) {
+        if (step == 0.0) {
+            if (start < from || start > to)
+                hi = lo - 1.0;
+            return;
+        }
+        double a = (from - start) / step;
+        double b = (to - start) / step;
+        if (step < 0.0)
+            std::swap(a, b);
+        lo = std::max(lo, std::ceil(a));
+        hi = std::min(hi, std::floor(b));
+    };
+    // Sample positions step along a row in 1/65536 pixel.
+    constexpr double Fixed = 65536.0;
+    const qint64 dfx = std::llround(m11 * Fixed);
+    const qint64 dfy = std::llround(m12 * Fixed);
+
+    for (int j = int(top); j <= int(bottom); ++j) {
+        const double cy = j + 0.5;
+        // The picture point of column i's centre is (uAt0 + m11 i, vAt0 + m12 i).
+        const double uAt0 = m11 * 0.5 + inv.m21() * cy + inv.dx();
+        const double vAt0 = m12 * 0.5 + inv.m22() * cy + inv.dy();
+        double lo = left;
+        double hi = right;
+        clip(uAt0, m11, uLo, uHi, lo, hi);
+        clip(vAt0, m12, vLo, vHi, lo, hi);
+        if (lo > hi)
+            continue;
+
+        auto *line = reinterpret_cast<QRgb *>(scene.scanLine(j));
+        // Offsets from the first pixel centre, less half a pixel: the integer
+        // part is the top-left tap, the next 8 bits its weight.
+        qint64 fx = std::llround((uAt0 + m11 * lo - 0.5) * Fixed);
+        qint64 fy = std::llround((vAt0 + m12 * lo - 0.5) * Fixed);
+        for (int i = int(lo); i <= int(hi); ++i, fx += dfx, fy += dfy) {
+            const qint64 kx = fx >> 16;
+            const qint64 ky = fy >> 16;
+            const uint tx = uint((fx >> 8) & 0xff);
+            const uint ty = uint((fy >> 8) & 0xff);
+            QRgb t00, t10, t01, t11;
+            if (kx >= 0 && ky >= 0 && kx + 1 < pw && ky + 1 < ph) {
+                const auto *row = reinterpret_cast<const QRgb *>(bits + ky * stride) + kx;
+                const auto *next = reinterpret_cast<const QRgb *>(reinterpret_cast<const uchar *>(row) + stride);
+                t00 = row[0];
+                t10 = row[1];
+                t01 = next[0];
+                t11 = next[1];
+            } else {
+                t00 = texel(kx, ky);
+                t10 = texel(kx + 1, ky);
+                t01 = texel(kx, ky + 1);
+                t11 = texel(kx + 1, ky + 1);
+            }
+            if ((t00 | t10 | t01 | t11) == 0)
+                continue; // wholly transparent around here
+            const QRgb sample = Mix(Mix(t00, 256 - tx, t10, tx), 256 - ty, Mix(t01, 256 - tx, t11, tx), ty);
+            const uint alpha = qAlpha(sample);
+            if (alpha == 255)
+                line[i] = sample;
+            else if (alpha != 0)
+                line[i] = BlendOver(sample, line[i]);
+        }
+    }
+}
+
+void RenderScene(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures)
+{
+    if (sceneImage.isNull() || sceneImage.width() <= 0 || sceneImage.height() <= 0)
+        return;
+    if (sceneImage.format() != QImage::Format_ARGB32)
+        sceneImage = sceneImage.convertToFormat(QImage::Format_ARGB32);
+    const int W = sceneImage.width();
+    const int H = sceneImage.height();
+
+    // X is the column of the car picture's left edge, kept fractional so the
+    // car moves smoothly.
+    const float X = PosToPixel(liveS);
+    const float A = liveA;
+    // The float nearest 0.1 lies above the double 0.1, so A = 0.1f tilts on the rear wheel.
+    const bool tiltsBack = double(A) > 0.1;
+
+    // White sky, opaque face-coloured ground.
+    sceneImage.fill(0xFFFFFFFFu);
+    FillPixels(sceneImage, 0, 85, W + 1, H + 1, faceColour.rgb() | 0xFF000000u);
+
+    // The body tilts on the rear wheel when accelerating, on the front one otherwise.
+    const QTransform carPlacement = (tiltsBack ? RotationAbout(50, 64, A) : RotationAbout(150, 64, A))
+            * Translation(X, 1);
+    DrawPicture(sceneImage, pictures.car, carPlacement);
+
+    // The road line, over any part of the body that tilts below it.
+    FillPixels(sceneImage, 0, 84, W + 1, 86, RoadColour);
+
+    // The wheels turn clockwise as the car moves right and ignore the tilt.
+    const double beta = (350.0 - double(X)) * 2.86;
+    const QTransform rearWheel = RotationAbout(25, 25, beta) * Translation(double(X) + 25.0, 40);
+    DrawPicture(sceneImage, pictures.wheel, rearWheel);
+    DrawPicture(sceneImage, pictures.wheel, rearWheel * Translation(100, 0));
+
+    // The tree swings against the acceleration, hung just under the roof.
+    const QTransform treeSwing = RotationAbout(8, 2, -4.0 * double(A))
+            * (tiltsBack ? Translation(-double(A), -double(A) / 2.1) : Translation(-double(A) / 2.0, 1.35 * double(A)));
+    DrawPicture(sceneImage, pictures.tree, treeSwing * Translation(double(X) + 69.0, 16.5));
+
+    // The marker's apex is the car's centre on the ruler below.
+    DrawMarker(sceneImage, double(X));
+}

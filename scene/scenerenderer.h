@@ -1,0 +1,35 @@
+// The car scene: a side view of the car on its road, drawn from scratch into
+// an off-screen ARGB image on every tick. The car follows the live position,
+// tilts with the live acceleration, turns its wheels with the distance
+// travelled and carries a swinging air freshener; a red marker under it points
+// at its position on the ruler below the strip.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QTransform>
+
+// The three source pictures, straight-alpha ARGB32: the car body (200 x 100,
+// wheel centres (50, 64) and (150, 64)), the wheel (50 x 50, centre (25, 25))
+// and the hanging tree (16 x 20, pivot (8, 2)).
+struct ScenePictures {
+    QImage car, wheel, tree;
+};
+
+// Renders the whole scene into sceneImage (Format_ARGB32, any size; an image of
+// another format is converted first, a null or empty image is left alone).
+// liveS places the car (not clamped), liveA tilts the body and swings the tree.
+// faceColour is the ground under the road.
+void RenderScene(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures);
+
+// The map of a turn about (cx, cy) by the given degrees; positive turns
+// counter-clockwise on the screen (y pointing down), which is the opposite of
+// QTransform::rotate.
+QTransform RotationAbout(double cx, double cy, double degrees);
+
+// Draws picture through transform (picture -> scene coordinates): every scene
+// pixel whose centre lies inside the transformed outline of the picture gets
+// a bilinear sample (picture pixel centres at half-integers, transparent
+// outside the picture) blended over it, source over destination.
+// scene must be Format_ARGB32 (straight alpha).
+void DrawPicture(QImage &scene, const QImage &picture, const QTransform &transform);
