@@ -1,0 +1,404 @@
+// End-to-end tests: the built program in its own X server, used the way a student uses it
+// with real X pointer events, and checked on screenshots at the pixels its behaviour fixes:
+// the rows of the red curves, the column of the car's red marker, the blue time cursor and
+// the window's client size. The scenarios run in order on one program, each on the state
+// the one before left behind.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+#include "xsession.h"
+
+namespace {
+
+// Client coordinates of the window as it is laid out.
+constexpr int DiagramLeft = 59;
+constexpr int STop = 158;
+constexpr int VTop = 331;
+constexpr int ATop = 504;
+constexpr int DiagramHeight = 150;
+constexpr int ZeroRow = 75;
+constexpr int LastPaintedColumn = 748; // the polyline leaves its last point, column 749, unpainted
+const QPoint PlayButton(873 + 52, 148 + 20);
+const QRect PlayText(873 + 10, 148 + 10, 85, 20);
+const QRect RecordText(873 + 10, 197 + 5, 85, 15);
+const QPoint ResetButton(872 + 52, 225 + 12);
+const QPoint AccelerationBox(872 + 8, 284 + 8);
+const QPoint ScaleBox(872 + 8, 304 + 8);
+// The time cursor shows only above the s panel, between the top of the cursor and the panel.
+constexpr int CursorFirstRow = 139;
+constexpr int CursorLastRow = 156;
+// The marker triangle under the car, below the road line; nothing else in these rows is red.
+constexpr int MarkerFirstRow = 86;
+constexpr int MarkerLastRow = 99;
+
+bool isRed(QRgb c) { return qRed(c) >= 200 && qGreen(c) <= 80 && qBlue(c) <= 80; }
+bool isBlue(QRgb c) { return qBlue(c) >= 200 && qRed(c) <= 80 && qGreen(c) <= 80; }
+bool isDark(QRgb c) { return qRed(c) < 70 && qGreen(c) < 70 && qBlue(c) < 70; }
+
+QRgb diagramPixel(const QImage &img, int top, int col, int row)
+{
+    return img.pixel(DiagramLeft + col, top + row);
+}
+
+bool matchNear(const QImage &img, int top, int col, int row, int tol, bool (*match)(QRgb))
+{
+    for (int r = qMax(0, row - tol); r <= qMin(DiagramHeight - 1, row + tol); ++r)
+        if (match(diagramPixel(img, top, col, r)))
+            return true;
+    return false;
+}
+
+// The first column in from..to whose expected row has no red within tol rows; -1 if none.
+int firstRedMiss(const QImage &img, int top, int from, int to, const std::function<double(int)> &rowOf,
+                 int tol = 1)
+{
+    for (int col = from; col <= to; ++col)
+        if (!matchNear(img, top, col, int(std::lround(rowOf(col))), tol, isRed))
+            return col;
+    return -1;
+}
+
+std::function<double(int)> flat(double row)
+{
+    return [row](int) { return row; };
+}
+
+int countIn(const QImage &img, const QRect &clientRect, bool (*match)(QRgb))
+{
+    int n = 0;
+    for (int y = clientRect.top(); y <= clientRect.bottom(); ++y)
+        for (int x = clientRect.left(); x <= clientRect.right(); ++x)
+            n += match(img.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+QRect diagramColumns(int top, int from, int to)
+{
+    return QRect(DiagramLeft + from, top, to - from + 1, DiagramHeight);
+}
+
+int topmostRed(const QImage &img, int top, int col)
+{
+    for (int row = 0; row < DiagramHeight; ++row)
+        if (isRed(diagramPixel(img, top, col, row)))
+            return row;
+    return -1;
+}
+
+// Mean column of the red marker pixels: the apex column of the symmetric triangle, NaN without one.
+double markerApex(const QImage &img)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = MarkerFirstRow; y <= MarkerLastRow; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (isRed(img.pixel(x, y))) {
+                sum += x;
+                ++n;
+            }
+    return n > 0 ? sum / n : std::nan("");
+}
+
+// The client column of the time cursor: the column holding a blue line across the rows
+// above the s panel; -1 when no such line is shown.
+int cursorColumn(const QImage &img)
+{
+    int best = -1, bestCount = 0;
+    for (int x = 0; x < img.width(); ++x) {
+        int n = 0;
+        for (int y = CursorFirstRow; y <= CursorLastRow; ++y)
+            n += isBlue(img.pixel(x, y)) ? 1 : 0;
+        if (n > bestCount) {
+            best = x;
+            bestCount = n;
+        }
+    }
+    return bestCount >= (CursorLastRow - CursorFirstRow + 1) * 2 / 3 ? best : -1;
+}
+
+// Position in m of the curve drawn by the v line of 4 m/s over columns 100..250.
+double drawnS(int sample)
+{
+    return 4.0 * qBound(0, sample - 100, 151) / 75.0;
+}
+
+double sRow(double s)
+{
+    return ZeroRow - s * 7.5;
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+    XSession session;
+    QElapsedTimer clock;
+
+    bool pointer(std::initializer_list<QString> commandsAfterMove, QPoint client)
+    {
+        QStringList args{QStringLiteral("mousemove"), session.rootX(client.x()), session.rootY(client.y())};
+        for (const QString &c : commandsAfterMove)
+            args << c;
+        return session.xdo(args);
+    }
+    bool click(QPoint client) { return pointer({QStringLiteral("click"), QStringLiteral("1")}, client); }
+    static QPoint inV(int col, int row) { return QPoint(DiagramLeft + col, VTop + row); }
+
+    // The client size after a change of layout; the server applies it a moment later.
+    QSize settledClientSize(QSize expected)
+    {
+        QRect g;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (session.clientGeometry(&g) && g.size() == expected)
+                break;
+            QTest::qWait(100);
+        }
+        return g.size();
+    }
+
+    // A screenshot during a run that shows the time cursor. The tick hides the cursor whenever
+    // the sample index has not moved since the tick before (about one tick in four at 100 ticks
+    // and 75 samples a second), so a single shot may miss it. *before and *after bracket the
+    // shot that found it; *column is its client column, -1 if no shot showed it.
+    QImage grabWithCursor(const QString &name, int *column, qint64 *before, qint64 *after)
+    {
+        QImage img;
+        *column = -1;
+        for (int attempt = 0; attempt < 8 && *column < 0; ++attempt) {
+            *before = clock.elapsed();
+            img = session.grab(name);
+            *after = clock.elapsed();
+            *column = img.isNull() ? -1 : cursorColumn(img);
+        }
+        return img;
+    }
+
+    void waitUntil(qint64 since, qint64 ms)
+    {
+        const qint64 left = since + ms - clock.elapsed();
+        if (left > 0)
+            QTest::qWait(int(left));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QStringList missing = XSession::missingTools();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("not installed: ") + missing.join(QStringLiteral(", "))));
+        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        QVERIFY2(QFileInfo(exe).isExecutable(), qPrintable(exe + QStringLiteral(" is not built")));
+        const QString shots =
+            qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e")));
+        session.setShotDir(shots);
+        qInfo("screenshots go to %s", qPrintable(shots));
+        QString error;
+        QVERIFY2(session.startServer(&error), qPrintable(error));
+        QVERIFY2(session.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));
+        clock.start();
+        QTest::qWait(500);
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(session.programRunning(), qPrintable(QStringLiteral("the program ended:\n") + session.programOutput()));
+    }
+
+    void cleanupTestCase() { session.stop(); }
+
+    void startUpShowsZeroCurvesAndTheCarAtZero()
+    {
+        QRect g;
+        QVERIFY(session.clientGeometry(&g));
+        QCOMPARE(g.size(), QSize(1000, 506));
+        const QImage img = session.grab(QStringLiteral("1-startup"));
+        QVERIFY(!img.isNull());
+        for (int top : {STop, VTop}) {
+            QCOMPARE(firstRedMiss(img, top, 0, LastPaintedColumn, flat(ZeroRow), 0), -1);
+            // Nothing red but the zero line, whose last point stays unpainted.
+            QCOMPARE(countIn(img, diagramColumns(top, 0, 749), isRed), LastPaintedColumn + 1);
+        }
+        QCOMPARE_LE(qAbs(markerApex(img) - 450.0), 1.5);
+        QCOMPARE(cursorColumn(img), -1);
+        QVERIFY(countIn(img, PlayText, isDark) > 20);
+        QVERIFY(countIn(img, RecordText, isDark) > 20);
+    }
+
+    void rightButtonLineInV()
+    {
+        QVERIFY(pointer({QStringLiteral("mousedown"), QStringLiteral("3")}, inV(100, 45)));
+        QStringList moves;
+        for (int col = 110; col <= 250; col += 10)
+            moves << QStringLiteral("mousemove") << session.rootX(DiagramLeft + col) << session.rootY(VTop + 45)
+                  << QStringLiteral("sleep") << QStringLiteral("0.02");
+        QVERIFY(session.xdo(moves));
+        QTest::qWait(300);
+        const QImage band = session.grab(QStringLiteral("2-rubber-band"));
+        QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("3")}, inV(250, 45)));
+        QTest::qWait(400);
+        const QImage line = session.grab(QStringLiteral("2-v-line"));
+        QVERIFY(!band.isNull() && !line.isNull());
+
+        // While the button is held only the black rubber band shows; no curve has changed.
+        for (int col = 105; col <= 245; ++col)
+            QVERIFY2(matchNear(band, VTop, col, 45, 1, isDark), qPrintable(QString::number(col)));
+        QCOMPARE(firstRedMiss(band, VTop, 0, LastPaintedColumn, flat(ZeroRow), 0), -1);
+        QCOMPARE(firstRedMiss(band, STop, 0, LastPaintedColumn, flat(ZeroRow), 0), -1);
+
+        // On release the line is written: 4 m/s from column 100 to 250, zero on either side.
+        QCOMPARE(firstRedMiss(line, VTop, 101, 249, flat(45)), -1);
+        QCOMPARE(firstRedMiss(line, VTop, 0, 98, flat(ZeroRow), 0), -1);
+        QCOMPARE(firstRedMiss(line, VTop, 252, LastPaintedColumn, flat(ZeroRow), 0), -1);
+        QCOMPARE(countIn(line, QRect(DiagramLeft + 105, VTop + ZeroRow, 140, 1), isRed), 0);
+        // The position is the straight ramp of a constant speed, flat again after it.
+        QCOMPARE(firstRedMiss(line, STop, 0, 99, flat(ZeroRow), 0), -1);
+        QCOMPARE(firstRedMiss(line, STop, 100, 251, [](int j) { return sRow(drawnS(j)); }), -1);
+        QCOMPARE(firstRedMiss(line, STop, 253, LastPaintedColumn, flat(sRow(drawnS(251)))), -1);
+        // The car stands at the position integrated up to the release column: 8 m.
+        QCOMPARE_LE(qAbs(markerApex(line) - (450.0 + 30.0 * drawnS(250))), 1.5);
+
+        // The coarse scale draws the same 4 m/s at row 75 - 4 * 75 / 25 = 63, and back.
+        QVERIFY(click(ScaleBox));
+        QTest::qWait(400);
+        const QImage coarse = session.grab(QStringLiteral("2-coarse-scale"));
+        QCOMPARE(firstRedMiss(coarse, VTop, 101, 249, flat(63), 0), -1);
+        QCOMPARE(countIn(coarse, QRect(DiagramLeft + 105, VTop + 45, 140, 1), isRed), 0);
+        QCOMPARE(firstRedMiss(coarse, STop, 253, LastPaintedColumn, flat(sRow(drawnS(251)))), -1);
+        QVERIFY(click(ScaleBox));
+        QTest::qWait(400);
+        const QImage fine = session.grab(QStringLiteral("2-fine-scale"));
+        QCOMPARE(firstRedMiss(fine, VTop, 101, 249, flat(45), 0), -1);
+    }
+
+    void accelerationViewShowsZeroWithSpikesAtTheLineEnds()
+    {
+        QVERIFY(click(AccelerationBox));
+        QCOMPARE(settledClientSize(QSize(1000, 679)), QSize(1000, 679));
+        QTest::qWait(300);
+        const QImage img = session.grab(QStringLiteral("3-acceleration-view"));
+        QVERIFY(!img.isNull());
+        // A constant speed has no acceleration; the jumps of v at 100 and 250 leave the scale.
+        QCOMPARE(firstRedMiss(img, ATop, 0, 97, flat(ZeroRow), 0), -1);
+        QCOMPARE(firstRedMiss(img, ATop, 102, 247, flat(ZeroRow), 0), -1);
+        QCOMPARE(firstRedMiss(img, ATop, 252, LastPaintedColumn, flat(ZeroRow), 0), -1);
+        QVERIFY(countIn(img, QRect(DiagramLeft + 98, ATop, 4, 5), isRed) > 0);
+        QVERIFY(countIn(img, QRect(DiagramLeft + 248, ATop + 145, 4, 5), isRed) > 0);
+        QCOMPARE(firstRedMiss(img, VTop, 101, 249, flat(45)), -1);
+
+        QVERIFY(click(AccelerationBox));
+        QCOMPARE(settledClientSize(QSize(1000, 506)), QSize(1000, 506));
+        QTest::qWait(300);
+        QVERIFY(!session.grab(QStringLiteral("3-acceleration-hidden")).isNull());
+    }
+
+    void playbackMovesCursorAndCarThenStops()
+    {
+        const qint64 start = clock.elapsed();
+        QVERIFY(click(PlayButton));
+        const qint64 clicked = clock.elapsed();
+        waitUntil(start, 2000);
+        int col = -1;
+        qint64 before = 0, after = 0;
+        const QImage mid = grabWithCursor(QStringLiteral("4-playing"), &col, &before, &after);
+        QVERIFY2(col >= 0, "no time cursor during the playback");
+        const int t = col - DiagramLeft;
+        // 75 samples a second from the click, less what the screen may lag behind.
+        QCOMPARE_GE(t, int(75 * (before - clicked) / 1000) - 15);
+        QCOMPARE_LE(t, int(75 * (after - start) / 1000) + 2);
+        // The blue markers in the diagrams stand at the cursor's sample.
+        QVERIFY(countIn(mid, diagramColumns(STop, qMax(0, t - 8), t + 8), isBlue) > 0);
+        QVERIFY(countIn(mid, diagramColumns(VTop, qMax(0, t - 8), t + 8), isBlue) > 0);
+        QCOMPARE(countIn(mid, diagramColumns(STop, t + 12, 749), isBlue), 0);
+        // The car's marker stands at the position the s curve holds there (a sample or two
+        // may pass between the repaint of the cursor and that of the scene).
+        const double apex = markerApex(mid);
+        double miss = 1e9;
+        for (int k = t - 3; k <= t + 3; ++k)
+            miss = qMin(miss, qAbs(apex - (450.0 + 30.0 * drawnS(k))));
+        QVERIFY2(miss <= 2.0, qPrintable(QStringLiteral("marker at %1, t = %2").arg(apex).arg(t)));
+        QCOMPARE(countIn(mid, PlayText, isDark), 0);
+
+        waitUntil(clicked, 10800);
+        const QImage end = session.grab(QStringLiteral("4-played"));
+        QVERIFY(!end.isNull());
+        QCOMPARE(cursorColumn(end), -1);
+        QCOMPARE(countIn(end, diagramColumns(STop, 0, 749), isBlue), 0);
+        QCOMPARE(countIn(end, diagramColumns(VTop, 0, 749), isBlue), 0);
+        QVERIFY(countIn(end, PlayText, isDark) > 20);
+        // The car stays where the last shown sample put it, at the end of the ramp.
+        QCOMPARE_LE(qAbs(markerApex(end) - (450.0 + 30.0 * drawnS(251))), 1.5);
+        QCOMPARE(firstRedMiss(end, VTop, 101, 249, flat(45)), -1);
+    }
+
+    void resetClearsTheCurvesAndReturnsTheCar()
+    {
+        QVERIFY(click(ResetButton));
+        QTest::qWait(400);
+        const QImage img = session.grab(QStringLiteral("5-reset"));
+        QVERIFY(!img.isNull());
+        for (int top : {STop, VTop}) {
+            QCOMPARE(firstRedMiss(img, top, 0, LastPaintedColumn, flat(ZeroRow), 0), -1);
+            QCOMPARE(countIn(img, diagramColumns(top, 0, 749), isRed), LastPaintedColumn + 1);
+        }
+        QCOMPARE_LE(qAbs(markerApex(img) - 450.0), 1.5);
+        QCOMPARE(cursorColumn(img), -1);
+    }
+
+    void draggingTheCarRecordsItsPosition()
+    {
+        // Press on the car at 0 m: the grab starts a recording whose input is the car.
+        const qint64 start = clock.elapsed();
+        QVERIFY(pointer({QStringLiteral("mousedown"), QStringLiteral("1")}, QPoint(450, 50)));
+        const qint64 pressed = clock.elapsed();
+        QStringList moves;
+        for (int x = 452; x <= 600; x += 2)
+            moves << QStringLiteral("mousemove") << session.rootX(x) << session.rootY(50) << QStringLiteral("sleep")
+                  << QStringLiteral("0.012");
+        QVERIFY(session.xdo(moves));
+        const qint64 moved = clock.elapsed();
+        waitUntil(start, 2000);
+        QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("1")}, QPoint(600, 50)));
+        QTest::qWait(300);
+        int col = -1;
+        qint64 before = 0, after = 0;
+        const QImage mid = grabWithCursor(QStringLiteral("6-recording"), &col, &before, &after);
+        QVERIFY2(col >= 0, "no time cursor during the recording");
+
+        // The car was let go 150 px to the right: 5 m, where the recording keeps it.
+        QCOMPARE_LE(qAbs(markerApex(mid) - 600.0), 1.5);
+        QCOMPARE(countIn(mid, RecordText, isDark), 0);
+        const int t = col - DiagramLeft;
+        QCOMPARE_GE(t, int(75 * (before - pressed) / 1000) - 15);
+        QCOMPARE_LE(t, int(75 * (after - start) / 1000) + 2);
+        // Behind the cursor (and its marker circle, which covers the curve within 5 columns)
+        // the position is recorded at 5 m; ahead of it the old zeros remain.
+        const int heldFrom = int(std::ceil(75.0 * (moved - start) / 1000)) + 8;
+        QCOMPARE(firstRedMiss(mid, STop, heldFrom, t - 8, flat(sRow(5.0))), -1);
+        QCOMPARE(firstRedMiss(mid, STop, t + 8, LastPaintedColumn, flat(ZeroRow), 0), -1);
+
+        waitUntil(pressed, 10800);
+        const QImage end = session.grab(QStringLiteral("6-recorded"));
+        QVERIFY(!end.isNull());
+        QCOMPARE(cursorColumn(end), -1);
+        QVERIFY(countIn(end, RecordText, isDark) > 20);
+        QCOMPARE_LE(qAbs(markerApex(end) - 600.0), 1.5);
+        // s starts at the gauge's 0 m, never falls, and holds 5 m from the end of the drag on.
+        QVERIFY(matchNear(end, STop, 0, ZeroRow, 0, isRed));
+        for (int j = 0; j < LastPaintedColumn; ++j)
+            QVERIFY2(topmostRed(end, STop, j + 1) <= topmostRed(end, STop, j) + 1, qPrintable(QString::number(j)));
+        QCOMPARE(firstRedMiss(end, STop, heldFrom, LastPaintedColumn, flat(sRow(5.0))), -1);
+        // A drag to the right gives no negative velocity, and none once the car is held still.
+        QCOMPARE(countIn(end, QRect(DiagramLeft, VTop + ZeroRow + 2, 750, DiagramHeight - ZeroRow - 2), isRed), 0);
+        QVERIFY(countIn(end, QRect(DiagramLeft + 1, VTop, heldFrom - 8, ZeroRow - 5), isRed) > 0);
+        QCOMPARE(firstRedMiss(end, VTop, heldFrom, LastPaintedColumn, flat(ZeroRow), 0), -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_e2e.moc"

@@ -1,0 +1,59 @@
+// A private X display for the end-to-end tests: its own Xvfb, the program running in it,
+// real pointer and key events through xdotool and screenshots through ImageMagick's import.
+// Everything is addressed in the window's client coordinates; with no window manager the
+// window has no frame, so its position on the root window is its client origin.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class XSession {
+public:
+    XSession() = default;
+    XSession(const XSession &) = delete;
+    XSession &operator=(const XSession &) = delete;
+    ~XSession();
+
+    // The helper programs a session needs that are not on PATH; empty when all are there.
+    static QStringList missingTools();
+
+    // Starts Xvfb on a display number the server picks as free and waits until it accepts
+    // clients. False with a reason in *error on failure.
+    bool startServer(QString *error);
+    // Starts the program on that display and waits for its visible main window, named
+    // windowName exactly. False with a reason in *error on failure.
+    bool startProgram(const QString &executable, const QString &windowName, QString *error);
+    // Ends the program and then the server; safe to call more than once.
+    void stop();
+
+    bool programRunning() const;
+    // What the program wrote to stdout and stderr so far.
+    QString programOutput();
+
+    // One xdotool call with the session's display; arguments may chain several commands.
+    bool xdo(const QStringList &args, QByteArray *out = nullptr, int timeoutMs = 15000);
+    // Position of the window's client origin on the root and its client size.
+    bool clientGeometry(QRect *geometry);
+    // Root coordinates of a client point, from the origin found by the last clientGeometry().
+    QString rootX(int clientX) const { return QString::number(client.left() + clientX); }
+    QString rootY(int clientY) const { return QString::number(client.top() + clientY); }
+
+    // The client area as it is on screen now; also saved as <shotDir>/<name>.png.
+    QImage grab(const QString &name);
+    void setShotDir(const QString &dir) { shotDir = dir; }
+
+private:
+    QProcessEnvironment environment() const;
+    static void end(QProcess &process);
+
+    QProcess server;
+    QProcess program;
+    QString display;
+    QString window;
+    QRect client;
+    QString shotDir;
+    QByteArray output;
+};
