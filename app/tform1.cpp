@@ -198,6 +198,8 @@ void TForm1::buildControls()
             w->setGeometry(c.left, c.top, c.width, c.height);
             if (c.font != FontKind::Window)
                 w->setFont(FontFor(c.font));
+            if (c.kind == ControlKind::Label) // a label sizes itself to its caption, never clipping it
+                w->resize(w->size().expandedTo(w->sizeHint()));
             w->setVisible(c.visible);
             w->raise(); // later controls lie above earlier ones
             byName[name] = w;

@@ -64,7 +64,14 @@ private slots:
             want.setWidth(1000);
         if (name == QLatin1String("Zeitlinie"))
             want.setHeight(363);
-        QCOMPARE(w->geometry(), want);
+        if (spec.kind == ControlKind::Label) {
+            // Labels grow with their caption where the font is wider than the designer's.
+            QCOMPARE(w->pos(), want.topLeft());
+            QVERIFY(w->width() >= want.width() && w->height() >= want.height());
+            QVERIFY(w->width() <= want.width() + 8);
+        } else {
+            QCOMPARE(w->geometry(), want);
+        }
 
         if (auto *label = qobject_cast<QLabel *>(w))
             QCOMPARE(label->text(), spec.caption);
