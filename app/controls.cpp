@@ -34,6 +34,7 @@ StartBar::StartBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
     setPageStep(1);
     setValue(0);
     setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu); // a plain bar: the right button does nothing here
 }
 
 void StartBar::focusInEvent(QFocusEvent *e)

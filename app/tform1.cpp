@@ -269,9 +269,9 @@ void TForm1::buildControls()
                                   "Label6s", "Label7s", "Label8s", "Label9s", "Label10s"};
     for (int k = 0; k < 11; ++k)
         m_timeLabels[k] = static_cast<QLabel *>(byName.at(QString::fromLatin1(timeLabels[k])));
-    const char *view[11] = {"Panela", "Image32Beschl", "Shapea", "Labelamax", "Labelamin", "Shape22",
-                            "Shape23", "Label11", "Label31", "Label29", "ScrollbarA"};
-    for (int k = 0; k < 11; ++k)
+    const char *view[12] = {"Panela",  "Image32Beschl", "Shapea",  "Labelamax", "Labelamin",  "Shape22",
+                            "Shape23", "Label11",       "Label31", "Label29",   "ScrollbarA", "ScrollBara0"};
+    for (int k = 0; k < 12; ++k)
         m_accelerationView[k] = byName.at(QString::fromLatin1(view[k]));
 
     imageAuto->picture = CarPicture();
@@ -582,7 +582,6 @@ void TForm1::CheckBoxaClick()
     const bool shown = CheckBoxa->isChecked();
     for (QWidget *w : m_accelerationView)
         w->setVisible(shown);
-    ScrollBara0->setVisible(shown);
     const int top = (shown ? Shapea->y() : Shapev->y()) + 162;
     for (QLabel *label : m_timeLabels)
         label->move(label->x(), top);

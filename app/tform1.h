@@ -160,7 +160,7 @@ private:
     int m_routeCount = 0;
     const MouseRoute *m_captured = nullptr; // the control a left-button press holds until release
     QLabel *m_timeLabels[11] = {};
-    QWidget *m_accelerationView[11] = {};
+    QWidget *m_accelerationView[12] = {}; // shown and hidden with "Beschleunigung "
     bool m_shown = false;
     // What the scene and the dials last showed, so an idle tick does not redraw the same picture.
     struct Shown { float s = NAN, a = NAN, v = NAN, dialA = NAN; QSize size; } m_last;

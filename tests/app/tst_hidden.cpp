@@ -1,0 +1,144 @@
+// The controls that are present but hidden, and the sample import behind
+// "laden" as the window runs it: a cancel, a good file, a bad one.
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "windowfixture.h"
+
+namespace {
+
+// 58 header bytes, then 750 (velocity, position) pairs of little-endian int16.
+QByteArray SampleFile(qint16 v, qint16 s, int size = 3058)
+{
+    QByteArray data(58, 'H');
+    for (int i = 0; i < 750; ++i)
+        for (qint16 x : {v, s}) {
+            data.append(char(x & 0xFF));
+            data.append(char((x >> 8) & 0xFF));
+        }
+    data.resize(size);
+    return data;
+}
+
+QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &data)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+        qFatal("cannot write fixture");
+    return path;
+}
+
+} // namespace
+
+class TestHidden : public QObject {
+    Q_OBJECT
+    WindowFixture fx;
+    QTemporaryDir dir;
+
+private slots:
+    void cleanup() { fx.form.reset(); }
+
+    void hiddenControlsAreWired()
+    {
+        TForm1 &f = fx.make();
+        for (QWidget *w : {static_cast<QWidget *>(f.BitBtn1), static_cast<QWidget *>(f.BitBtn4),
+                           static_cast<QWidget *>(f.ModeButton), static_cast<QWidget *>(f.Buttonsglaetten),
+                           static_cast<QWidget *>(f.Buttonvglaetten)})
+            QVERIFY(w->isHidden());
+        QVERIFY(!f.ModeButton->isCheckable());
+        f.ModeButton->click();
+        QVERIFY(!f.ModeButton->isDown()); // never stays down
+
+        f.ButtonPlay->click();
+        f.BitBtn4->click(); // "speichern" only stops the run
+        QVERIFY(!f.IsRunning());
+
+        for (int i = 0; i < SampleCount; ++i)
+            f.motion.vCurve[i] = i % 2 ? 1.0f : 0.0f;
+        f.Buttonvglaetten->click();
+        QVERIFY(qAbs(f.motion.vCurve[300] - 0.5f) < 0.01f);
+        QVERIFY(f.sDirty && f.vDirty && f.aDirty);
+        f.TimerTimer();
+        for (int i = 0; i < SampleCount; ++i)
+            f.motion.sCurve[i] = i % 2 ? 1.0f : 0.0f;
+        f.Buttonsglaetten->click();
+        QVERIFY(qAbs(f.motion.sCurve[300] - 0.5f) < 0.01f);
+        QVERIFY(f.sDirty && f.vDirty && f.aDirty);
+    }
+
+    void theDialogsFilters()
+    {
+        TForm1 &f = fx.make(false);
+        QCOMPARE(f.openDialog1->nameFilters(),
+                 QStringList({QStringLiteral("Wave-Dateien (*.wav)"), QStringLiteral("Alle Dateien (*.*)")}));
+        QCOMPARE(f.SaveDialog1->nameFilters(),
+                 QStringList({QStringLiteral("Wave-Datei (*.wav)"), QStringLiteral("Alle Dateien (*.*)")}));
+        QCOMPARE(f.openDialog1->defaultSuffix(), QStringLiteral("wav"));
+        QCOMPARE(f.SaveDialog1->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(!f.SaveDialog1->testOption(QFileDialog::DontConfirmOverwrite));
+    }
+
+    void aCancelStopsTheRunAndMarksSAndV()
+    {
+        TForm1 &f = fx.make();
+        f.motion.sCurve.fill(3);
+        f.ButtonPlay->click();
+        f.TimerTimer(); // clears the flags
+        QTimer::singleShot(0, f.openDialog1, &QDialog::reject);
+        f.BitBtn1->click();
+        QVERIFY(!f.IsRunning());
+        QVERIFY(f.sDirty && f.vDirty && !f.aDirty);
+        QCOMPARE(f.motion.sCurve[10], 3.0f);
+    }
+
+    void aGoodFileReplacesSAndVOnly()
+    {
+        TForm1 &f = fx.make();
+        f.motion.aCurve.fill(7);
+        f.TimerTimer();
+        const QString path = WriteFile(dir, "good.wav", SampleFile(-32768, 16384, 4000));
+        QTimer::singleShot(0, f.openDialog1, [&f, path] {
+            f.openDialog1->selectFile(path);
+            static_cast<QDialog *>(f.openDialog1)->accept();
+        });
+        f.BitBtn1->click();
+        QCOMPARE(f.motion.vCurve[0], 1.0f);
+        QCOMPARE(f.motion.sCurve[749], -0.5f);
+        QCOMPARE(f.motion.aCurve[400], 7.0f); // nothing derived
+        QVERIFY(f.sDirty && f.vDirty && !f.aDirty);
+    }
+
+    void aShortFileChangesNothingAndSaysWhy()
+    {
+        TForm1 &f = fx.make();
+        f.motion.sCurve.fill(3);
+        f.motion.vCurve.fill(4);
+        f.TimerTimer();
+        const QString path = WriteFile(dir, "short.wav", SampleFile(100, 200, 3057));
+        QString shown;
+        QTimer::singleShot(0, this, [&shown] {
+            // The message box is modal; read it and close it.
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    shown = box->text();
+                    box->accept();
+                }
+        });
+        QVERIFY(!f.ImportSampleFile(path));
+        QVERIFY(shown.contains(QStringLiteral("short.wav")));
+        QVERIFY(shown.contains(QStringLiteral("3058")));
+        for (int i = 0; i < SampleCount; ++i)
+            QVERIFY(f.motion.sCurve[i] == 3.0f && f.motion.vCurve[i] == 4.0f);
+        QVERIFY(!f.sDirty && !f.vDirty);
+    }
+};
+
+QTEST_MAIN(TestHidden)
+#include "tst_hidden.moc"
