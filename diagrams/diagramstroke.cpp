@@ -27,7 +27,7 @@ void WriteStroke(Curve &curve, float scale, int penX, int penY, int x, int y)
 
 void ShiftCurve(Curve &curve, double target)
 {
-    const float delta = float(target - double(curve[0]));
+    const float delta = StoreSample(target - double(curve[0]));
     for (float &sample : curve)
-        sample = float(double(sample) + double(delta));
+        sample = StoreSample(double(sample) + double(delta));
 }

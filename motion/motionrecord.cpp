@@ -9,7 +9,7 @@ namespace {
 void ForwardDifferences(const Curve &in, Curve &out, float dt)
 {
     for (int i = 0; i < SampleCount - 1; ++i)
-        out[i] = static_cast<float>((double(in[i + 1]) - double(in[i])) / double(dt));
+        out[i] = StoreSample((double(in[i + 1]) - double(in[i])) / double(dt));
     out[SampleCount - 1] = out[SampleCount - 2];
 }
 
@@ -17,7 +17,7 @@ void ForwardDifferences(const Curve &in, Curve &out, float dt)
 void RunningSum(const Curve &in, Curve &out, float dt)
 {
     for (int i = 0; i < SampleCount - 1; ++i)
-        out[i + 1] = static_cast<float>(double(out[i]) + double(in[i]) * double(dt));
+        out[i + 1] = StoreSample(double(out[i]) + double(in[i]) * double(dt));
 }
 
 float ClampTen(float x)

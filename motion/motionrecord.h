@@ -45,6 +45,19 @@ inline int RoundEven(double x)
     return static_cast<int>(std::nearbyint(x)); // default mode: to nearest, ties to even
 }
 
+// A curve sample as stored: rounded to float once, and held at the largest
+// float instead of overflowing to infinity, so that no later difference of two
+// samples can turn into NaN. Values beyond any scale are kept otherwise.
+inline float StoreSample(double x)
+{
+    constexpr double big = std::numeric_limits<float>::max();
+    if (x > big)
+        return std::numeric_limits<float>::max();
+    if (x < -big)
+        return -std::numeric_limits<float>::max();
+    return static_cast<float>(x);
+}
+
 // 30 px per metre with 0 m at column 350 of the scene.
 inline float PosToPixel(float s) { return static_cast<float>(double(s) * 30.0 + 350.0); }
 inline float PixelToPos(float x) { return static_cast<float>((double(x) - 350.0) / 30.0); }

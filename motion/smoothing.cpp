@@ -85,9 +85,9 @@ void SmoothPositionCurve(MotionRecord &m, SmoothScratch &w)
     const double dt = m.timeStep;
     Curve &v = m.vCurve;
     for (int i = 1; i < Last; ++i)
-        v[i] = static_cast<float>((double(s[i + 1]) - double(s[i - 1])) / (2.0 * dt));
-    v[0] = static_cast<float>((double(s[1]) - double(s[0])) / dt);
-    v[Last] = static_cast<float>((double(s[Last]) - double(s[Last - 1])) / dt);
+        v[i] = StoreSample((double(s[i + 1]) - double(s[i - 1])) / (2.0 * dt));
+    v[0] = StoreSample((double(s[1]) - double(s[0])) / dt);
+    v[Last] = StoreSample((double(s[Last]) - double(s[Last - 1])) / dt);
 
     DifferentiateVelocity(m);
 }

@@ -23,14 +23,14 @@ void Interpolate(Curve &x, int t, int L)
 void Differences(const Curve &in, Curve &out, int first, int last, double dt)
 {
     for (int k = first; k <= last; ++k)
-        out[k] = static_cast<float>((double(in[k + 1]) - double(in[k])) / dt);
+        out[k] = StoreSample((double(in[k + 1]) - double(in[k])) / dt);
 }
 
 // out[j] := out[j-1] + in[j-1] * dt for j = first .. last.
 void Sums(const Curve &in, Curve &out, int first, int last, double dt)
 {
     for (int j = first; j <= last; ++j)
-        out[j] = static_cast<float>(double(out[j - 1]) + double(in[j - 1]) * dt);
+        out[j] = StoreSample(double(out[j - 1]) + double(in[j - 1]) * dt);
 }
 
 // After a position sample at t: the car and the s gauge share this.

@@ -131,6 +131,13 @@ void GaugeBar::stopAction()
     update();
 }
 
+// A hidden bar never hears the release of the press that started a repeat.
+void GaugeBar::hideEvent(QHideEvent *event)
+{
+    stopAction();
+    QWidget::hideEvent(event);
+}
+
 void GaugeBar::mousePressEvent(QMouseEvent *event)
 {
     // Listeners hear of the press first and still see the old position.

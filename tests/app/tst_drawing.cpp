@@ -209,6 +209,35 @@ private slots:
         QVERIFY(f.sDirty == false); // the shift shows with the next repaint only
     }
 
+    void repeatedEditsKeepEverySampleFinite()
+    {
+        // Each round dips one s sample and zeroes a from there on, which triples
+        // the final velocity; the curves must saturate, not turn to inf and NaN.
+        TForm1 &f = fx.make();
+        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
+        auto stroke = [](PaintBox *box, QPoint from, QPoint to) {
+            QTest::mousePress(box, Qt::LeftButton, {}, from);
+            QTest::mouseMove(box, to);
+            QTest::mouseRelease(box, Qt::LeftButton, {}, to);
+        };
+        stroke(f.sbox, QPoint(1, 75), QPoint(749, 1));
+        for (int q = 2; q <= 170; q += 2) {
+            stroke(f.sbox, QPoint(q, 75), QPoint(q, 75));
+            stroke(f.abox, QPoint(q, 75), QPoint(749, 75));
+        }
+        float largest = 0;
+        for (const Curve *c : {&f.motion.sCurve, &f.motion.vCurve, &f.motion.aCurve})
+            for (float x : *c) {
+                QVERIFY(std::isfinite(x));
+                largest = std::max(largest, std::abs(x));
+            }
+        QCOMPARE_EQ(largest, std::numeric_limits<float>::max()); // the edits did reach the limit
+        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        fx.clock.advance(5.0);
+        f.TimerTimer();
+        QVERIFY(std::isfinite(f.motion.liveS) && std::isfinite(f.motion.liveV));
+    }
+
     void theScaleSwitchRedrawsAtOnce()
     {
         TForm1 &f = fx.make();

@@ -168,6 +168,8 @@ private slots:
     void deriveFromAConstantAcceleration();
     void derivationRoundsOncePerStep_data();
     void derivationRoundsOncePerStep();
+    void derivationsSaturateInsteadOfOverflowing_data();
+    void derivationsSaturateInsteadOfOverflowing();
     void setLiveValues_data();
     void setLiveValues();
 
@@ -471,6 +473,42 @@ void TestMotion::derivationRoundsOncePerStep()
                  "the input cannot tell an unrounded sum apart");
         break;
     }
+}
+
+void TestMotion::derivationsSaturateInsteadOfOverflowing_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::newRow("differences of alternating extremes") << 0;
+    QTest::newRow("running sum of the largest velocity") << 1;
+    QTest::newRow("two running sums of the largest acceleration") << 2;
+}
+
+void TestMotion::derivationsSaturateInsteadOfOverflowing()
+{
+    QFETCH(int, rule);
+    constexpr float big = std::numeric_limits<float>::max();
+    MotionRecord m = StartedRecord();
+    for (int i = 0; i < SampleCount; ++i) {
+        m.sCurve[i] = i % 2 ? big : -big;
+        m.vCurve[i] = big;
+        m.aCurve[i] = big;
+    }
+    if (rule == 0)
+        DeriveFromS(m);
+    else if (rule == 1)
+        DeriveFromV(m);
+    else
+        DeriveFromA(m);
+    for (const Curve *c : {&m.sCurve, &m.vCurve, &m.aCurve})
+        for (float x : *c)
+            QVERIFY(std::isfinite(x));
+    if (rule == 0)
+        QCOMPARE_EQ(m.vCurve[0], big);
+    else
+        QCOMPARE_EQ(m.sCurve[749], big);
+    QCOMPARE_EQ(StoreSample(1.0e39), big);
+    QCOMPARE_EQ(StoreSample(-1.0e300), -big);
+    QCOMPARE_EQ(StoreSample(0.1), 0.1f);
 }
 
 void TestMotion::setLiveValues_data()

@@ -226,6 +226,17 @@ void TestSceneWidgets::gaugeBarArrowsStep()
     QCOMPARE(bar.position(), want);
 }
 
+void TestSceneWidgets::gaugeBarStopsRepeatingWhenHidden()
+{
+    ShownBar w;
+    GaugeBar &bar = *w.bar;
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, bar.downArrowRect().center());
+    QCOMPARE(bar.position(), 1);
+    bar.hide(); // the release will never reach it
+    QTest::qWait(700);
+    QCOMPARE(bar.position(), 1);
+}
+
 void TestSceneWidgets::gaugeBarIgnoresOtherButtonsButTellsOfThem()
 {
     ShownBar w;

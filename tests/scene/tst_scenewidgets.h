@@ -18,6 +18,7 @@ private slots:
     void gaugeBarDragsItsHandle();
     void gaugeBarArrowsStep_data();
     void gaugeBarArrowsStep();
+    void gaugeBarStopsRepeatingWhenHidden();
     void gaugeBarIgnoresOtherButtonsButTellsOfThem();
     void gaugeBarPagingStopsAtThePointer();
 };
