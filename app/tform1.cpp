@@ -16,12 +16,12 @@
 #include <map>
 
 #include "controls.h"
-#include "dialfaces.h"
-#include "dials.h"
 #include "diagrampainter.h"
 #include "diagramstroke.h"
-#include "gaugebar.h"
+#include "dialfaces.h"
 #include "dialimage.h"
+#include "dials.h"
+#include "gaugebar.h"
 #include "layout.h"
 #include "paintbox.h"
 #include "pictures.h"
