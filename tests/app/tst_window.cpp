@@ -41,30 +41,30 @@ private slots:
     void everyComponentStandsInPlace()
     {
         QFETCH(int, row);
-        const ControlSpec &spec = WindowLayout()[row];
+        const ControlSpec &entry = WindowLayout()[row];
         TForm1 &f = makeForm();
-        QObject *object = f.findChild<QObject *>(QString::fromLatin1(spec.name));
-        QVERIFY2(object, spec.name);
-        if (HasNoWindow(spec.kind)) {
-            QVERIFY(!object->isWidgetType() || spec.kind == ControlKind::OpenDialog
-                    || spec.kind == ControlKind::SaveDialog);
+        QObject *object = f.findChild<QObject *>(QString::fromLatin1(entry.name));
+        QVERIFY2(object, entry.name);
+        if (HasNoWindow(entry.kind)) {
+            QVERIFY(!object->isWidgetType() || entry.kind == ControlKind::OpenDialog
+                    || entry.kind == ControlKind::SaveDialog);
             return;
         }
         auto *w = qobject_cast<QWidget *>(object);
         QVERIFY(w);
-        const QString parentName = spec.parent ? QString::fromLatin1(spec.parent) : QStringLiteral("Form1");
+        const QString parentName = entry.parent ? QString::fromLatin1(entry.parent) : QStringLiteral("Form1");
         QCOMPARE(w->parentWidget()->objectName(), parentName);
 
         // Start-up moves the time labels under the v diagram and widens the scene to the client area.
-        QRect want(spec.left, spec.top, spec.width, spec.height);
-        const QString name = QString::fromLatin1(spec.name);
-        if (name.startsWith(QLatin1String("Label")) && name.endsWith(QLatin1Char('s')) && spec.top == 657)
+        QRect want(entry.left, entry.top, entry.width, entry.height);
+        const QString name = QString::fromLatin1(entry.name);
+        if (name.startsWith(QLatin1String("Label")) && name.endsWith(QLatin1Char('s')) && entry.top == 657)
             want.moveTop(483);
         if (name == QLatin1String("autoBox"))
             want.setWidth(1000);
         if (name == QLatin1String("Zeitlinie"))
             want.setHeight(363);
-        if (spec.kind == ControlKind::Label) {
+        if (entry.kind == ControlKind::Label) {
             // Labels grow with their caption where the font is wider than the designer's.
             QCOMPARE(w->pos(), want.topLeft());
             QVERIFY(w->width() >= want.width() && w->height() >= want.height());
@@ -74,19 +74,19 @@ private slots:
         }
 
         if (auto *label = qobject_cast<QLabel *>(w))
-            QCOMPARE(label->text(), spec.caption);
+            QCOMPARE(label->text(), entry.caption);
         if (auto *button = qobject_cast<QAbstractButton *>(w))
-            QCOMPARE(button->text(), spec.caption);
-        if (spec.font == FontKind::Bold15 || spec.font == FontKind::Bold16) {
+            QCOMPARE(button->text(), entry.caption);
+        if (entry.font == FontKind::Bold15 || entry.font == FontKind::Bold16) {
             QVERIFY(w->font().bold());
-            QCOMPARE(w->font().pixelSize(), spec.font == FontKind::Bold15 ? 15 : 16);
+            QCOMPARE(w->font().pixelSize(), entry.font == FontKind::Bold15 ? 15 : 16);
         }
         QCOMPARE(w->font().family(), QStringLiteral("Arial"));
 
         static const QStringList accelerationView = {"Panela", "Image32Beschl", "Shapea", "Labelamax",
                                                      "Labelamin", "Shape22", "Shape23", "Label11",
                                                      "Label31", "Label29", "ScrollbarA", "ScrollBara0"};
-        const bool visible = spec.visible && !accelerationView.contains(name);
+        const bool visible = entry.visible && !accelerationView.contains(name);
         QCOMPARE(!w->isHidden(), visible);
     }
 
@@ -97,17 +97,17 @@ private slots:
         for (QWidget *parent : {static_cast<QWidget *>(&f), f.Panels, f.Panelv, f.Panela}) {
             int lastDrawn = -1, firstWindow = INT_MAX, previousDrawn = -1;
             const QObjectList kids = parent->children();
-            for (const ControlSpec &spec : WindowLayout()) {
-                if (HasNoWindow(spec.kind))
+            for (const ControlSpec &entry : WindowLayout()) {
+                if (HasNoWindow(entry.kind))
                     continue;
-                const int index = kids.indexOf(parent->findChild<QWidget *>(QString::fromLatin1(spec.name),
+                const int index = kids.indexOf(parent->findChild<QWidget *>(QString::fromLatin1(entry.name),
                                                                             Qt::FindDirectChildrenOnly));
                 if (index < 0)
                     continue;
-                if (IsWindowed(spec.kind)) {
+                if (IsWindowed(entry.kind)) {
                     firstWindow = std::min(firstWindow, index);
                 } else {
-                    QVERIFY2(index > previousDrawn, spec.name); // drawn controls stack in creation order
+                    QVERIFY2(index > previousDrawn, entry.name); // drawn controls stack in creation order
                     previousDrawn = index;
                     lastDrawn = std::max(lastDrawn, index);
                 }
