@@ -21,35 +21,18 @@ MotionRecord WavyRecord()
     return m;
 }
 
-void BM_DeriveFromS(benchmark::State &state)
+// One whole-curve derivation rule, as a drawing gesture runs it on every move.
+void BM_Derive(benchmark::State &state, void (*rule)(MotionRecord &))
 {
     MotionRecord m = WavyRecord();
     for (auto _ : state) {
-        DeriveFromS(m);
+        rule(m);
         benchmark::DoNotOptimize(m);
     }
 }
-BENCHMARK(BM_DeriveFromS);
-
-void BM_DeriveFromV(benchmark::State &state)
-{
-    MotionRecord m = WavyRecord();
-    for (auto _ : state) {
-        DeriveFromV(m);
-        benchmark::DoNotOptimize(m);
-    }
-}
-BENCHMARK(BM_DeriveFromV);
-
-void BM_DeriveFromA(benchmark::State &state)
-{
-    MotionRecord m = WavyRecord();
-    for (auto _ : state) {
-        DeriveFromA(m);
-        benchmark::DoNotOptimize(m);
-    }
-}
-BENCHMARK(BM_DeriveFromA);
+BENCHMARK_CAPTURE(BM_Derive, FromS, DeriveFromS);
+BENCHMARK_CAPTURE(BM_Derive, FromV, DeriveFromV);
+BENCHMARK_CAPTURE(BM_Derive, FromA, DeriveFromA);
 
 // A stroke of 100 samples; the drawn curve is restored each time (a 3 KB copy)
 // so every iteration smooths the same input.

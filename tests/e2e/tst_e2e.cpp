@@ -186,6 +186,18 @@ class TestEndToEnd : public QObject {
             QTest::qWait(int(left));
     }
 
+    // s and v on their zero line (its last point unpainted, nothing else red),
+    // the car at 0 m and no time cursor.
+    void expectZeroCurvesAndCarAtZero(const QImage &img)
+    {
+        for (int top : {STop, VTop}) {
+            QCOMPARE(firstRedMiss(img, top, 0, LastPaintedColumn, flat(ZeroRow), 0), -1);
+            QCOMPARE(countIn(img, diagramColumns(top, 0, 749), isRed), LastPaintedColumn + 1);
+        }
+        QCOMPARE_LE(qAbs(markerApex(img) - 450.0), 1.5);
+        QCOMPARE(cursorColumn(img), -1);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -219,13 +231,9 @@ private slots:
         QCOMPARE(g.size(), QSize(1000, 506));
         const QImage img = session.grab(QStringLiteral("1-startup"));
         QVERIFY(!img.isNull());
-        for (int top : {STop, VTop}) {
-            QCOMPARE(firstRedMiss(img, top, 0, LastPaintedColumn, flat(ZeroRow), 0), -1);
-            // Nothing red but the zero line, whose last point stays unpainted.
-            QCOMPARE(countIn(img, diagramColumns(top, 0, 749), isRed), LastPaintedColumn + 1);
-        }
-        QCOMPARE_LE(qAbs(markerApex(img) - 450.0), 1.5);
-        QCOMPARE(cursorColumn(img), -1);
+        expectZeroCurvesAndCarAtZero(img);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(countIn(img, PlayText, isDark) > 20);
         QVERIFY(countIn(img, RecordText, isDark) > 20);
     }
@@ -342,12 +350,7 @@ private slots:
         QTest::qWait(400);
         const QImage img = session.grab(QStringLiteral("5-reset"));
         QVERIFY(!img.isNull());
-        for (int top : {STop, VTop}) {
-            QCOMPARE(firstRedMiss(img, top, 0, LastPaintedColumn, flat(ZeroRow), 0), -1);
-            QCOMPARE(countIn(img, diagramColumns(top, 0, 749), isRed), LastPaintedColumn + 1);
-        }
-        QCOMPARE_LE(qAbs(markerApex(img) - 450.0), 1.5);
-        QCOMPARE(cursorColumn(img), -1);
+        expectZeroCurvesAndCarAtZero(img);
     }
 
     void draggingTheCarRecordsItsPosition()
