@@ -170,11 +170,38 @@ private slots:
         QVERIFY(!f.carGrabbed && f.carRecording);
     }
 
-    void aPressBesideTheCarGrabsNothing()
+    void thePressInTheSceneAndTheCar_data()
     {
+        QTest::addColumn<float>("liveS");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<bool>("grabbed");
+        QTest::addColumn<int>("offset");
+        // At 0 m the car's column is 350 and the band runs strictly between 250 and 650.
+        QTest::newRow("on the car") << 0.0f << 450 << true << 100;
+        QTest::newRow("at the band's left end") << 0.0f << 250 << false << 0;
+        QTest::newRow("just inside the band") << 0.0f << 251 << true << -99;
+        QTest::newRow("at the band's right end") << 0.0f << 650 << false << 0;
+        QTest::newRow("beside the car") << 0.0f << 200 << false << 0;
+        QTest::newRow("odd car column") << float(0.7 / 30) << 400 << true << 48; // cx 351, offset X - 352
+        QTest::newRow("car beyond +10 m, grabbed anywhere") << 15.0f << 100 << true << 100;
+        QTest::newRow("car beyond -10 m, grabbed anywhere") << -12.0f << 900 << true << 100;
+    }
+    void thePressInTheSceneAndTheCar()
+    {
+        QFETCH(float, liveS);
+        QFETCH(int, x);
+        QFETCH(bool, grabbed);
+        QFETCH(int, offset);
         TForm1 &f = fx.make();
-        QTest::mousePress(f.autoBox, Qt::LeftButton, {}, QPoint(200, 50));
-        QVERIFY(!f.carGrabbed && !f.IsRunning());
+        f.motion.liveS = liveS;
+        f.sGaugeHeld = true;
+        QTest::mousePress(f.autoBox, Qt::LeftButton, {}, QPoint(x, 50));
+        QCOMPARE(f.carGrabbed, grabbed);
+        QCOMPARE(f.IsRecording(), grabbed);
+        QVERIFY(!f.sGaugeHeld); // every press clears the gauge flags
+        if (grabbed)
+            QCOMPARE(f.grabOffset, offset);
+        QTest::mouseRelease(f.autoBox, Qt::LeftButton, {}, QPoint(x, 50));
     }
 
     void aFocusedVStartBarEndsAVGaugeRecordingAfterSampleZero()
