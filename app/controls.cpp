@@ -1,6 +1,7 @@
 // Small controls of the window; see controls.h.
 #include "controls.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 ShapeControl::ShapeControl(QColor fill, Pen pen, QWidget *parent)
@@ -40,7 +41,10 @@ StartBar::StartBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
 void StartBar::focusInEvent(QFocusEvent *e)
 {
     QScrollBar::focusInEvent(e);
-    emit focusEntered();
+    // Only a focus that moves here counts; the window coming back to the front
+    // (or a popup closing) returns the focus the bar already had.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        emit focusEntered();
 }
 
 void PictureControl::paintEvent(QPaintEvent *)

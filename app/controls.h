@@ -27,7 +27,8 @@ private:
 };
 
 // Vertical, -75..75 with -75 at the top, one step per arrow, trough click or key.
-// A change is reported only when the position really changes (Qt's valueChanged).
+// A change is reported only when the position really changes (Qt's valueChanged),
+// the focus entry only when the focus moves to the bar.
 class StartBar : public QScrollBar {
     Q_OBJECT
 public:

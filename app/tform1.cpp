@@ -689,16 +689,26 @@ void TForm1::TimerTimer()
     lastIndex = t;
 }
 
+// Qt hands the focus of a widget it disables on to the next one in the tab
+// order, where a key press would click "Kurven glätten" or "Reset" during the
+// run. The window takes it instead, so keys do nothing until the run ends.
+void TForm1::disableRunButton(QPushButton *button)
+{
+    if (button->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    button->setEnabled(false);
+}
+
 void TForm1::ButtonPlayClick()
 {
     startTime = m_clock->now();
     ButtonRecord->setEnabled(true);
-    ButtonPlay->setEnabled(false);
+    disableRunButton(ButtonPlay);
 }
 
 void TForm1::ButtonRecordClick()
 {
-    ButtonRecord->setEnabled(false);
+    disableRunButton(ButtonRecord);
     lastIndex = -1;
     startTime = m_clock->now();
     TimerTimer();
@@ -733,7 +743,9 @@ void TForm1::RecordSample()
 void TForm1::AutoBoxMouseDown(int x)
 {
     const int cx = RoundEven(double(PosToPixel(motion.liveS)) + 0.5);
-    if (cx - 100 < x && x < cx + imageAuto->width() + 100) {
+    // In 64 bits: a car far off the track has a column near the ends of the int range.
+    const long long band = 100;
+    if (cx - band < x && x < cx + imageAuto->width() + band) {
         grabOffset = x - RoundEven(cx + 0.5);
         carGrabbed = true;
     } else if (cx > 750 || cx < 150) {
@@ -851,14 +863,19 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     QPoint pos;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         route = routeOf(watched);
-        if (!route)
+        if (!route) {
+            if (me->button() == Qt::LeftButton)
+                m_captured = nullptr; // another control holds the pointer now
             return false;
+        }
         if (me->button() == Qt::LeftButton)
             m_captured = route;
         pos = me->position().toPoint();
     } else {
         const bool leftInvolved = (me->buttons() & Qt::LeftButton)
             || (type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton);
+        if (m_captured && !leftInvolved)
+            m_captured = nullptr; // the left release never came (another program took the pointer)
         if (m_captured)
             route = m_captured;
         else if (leftInvolved)

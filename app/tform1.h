@@ -146,6 +146,7 @@ private:
     Curve &curveOf(DiagramId id);
     float scaleOf(DiagramId id) const;
     void buildControls();
+    void disableRunButton(QPushButton *button);
     void alignSceneBox();
     void connectHandlers();
     const MouseRoute *routeAt(QPoint globalPos) const;

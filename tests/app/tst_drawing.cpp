@@ -147,6 +147,17 @@ private slots:
         QCOMPARE_LE(qAbs(f.motion.vCurve[105] - base), 1e-5);
     }
 
+    void aLostLeftReleaseDoesNotHoldTheDiagram()
+    {
+        TForm1 &f = fx.make();
+        QTest::mousePress(f.sbox, Qt::LeftButton, {}, QPoint(100, 75));
+        // The release went elsewhere; the next move, with no button held, is over v.
+        WindowFixture::move(f.sbox, f.sbox->mapFrom(&f, QPoint(59 + 300, 331 + 20)), Qt::NoButton);
+        for (int j = 100; j <= 300; ++j)
+            QCOMPARE(f.motion.sCurve[j], 0.0f);
+        QVERIFY(!f.vDrawing);
+    }
+
     void aPressDuringARunEndsIt()
     {
         TForm1 &f = fx.make();

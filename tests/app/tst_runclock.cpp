@@ -185,6 +185,7 @@ private slots:
         QTest::newRow("odd car column") << float(0.7 / 30) << 400 << true << 48; // cx 351, offset X - 352
         QTest::newRow("car beyond +10 m, grabbed anywhere") << 15.0f << 100 << true << 100;
         QTest::newRow("car beyond -10 m, grabbed anywhere") << -12.0f << 900 << true << 100;
+        QTest::newRow("car beyond the range of a column") << 1e30f << 500 << true << 100;
     }
     void thePressInTheSceneAndTheCar()
     {
@@ -227,6 +228,41 @@ private slots:
         // The playback display of that tick showed index 0, where v does not lag.
         QCOMPARE(f.motion.liveV, 3.0f);
         QVERIFY(f.IsRecording() && !f.IsPlaying());
+    }
+
+    void switchingWindowsKeepsARunGoing()
+    {
+        TForm1 &f = fx.make();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
+        f.ScrollBarS->setPosition(-15);
+        QTest::mousePress(f.ScrollBarS, Qt::LeftButton, {}, QPoint(10, 85)); // a gauge recording
+        QTest::mouseRelease(f.ScrollBarS, Qt::LeftButton, {}, QPoint(10, 85));
+        QVERIFY(f.IsRecording());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0)); // back where it was
+        QVERIFY(f.IsRecording());
+        // A focus that really moves to the bar still stops the run.
+        f.ButtonReset->setFocus();
+        f.ScrollBars0->setFocus();
+        QVERIFY(!f.IsRunning());
+    }
+
+    void keysDoNothingWhileTheRunButtonIsDisabled()
+    {
+        TForm1 &f = fx.make();
+        fillRamp(f);
+        const Curve before = f.motion.vCurve;
+        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        QVERIFY(f.IsPlaying());
+        QVERIFY(QApplication::focusWidget() != f.ButtonSmooth && QApplication::focusWidget() != f.ButtonReset);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Space);
+        QVERIFY(f.IsPlaying());
+        QVERIFY(f.motion.vCurve == before);
     }
 
     void resetDuringARun()
