@@ -49,31 +49,21 @@ void BM_SmoothVelocityRange100(benchmark::State &state)
 }
 BENCHMARK(BM_SmoothVelocityRange100);
 
-void BM_SmoothVelocityCurve(benchmark::State &state)
+// A whole-curve smoothing; the curve it smooths is restored before each run.
+void BM_SmoothCurve(benchmark::State &state, Curve MotionRecord::*curve,
+                    void (*smooth)(MotionRecord &, SmoothScratch &))
 {
     const MotionRecord drawn = WavyRecord();
     MotionRecord m = drawn;
     SmoothScratch w;
     for (auto _ : state) {
-        m.vCurve = drawn.vCurve;
-        SmoothVelocityCurve(m, w);
+        m.*curve = drawn.*curve;
+        smooth(m, w);
         benchmark::DoNotOptimize(m);
     }
 }
-BENCHMARK(BM_SmoothVelocityCurve);
-
-void BM_SmoothPositionCurve(benchmark::State &state)
-{
-    const MotionRecord drawn = WavyRecord();
-    MotionRecord m = drawn;
-    SmoothScratch w;
-    for (auto _ : state) {
-        m.sCurve = drawn.sCurve;
-        SmoothPositionCurve(m, w);
-        benchmark::DoNotOptimize(m);
-    }
-}
-BENCHMARK(BM_SmoothPositionCurve);
+BENCHMARK_CAPTURE(BM_SmoothCurve, Velocity, &MotionRecord::vCurve, SmoothVelocityCurve);
+BENCHMARK_CAPTURE(BM_SmoothCurve, Position, &MotionRecord::sCurve, SmoothPositionCurve);
 
 } // namespace
 
