@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "tform1.h"
+#include "mainwindow.h"
 
 int main(int argc, char *argv[])
 {
@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    TForm1 Form1;
-    Form1.show();
+    MainWindow window;
+    window.show();
     return app.exec();
 }

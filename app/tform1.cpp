@@ -1,13 +1,11 @@
-// The window: building it from the layout table, routing the mouse as the
-// diagrams expect, and the handlers. See tform1.h.
+// The window's content: building it from the layout table, start-up, and
+// keeping the controls in line with the lesson. The handlers are in handlers.cpp.
 #include "tform1.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -16,43 +14,17 @@
 #include <map>
 
 #include "controls.h"
-#include "diagrampainter.h"
-#include "diagramstroke.h"
 #include "dialfaces.h"
 #include "dialimage.h"
-#include "dials.h"
 #include "gaugebar.h"
+#include "history.h"
 #include "layout.h"
+#include "mouserouter.h"
 #include "paintbox.h"
 #include "pictures.h"
-#include "recordsample.h"
-#include "sampleimport.h"
 #include "scenebox.h"
 
-// One diagram's data and controls, so that painting, drawing and the start
-// value are written once for s, v and a.
-struct TForm1::Diagram {
-    DiagramId id;
-    QImage *image;
-    PaintBox *box;
-    StartBar *startBar;
-    GaugeBar *gauge;
-    bool *dirty;
-    int *penX, *penY;
-    bool *drawing, *lineMode;
-};
-
-// A control whose mouse events reach a diagram's procedures (or the scene's,
-// diagram < 0), with the offset that turns its coordinates into the diagram's.
-struct TForm1::MouseRoute {
-    QWidget *widget;
-    int diagram;
-    int dx, dy;
-};
-
 namespace {
-
-constexpr double NoRunYet = -1e12; // as if the last run started long ago: the index is 749
 
 QFont FontFor(FontKind kind)
 {
@@ -75,17 +47,19 @@ QFont FontFor(FontKind kind)
 
 } // namespace
 
-TForm1::TForm1(const Options &options) : QWidget(nullptr), startTime(NoRunYet), m_options(options)
+TForm1::TForm1(const Options &options, QWidget *parent) : QWidget(parent), m_options(options)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lorvento"));
     setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
-    if (options.clock) {
-        m_clock = options.clock;
-    } else {
+    RunClock *clock = options.clock;
+    if (!clock) {
         m_ownClock = std::make_unique<SteadyRunClock>();
-        m_clock = m_ownClock.get();
+        clock = m_ownClock.get();
     }
+    m_lesson = std::make_unique<Lesson>(*clock);
+    m_history = std::make_unique<History>(
+        m_lesson->document(), [this](const Curves &c) { showRestored(c); }, options.undoLimit);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button)); // the window is button-face coloured
     setPalette(pal);
@@ -95,13 +69,18 @@ TForm1::TForm1(const Options &options) : QWidget(nullptr), startTime(NoRunYet), 
 
     buildControls();
     connectHandlers();
-    qApp->installEventFilter(this);
     FormCreate();
     if (m_options.timerRunning)
         Timer->start();
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1()
+{
+    m_router.reset();
+    m_lesson->run().setModeListener(nullptr);
+}
+
+QUndoStack *TForm1::history() const { return &m_history->stack(); }
 
 void TForm1::buildControls()
 {
@@ -281,14 +260,9 @@ void TForm1::buildControls()
     Image32Tacho->setFace(SpeedometerFace());
     Image32Beschl->setFace(AccelerometerFace());
 
-    m_diagrams.reset(new Diagram[3]{
-        {DiagramS, &sImage, sbox, ScrollBars0, ScrollBarS, &sDirty, &sPenX, &sPenY, &sDrawing, &sLineMode},
-        {DiagramV, &vImage, vbox, ScrollBarv0, ScrollbarV, &vDirty, &vPenX, &vPenY, &vDrawing, &vLineMode},
-        {DiagramA, &aImage, abox, ScrollBara0, ScrollbarA, &aDirty, &aPenX, &aPenY, &aDrawing, &aLineMode},
-    });
     // The frames pass their events on shifted by their 1-px outline, the catch
     // areas by their 20-px and 10-px margins.
-    m_routes.reset(new MouseRoute[10]{
+    m_router = std::make_unique<MouseRouter>(*this, std::vector<MouseRouter::Route>{
         {sbox, DiagramS, 0, 0},
         {vbox, DiagramV, 0, 0},
         {abox, DiagramA, 0, 0},
@@ -300,7 +274,6 @@ void TForm1::buildControls()
         {Shapea, DiagramA, -20, -10},
         {autoBox, -1, 0, 0},
     });
-    m_routeCount = 10;
 }
 
 void TForm1::connectHandlers()
@@ -319,64 +292,67 @@ void TForm1::connectHandlers()
     connect(CheckBoxSkala, &QCheckBox::clicked, this, &TForm1::CheckBoxSkalaClick);
     connect(ScrollBars0, &StartBar::focusEntered, this, &TForm1::ScrollBarsEnter);
     for (DiagramId id : {DiagramS, DiagramV, DiagramA}) {
-        connect(diagram(id).startBar, &QScrollBar::valueChanged, this, [this, id] { StartValueChange(id); });
-        GaugeBar *gauge = diagram(id).gauge;
-        connect(gauge, &GaugeBar::mouseDown, this, [this, gauge] { ScrollbarRightMouseDown(gauge); });
-        connect(gauge, &GaugeBar::mouseUp, this, [this, gauge] { ScrollbarRightMouseUp(gauge); });
+        connect(startBar(id), &QScrollBar::valueChanged, this, [this, id] { StartValueChange(id); });
+        GaugeBar *bar = gauge(id);
+        connect(bar, &GaugeBar::mouseDown, this, [this, bar] { ScrollbarRightMouseDown(bar); });
+        connect(bar, &GaugeBar::mouseUp, this, [this, bar] { ScrollbarRightMouseUp(bar); });
     }
     connect(autoBox, &SceneBox::resized, this, &TForm1::autoBoxPaint);
+    // Live values ask "Beschleunigung " every time; the lesson hears of every change of it.
+    connect(CheckBoxa, &QCheckBox::toggled, this, [this](bool on) { m_lesson->document().setAccelerationShown(on); });
+    m_lesson->run().setModeListener([this] { syncRunButtons(); });
 }
 
-TForm1::Diagram &TForm1::diagram(DiagramId id) { return m_diagrams[id]; }
-
-Curve &TForm1::curveOf(DiagramId id)
+StartBar *TForm1::startBar(DiagramId id) const
 {
-    return id == DiagramS ? motion.sCurve : id == DiagramV ? motion.vCurve : motion.aCurve;
+    return id == DiagramS ? ScrollBars0 : id == DiagramV ? ScrollBarv0 : ScrollBara0;
 }
 
-float TForm1::scaleOf(DiagramId id) const
+GaugeBar *TForm1::gauge(DiagramId id) const
 {
-    return id == DiagramS ? motion.sScale : id == DiagramV ? motion.vScale : motion.aScale;
+    return id == DiagramS ? ScrollBarS : id == DiagramV ? ScrollbarV : ScrollbarA;
 }
 
-void TForm1::SetLiveValues(float s, float v, float a) { ::SetLiveValues(motion, s, v, a, CheckBoxa->isChecked()); }
+PaintBox *TForm1::box(DiagramId id) const { return id == DiagramS ? sbox : id == DiagramV ? vbox : abox; }
 
 // ---------------------------------------------------------------------------
 // Start-up
 
 void TForm1::FormCreate()
 {
-    motion.timeStep = static_cast<float>(double(motion.totalTime) / SampleCount);
-
     const QSize screen = m_options.screen.isEmpty() && QGuiApplication::primaryScreen()
         ? QGuiApplication::primaryScreen()->size()
         : m_options.screen;
+    QWidget *top = window();
     if (screen.width() <= 800) {
-        setWindowState(Qt::WindowMaximized);
+        top->setWindowState(Qt::WindowMaximized);
     } else {
         resize(1000, 680);
-        const QSize frame = frameGeometry().size() - geometry().size() + QSize(1000, 680);
+        if (top != this)
+            top->resize(1000, 680 + m_options.chromeHeight);
+        const QSize frame = top->frameGeometry().size() - top->geometry().size()
+            + QSize(1000, 680 + m_options.chromeHeight);
         const int left = (screen.width() - frame.width()) / 2;
-        const int top = (screen.height() - frame.height()) / 2 - 16;
-        move(std::max(left, 0), std::max(top, 0));
+        const int topEdge = (screen.height() - frame.height()) / 2 - 16;
+        top->move(std::max(left, 0), std::max(topEdge, 0));
     }
 
-    tachoLayer = QImage(130, 130, QImage::Format_ARGB32);
-    tachoLayer.fill(0x00C0C0C0);
-    Image32Tacho->setLayer(tachoLayer);
-    beschlLayer = QImage(130, 130, QImage::Format_ARGB32);
-    beschlLayer.fill(0x00C0C0C0);
-    Image32Beschl->setLayer(beschlLayer);
+    m_tachoLayer = QImage(130, 130, QImage::Format_ARGB32);
+    m_tachoLayer.fill(0x00C0C0C0);
+    Image32Tacho->setLayer(m_tachoLayer);
+    m_beschlLayer = QImage(130, 130, QImage::Format_ARGB32);
+    m_beschlLayer.fill(0x00C0C0C0);
+    Image32Beschl->setLayer(m_beschlLayer);
 
     for (ShapeControl *catchArea : {Shapes, Shapev, Shapea})
         catchArea->setFill(QColor()); // invisible, yet it still takes the mouse
 
-    sImage = QImage(sbox->size(), QImage::Format_RGB32);
-    vImage = QImage(vbox->size(), QImage::Format_RGB32);
-    aImage = QImage(abox->size(), QImage::Format_RGB32);
-    sceneImage = QImage(autoBox->size(), QImage::Format_ARGB32);
+    for (DiagramId id : {DiagramS, DiagramV, DiagramA})
+        m_images[id] = QImage(box(id)->size(), QImage::Format_RGB32);
+    m_sceneImage = QImage(autoBox->size(), QImage::Format_ARGB32);
 
-    SetLiveValues(0, 0, 0);
+    m_lesson->document().setAccelerationShown(CheckBoxa->isChecked());
+    m_lesson->document().setLiveValues(0, 0, 0);
     CheckBoxaClick();
     // A hidden window hears of its new size only when shown; the scene follows it now.
     alignSceneBox();
@@ -385,10 +361,10 @@ void TForm1::FormCreate()
 
 void TForm1::FormResize()
 {
-    if (sceneImage.isNull())
+    if (m_sceneImage.isNull())
         return; // start-up has not made the scene image yet
-    if (sceneImage.size() != autoBox->size())
-        sceneImage = QImage(autoBox->size(), QImage::Format_ARGB32);
+    if (m_sceneImage.size() != autoBox->size())
+        m_sceneImage = QImage(autoBox->size(), QImage::Format_ARGB32);
 }
 
 void TForm1::alignSceneBox()
@@ -419,494 +395,3 @@ void TForm1::showEvent(QShowEvent *event)
     }
 }
 
-// ---------------------------------------------------------------------------
-// Run modes
-
-bool TForm1::IsPlaying() const { return !ButtonPlay->isEnabled(); }
-bool TForm1::IsRecording() const { return !ButtonRecord->isEnabled(); }
-bool TForm1::IsRunning() const { return IsRecording() || IsPlaying(); }
-
-void TForm1::StopRun()
-{
-    ButtonPlay->setEnabled(true);
-    ButtonRecord->setEnabled(true);
-    carRecording = sGaugeHeld = vGaugeHeld = aGaugeHeld = carGrabbed = false;
-    motion.liveV = 0.0f;
-    motion.liveA = 0.0f;
-}
-
-// ---------------------------------------------------------------------------
-// Diagrams
-
-void TForm1::PaintDiagramOf(DiagramId id)
-{
-    Diagram &d = diagram(id);
-    const Curve &curve = curveOf(id);
-    const float scale = scaleOf(id);
-    DiagramMarker marker;
-    if (IsRunning()) {
-        marker.show = true;
-        marker.t = timeIndex;
-        // The v marker lags one sample; at the first sample it shows sample 0.
-        const int sample = id == DiagramV ? std::max(timeIndex - 1, 0) : timeIndex;
-        marker.value = curve[std::clamp(sample, 0, SampleCount - 1)];
-    }
-    PaintDiagram(*d.image, curve, scale, marker);
-    d.box->showImage(*d.image);
-    // May run the bar's change handler, which may shift the curve; the flag is
-    // cleared after it, so such a shift shows with the next repaint.
-    d.startBar->setValue(ValueToBarPos(curve[0], scale));
-    *d.dirty = false;
-}
-
-void TForm1::DiagramMouseDown(DiagramId id, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
-{
-    Diagram &d = diagram(id);
-    StopRun();
-    x = std::clamp(x, 0, d.box->width() - 1);
-    y = std::clamp(y, 0, d.box->height() - 1);
-    gestureStart = x;
-    *d.penX = x;
-    *d.penY = y;
-    *d.drawing = true;
-    *d.lineMode = (button == Qt::RightButton) != ModeButton->isDown();
-}
-
-void TForm1::DiagramMouseMove(DiagramId id, Qt::KeyboardModifiers shift, int x, int y)
-{
-    Diagram &d = diagram(id);
-    if (shift & Qt::ControlModifier)
-        y = *d.penY; // Ctrl holds the pen's height, also for lines and for a release
-    if (!*d.drawing)
-        return;
-    Curve &curve = curveOf(id);
-    const float scale = scaleOf(id);
-    if (*d.lineMode) {
-        // The rubber band goes onto the visible surface only; the next repaint erases it.
-        PaintDiagramOf(id);
-        d.box->drawLine(*d.penX, *d.penY, x, y, qRgb(0, 0, 0));
-        if (id != DiagramS)
-            return;
-    } else {
-        WriteStroke(curve, scale, *d.penX, *d.penY, x, y);
-        if (id == DiagramA)
-            PaintDiagramOf(id);
-        else
-            *d.dirty = true;
-        *d.penX = x;
-        *d.penY = y;
-    }
-
-    const float pointer = static_cast<float>(RowToValue(y, scale));
-    const bool inside = x >= 0 && x < SampleCount;
-    switch (id) {
-    case DiagramS:
-        DeriveFromS(motion);
-        SetLiveValues(pointer, 0, 0);
-        vDirty = aDirty = true;
-        break;
-    case DiagramV:
-        DeriveFromV(motion);
-        SetLiveValues(inside ? motion.sCurve[x] : motion.liveS, pointer, 0);
-        sDirty = aDirty = true;
-        break;
-    case DiagramA:
-        DeriveFromA(motion);
-        if (inside)
-            SetLiveValues(motion.sCurve[x], motion.vCurve[x], motion.aCurve[x]);
-        else
-            SetLiveValues(motion.liveS, motion.liveV, pointer);
-        sDirty = vDirty = true;
-        break;
-    }
-}
-
-void TForm1::DiagramMouseUp(DiagramId id, Qt::MouseButton, Qt::KeyboardModifiers shift, int x, int y)
-{
-    Diagram &d = diagram(id);
-    // No test of the drawing flag: a release that reaches a diagram without a
-    // gesture of its own still smooths (v) and marks the diagrams.
-    if (*d.lineMode) {
-        *d.lineMode = false;
-        DiagramMouseMove(id, shift, x, y); // writes the line from the press point
-    } else if (id == DiagramV) {
-        SmoothVelocityRange(motion, smoothing, x, gestureStart);
-    }
-    if (id != DiagramA)
-        sDirty = vDirty = aDirty = true;
-    *d.drawing = false;
-}
-
-void TForm1::StartValueChange(DiagramId id)
-{
-    Diagram &d = diagram(id);
-    if (!d.startBar->hasFocus())
-        return; // the program moved the bar: leave the curve alone
-    if (id != DiagramS)
-        StopRun(); // the s bar's focus entry has already stopped the run
-    ShiftCurve(curveOf(id), BarPosToValue(d.startBar->value(), scaleOf(id)));
-    switch (id) {
-    case DiagramS:
-        sDirty = true;
-        SetLiveValues(motion.sCurve[0], 0, 0);
-        ScrollBarS->setPosition(ScrollBars0->value());
-        break;
-    case DiagramV:
-        IntegrateVelocity(motion); // a constant shift leaves the acceleration as it is
-        sDirty = vDirty = true;
-        break;
-    case DiagramA:
-        DeriveFromA(motion);
-        sDirty = vDirty = aDirty = true;
-        break;
-    }
-}
-
-void TForm1::ScrollBarsEnter() { StopRun(); }
-
-void TForm1::CheckBoxSkalaClick()
-{
-    const bool coarse = CheckBoxSkala->isChecked();
-    motion.vScale = coarse ? 25.0f : 10.0f;
-    motion.aScale = coarse ? 50.0f : 10.0f;
-    Labelvmax->setText(coarse ? QStringLiteral("+25") : QStringLiteral("+10"));
-    Labelvmin->setText(coarse ? QStringLiteral("-25") : QStringLiteral("-10"));
-    Labelamax->setText(coarse ? QStringLiteral("+50") : QStringLiteral("+10"));
-    Labelamin->setText(coarse ? QStringLiteral("-50") : QStringLiteral("-10"));
-    vboxPaint();
-    aboxPaint();
-}
-
-void TForm1::CheckBoxaClick()
-{
-    const bool shown = CheckBoxa->isChecked();
-    for (QWidget *w : m_accelerationView)
-        w->setVisible(shown);
-    const int top = (shown ? Shapea->y() : Shapev->y()) + 162;
-    for (QLabel *label : m_timeLabels)
-        label->move(label->x(), top);
-    Zeitlinie->resize(Zeitlinie->width(), top - 120);
-    if (!(windowState() & Qt::WindowMaximized))
-        setFixedSize(1000, top + 23);
-    autoBoxPaint();
-}
-
-// ---------------------------------------------------------------------------
-// Smoothing and the hidden buttons
-
-void TForm1::ButtonvglaettenClick()
-{
-    SmoothVelocityCurve(motion, smoothing);
-    sDirty = vDirty = aDirty = true;
-}
-
-void TForm1::ButtonsglaettenClick()
-{
-    SmoothPositionCurve(motion, smoothing);
-    sDirty = vDirty = aDirty = true;
-}
-
-void TForm1::BitBtn1Click()
-{
-    StopRun();
-    if (openDialog1->exec() != QDialog::Accepted || openDialog1->selectedFiles().isEmpty()) {
-        sDirty = vDirty = true;
-        return;
-    }
-    ImportSampleFile(openDialog1->selectedFiles().constFirst());
-}
-
-bool TForm1::ImportSampleFile(const QString &path, bool showMessage)
-{
-    const ImportResult result = ImportSamples(path, motion.sCurve, motion.vCurve);
-    if (!result.ok) {
-        if (showMessage)
-            QMessageBox::critical(this, QStringLiteral("Lorvento"), result.message);
-        return false;
-    }
-    sDirty = vDirty = true;
-    return true;
-}
-
-void TForm1::BitBtn2Click() { StopRun(); }
-
-// ---------------------------------------------------------------------------
-// Run clock and commands
-
-void TForm1::TimerTimer()
-{
-    timeIndex = ClockIndex(m_clock->now(), startTime);
-    const int t = timeIndex;
-    if (IsRunning() && t != lastIndex) {
-        if (IsRecording()) {
-            RecordSample();
-            // While recording, v lags the position by one sample and a by two.
-            const float vlag = t >= 1 ? motion.vCurve[t - 1] : 0.0f;
-            const float alag = t >= 2 ? motion.aCurve[t - 2] : 0.0f;
-            SetLiveValues(motion.sCurve[t], vlag, alag);
-            if (!sGaugeHeld)
-                ScrollBarS->setPosition(ValueToBarPos(motion.sCurve[t], motion.sScale));
-            if (!vGaugeHeld)
-                ScrollbarV->setPosition(ValueToBarPos(vlag, motion.vScale));
-            if (!aGaugeHeld)
-                ScrollbarA->setPosition(ValueToBarPos(alag, motion.aScale));
-            if (t == SampleCount - 1) {
-                motion.vCurve[749] = motion.vCurve[748];
-                motion.aCurve[749] = motion.aCurve[748];
-            }
-        }
-        if (t == SampleCount - 1) {
-            if (vGaugeHeld)
-                SmoothVelocityRange(motion, smoothing, gestureStart, 749);
-            StopRun();
-            Zeitlinie->hide();
-            ScrollBars0->setFocus(Qt::OtherFocusReason);
-        } else {
-            Zeitlinie->move(Panels->x() + sbox->x() + t, Zeitlinie->y());
-            Zeitlinie->show();
-        }
-        sDirty = vDirty = aDirty = true;
-    } else {
-        Zeitlinie->hide();
-    }
-
-    if (IsPlaying()) {
-        SetLiveValues(motion.sCurve[t], motion.vCurve[t], motion.aCurve[t]);
-        ScrollBarS->setPosition(ValueToBarPos(motion.sCurve[t], motion.sScale));
-        ScrollbarV->setPosition(ValueToBarPos(motion.vCurve[t], motion.vScale));
-        ScrollbarA->setPosition(ValueToBarPos(motion.aCurve[t], motion.aScale));
-    }
-
-    if (sDirty)
-        sboxPaint();
-    if (vDirty)
-        vboxPaint();
-    if (aDirty)
-        aboxPaint();
-    autoBoxPaint();
-    DrawSpeedometer();
-    DrawAccelerometer();
-    lastIndex = t;
-}
-
-// Qt hands the focus of a widget it disables on to the next one in the tab
-// order, where a key press would click "Kurven glätten" or "Reset" during the
-// run. The window takes it instead, so keys do nothing until the run ends.
-void TForm1::disableRunButton(QPushButton *button)
-{
-    if (button->hasFocus())
-        setFocus(Qt::OtherFocusReason);
-    button->setEnabled(false);
-}
-
-void TForm1::ButtonPlayClick()
-{
-    startTime = m_clock->now();
-    ButtonRecord->setEnabled(true);
-    disableRunButton(ButtonPlay);
-}
-
-void TForm1::ButtonRecordClick()
-{
-    disableRunButton(ButtonRecord);
-    lastIndex = -1;
-    startTime = m_clock->now();
-    TimerTimer();
-    ButtonPlay->setEnabled(true); // only now: a recording started during a playback ticks once in both modes
-}
-
-void TForm1::ButtonResetClick()
-{
-    StopRun();
-    SetLiveValues(0, 0, 0);
-    motion.sCurve.fill(0.0f);
-    motion.vCurve.fill(0.0f);
-    motion.aCurve.fill(0.0f);
-    sDirty = vDirty = aDirty = true;
-    TimerTimer();
-    ScrollBarS->setPosition(ValueToBarPos(motion.sCurve[timeIndex], motion.sScale));
-    ScrollbarV->setPosition(ValueToBarPos(motion.vCurve[timeIndex], motion.vScale));
-    ScrollbarA->setPosition(ValueToBarPos(motion.aCurve[timeIndex], motion.aScale));
-    ScrollBars0->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::RecordSample()
-{
-    const RecordInputs in{vGaugeHeld,          aGaugeHeld,           carRecording,         dragPos,
-                          ScrollBarS->position(), ScrollbarV->position(), ScrollbarA->position()};
-    ::RecordSample(motion, in, timeIndex, lastIndex);
-}
-
-// ---------------------------------------------------------------------------
-// Live input
-
-void TForm1::AutoBoxMouseDown(int x)
-{
-    const int cx = RoundEven(double(PosToPixel(motion.liveS)) + 0.5);
-    // In 64 bits: a car far off the track has a column near the ends of the int range.
-    const long long band = 100;
-    if (cx - band < x && x < cx + imageAuto->width() + band) {
-        grabOffset = x - RoundEven(cx + 0.5);
-        carGrabbed = true;
-    } else if (cx > 750 || cx < 150) {
-        grabOffset = 100; // the car is off the track: grab it from anywhere
-        carGrabbed = true;
-    }
-    sGaugeHeld = vGaugeHeld = aGaugeHeld = false;
-    if (carGrabbed && !IsRecording()) {
-        ButtonRecord->click(); // runs the recording's first tick, from the s gauge
-        carRecording = true;
-    }
-    gestureStart = timeIndex;
-}
-
-void TForm1::AutoBoxMouseMove(int x)
-{
-    if (!carGrabbed)
-        return;
-    dragPos = PixelToPos(static_cast<float>(x - grabOffset));
-    // The gauge follows the car as of the last tick, not the new drag position.
-    ScrollBarS->setPosition(RoundEven(-double(motion.liveS) * 75.0 / double(motion.sScale)));
-}
-
-void TForm1::AutoBoxMouseUp() { carGrabbed = false; }
-
-void TForm1::ScrollbarRightMouseDown(GaugeBar *bar)
-{
-    carRecording = sGaugeHeld = vGaugeHeld = aGaugeHeld = false;
-    if (bar == ScrollBarS)
-        sGaugeHeld = true;
-    else if (bar == ScrollbarV)
-        vGaugeHeld = true;
-    else
-        aGaugeHeld = true;
-    if (!IsRecording())
-        ButtonRecord->click();
-    gestureStart = timeIndex;
-}
-
-void TForm1::ScrollbarRightMouseUp(GaugeBar *bar)
-{
-    if (bar == ScrollbarV)
-        SmoothVelocityRange(motion, smoothing, gestureStart, timeIndex);
-}
-
-// ---------------------------------------------------------------------------
-// Scene and dials
-
-void TForm1::autoBoxPaint()
-{
-    if (sceneImage.isNull())
-        return;
-    // The picture depends only on these; an idle tick would draw the same pixels again.
-    if (m_last.s == motion.liveS && m_last.a == motion.liveA && m_last.size == sceneImage.size())
-        return;
-    m_last.s = motion.liveS;
-    m_last.a = motion.liveA;
-    m_last.size = sceneImage.size();
-    RenderScene(sceneImage, motion.liveS, motion.liveA, palette().color(QPalette::Button), m_pictures);
-    autoBox->setBuffer(sceneImage);
-}
-
-void TForm1::DrawSpeedometer()
-{
-    if (m_last.v == motion.liveV)
-        return;
-    m_last.v = motion.liveV;
-    ::DrawSpeedometer(tachoLayer, motion.liveV);
-    Image32Tacho->setLayer(tachoLayer);
-}
-
-void TForm1::DrawAccelerometer()
-{
-    if (m_last.dialA == motion.liveA)
-        return;
-    m_last.dialA = motion.liveA;
-    ::DrawAccelerometer(beschlLayer, motion.liveA);
-    Image32Beschl->setLayer(beschlLayer);
-}
-
-// ---------------------------------------------------------------------------
-// Mouse routing. A left-button press holds the control it hit until the left
-// button is released: its moves and the release go there, in its coordinates,
-// even outside it. The right and middle buttons hold nothing: their moves and
-// release go to whichever control lies under the pointer.
-
-const TForm1::MouseRoute *TForm1::routeOf(const QObject *widget) const
-{
-    for (int i = 0; i < m_routeCount; ++i)
-        if (m_routes[i].widget == widget)
-            return &m_routes[i];
-    return nullptr;
-}
-
-const TForm1::MouseRoute *TForm1::routeAt(QPoint globalPos) const
-{
-    const QPoint local = mapFromGlobal(globalPos);
-    if (!rect().contains(local))
-        return nullptr; // outside the window nothing is seen
-    return routeOf(childAt(local));
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove
-        && type != QEvent::MouseButtonRelease)
-        return false;
-    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
-        return false;
-    auto *me = static_cast<QMouseEvent *>(event);
-    const QPoint global = me->globalPosition().toPoint();
-
-    const MouseRoute *route = nullptr;
-    QPoint pos;
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-        route = routeOf(watched);
-        if (!route) {
-            if (me->button() == Qt::LeftButton)
-                m_captured = nullptr; // another control holds the pointer now
-            return false;
-        }
-        if (me->button() == Qt::LeftButton)
-            m_captured = route;
-        pos = me->position().toPoint();
-    } else {
-        const bool leftInvolved = (me->buttons() & Qt::LeftButton)
-            || (type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton);
-        if (m_captured && !leftInvolved)
-            m_captured = nullptr; // the left release never came (another program took the pointer)
-        if (m_captured)
-            route = m_captured;
-        else if (leftInvolved)
-            return false; // another control holds the pointer
-        else
-            route = routeAt(global);
-        if (type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton)
-            m_captured = nullptr;
-        if (!route)
-            return routeOf(watched) != nullptr;
-        pos = route->widget->mapFromGlobal(global);
-    }
-
-    const int x = pos.x() + route->dx;
-    const int y = pos.y() + route->dy;
-    const Qt::KeyboardModifiers shift = me->modifiers();
-    if (route->diagram < 0) {
-        if (type == QEvent::MouseMove)
-            AutoBoxMouseMove(x);
-        else if (type == QEvent::MouseButtonRelease)
-            AutoBoxMouseUp();
-        else
-            AutoBoxMouseDown(x);
-        return true;
-    }
-    const auto id = static_cast<DiagramId>(route->diagram);
-    if (type == QEvent::MouseMove)
-        DiagramMouseMove(id, shift, x, y);
-    else if (type == QEvent::MouseButtonRelease)
-        DiagramMouseUp(id, me->button(), shift, x, y);
-    else
-        DiagramMouseDown(id, me->button(), shift, x, y);
-    return true;
-}

@@ -1,17 +1,16 @@
-// The one window of the program: it builds its controls from the layout table,
-// owns all state (the motion record, the per-diagram drawing state, the run and
-// input flags, the off-screen images) and holds every handler. The handlers stay
-// short: what they compute lives in motion/, diagrams/, run/ and scene/.
+// The window's content: it builds its controls from the layout table and is a
+// view of the lesson (lesson/lesson.h). Each handler keeps the name of its
+// control and event; it reads its controls, calls the lesson, and brings the
+// controls in line with what the lesson now holds. Mouse routing lives in
+// mouserouter.h, the undo history in history.h, menus in mainwindow.h.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <memory>
 
-#include "motionrecord.h"
-#include "runclock.h"
+#include "lesson.h"
 #include "scenerenderer.h"
-#include "smoothing.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -19,8 +18,11 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class QUndoStack;
 class DialImage;
 class GaugeBar;
+class History;
+class MouseRouter;
 class PaintBox;
 class PictureControl;
 class SceneBox;
@@ -34,31 +36,18 @@ public:
         QSize screen;              // empty: the primary screen's size
         RunClock *clock = nullptr; // not owned; null: a monotonic clock of the window's own
         bool timerRunning = true;  // tests tick by hand
+        int chromeHeight = 0;      // what the window adds above and below this content (menu bar)
+        int undoLimit = 200;       // steps the history keeps; 0: no limit
     };
-    explicit TForm1(const Options &options);
+    explicit TForm1(const Options &options, QWidget *parent = nullptr);
     TForm1() : TForm1(Options{}) {}
     ~TForm1() override;
 
-    // --- the motion and the shared state -------------------------------------
-    MotionRecord motion;
-    SmoothScratch smoothing;
-    int timeIndex = 0;
-    int lastIndex = 0;
-    double startTime; // seconds of the run clock; before the first run, long ago
-    bool sDirty = false, vDirty = false, aDirty = false;
-    int gestureStart = 0;
-    int sPenX = 0, sPenY = 0, vPenX = 0, vPenY = 0, aPenX = 0, aPenY = 0;
-    bool sDrawing = false, vDrawing = false, aDrawing = false;
-    bool sLineMode = false, vLineMode = false, aLineMode = false;
-    bool carGrabbed = false, carRecording = false;
-    bool sGaugeHeld = false, vGaugeHeld = false, aGaugeHeld = false;
-    float dragPos = 0.0f;
-    int grabOffset = 0;
-    QImage sImage, vImage, aImage;
-    QImage sceneImage;
-    QImage tachoLayer, beschlLayer;
+    Lesson &lesson() { return *m_lesson; }
+    const Lesson &lesson() const { return *m_lesson; }
+    QUndoStack *history() const;
 
-    // --- controls the handlers use (all controls also carry their objectName) --
+    // --- the controls (each also carries its objectName) ------------------------
     SceneBox *autoBox = nullptr;
     ShapeControl *Shapes = nullptr, *Shapev = nullptr, *Shapea = nullptr;
     ShapeControl *ShapeRs = nullptr, *ShapeRv = nullptr, *ShapeRa = nullptr;
@@ -77,19 +66,22 @@ public:
     QFileDialog *openDialog1 = nullptr, *SaveDialog1 = nullptr;
     QTimer *Timer = nullptr;
 
+    // The off-screen pictures of the diagrams, the scene and the dial layers.
+    const QImage &diagramImage(DiagramId id) const { return m_images[id]; }
+    const QImage &sceneImage() const { return m_sceneImage; }
+
     // --- start-up --------------------------------------------------------------
     void FormCreate();
     void FormResize();
     void FormShow();
 
-    // --- run modes: the Enabled state of the two run buttons ---------------------
+    // --- run modes, as the lesson's run controller holds them --------------------
     bool IsPlaying() const;
     bool IsRecording() const;
     bool IsRunning() const;
     void StopRun();
 
     // --- diagrams ----------------------------------------------------------------
-    enum DiagramId { DiagramS, DiagramV, DiagramA };
     void PaintDiagramOf(DiagramId id); // sboxPaint, vboxPaint, aboxPaint
     void sboxPaint() { PaintDiagramOf(DiagramS); }
     void vboxPaint() { PaintDiagramOf(DiagramV); }
@@ -117,7 +109,6 @@ public:
     void ButtonPlayClick();
     void ButtonRecordClick();
     void ButtonResetClick();
-    void RecordSample();
 
     // --- live input ----------------------------------------------------------------
     void AutoBoxMouseDown(int x);
@@ -131,38 +122,41 @@ public:
     void DrawSpeedometer();
     void DrawAccelerometer();
 
-    // Sets the live values; asks "Beschleunigung " every time.
-    void SetLiveValues(float s, float v, float a);
+    // --- undo and redo: a run stops, a gesture in progress ends first ------------------
+    void undo();
+    void redo();
+    // Shows the curves an undo step kept: curves, car, dials and bars.
+    void showRestored(const Curves &curves);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct Diagram;
-    struct MouseRoute;
-    Diagram &diagram(DiagramId id);
-    Curve &curveOf(DiagramId id);
-    float scaleOf(DiagramId id) const;
     void buildControls();
+    void connectHandlers();
+    void syncRunButtons();
     void disableRunButton(QPushButton *button);
     void alignSceneBox();
-    void connectHandlers();
-    const MouseRoute *routeAt(QPoint globalPos) const;
-    const MouseRoute *routeOf(const QObject *widget) const;
+    void setGauges(const std::array<std::optional<int>, DiagramCount> &positions);
+    std::array<int, DiagramCount> gaugePositions() const;
+    StartBar *startBar(DiagramId id) const;
+    GaugeBar *gauge(DiagramId id) const;
+    PaintBox *box(DiagramId id) const;
 
     Options m_options;
     std::unique_ptr<RunClock> m_ownClock;
-    RunClock *m_clock = nullptr;
+    std::unique_ptr<Lesson> m_lesson;
+    std::unique_ptr<History> m_history;
+    std::unique_ptr<MouseRouter> m_router;
     ScenePictures m_pictures;
-    std::unique_ptr<Diagram[]> m_diagrams;
-    std::unique_ptr<MouseRoute[]> m_routes;
-    int m_routeCount = 0;
-    const MouseRoute *m_captured = nullptr; // the control a left-button press holds until release
+    QImage m_images[DiagramCount];
+    QImage m_sceneImage;
+    QImage m_tachoLayer, m_beschlLayer;
     QLabel *m_timeLabels[11] = {};
     QWidget *m_accelerationView[12] = {}; // shown and hidden with "Beschleunigung "
     bool m_shown = false;
+    bool m_barsFollowCurves = false; // a repaint is moving a start-value bar
     // What the scene and the dials last showed, so an idle tick does not redraw the same picture.
     struct Shown { float s = NAN, a = NAN, v = NAN, dialA = NAN; QSize size; } m_last;
 };

@@ -25,13 +25,13 @@ private slots:
         QTest::mouseRelease(f.sbox, Qt::LeftButton, {}, QPoint(20, 45));
         for (int j = 10; j <= 20; ++j) {
             const double y = 75 + (-30 * (j - 10)) / 10.0;
-            QCOMPARE(f.motion.sCurve[j], float(RowValue(y, 10)));
+            QCOMPARE(f.lesson().motion().sCurve[j], float(RowValue(y, 10)));
         }
-        QCOMPARE(f.motion.sCurve[21], 0.0f);
+        QCOMPARE(f.lesson().motion().sCurve[21], 0.0f);
         // v and a follow the edit at once.
-        QCOMPARE_LE(qAbs(f.motion.vCurve[12] - (f.motion.sCurve[13] - f.motion.sCurve[12]) / f.motion.timeStep), 1e-3);
-        QVERIFY(f.sDirty && f.vDirty && f.aDirty);
-        QVERIFY(!f.sDrawing);
+        QCOMPARE_LE(qAbs(f.lesson().motion().vCurve[12] - (f.lesson().motion().sCurve[13] - f.lesson().motion().sCurve[12]) / f.lesson().motion().timeStep), 1e-3);
+        QVERIFY(f.lesson().document().stale().has(DiagramS) && f.lesson().document().stale().has(DiagramV) && f.lesson().document().stale().has(DiagramA));
+        QVERIFY(!f.lesson().gesture(DiagramS).drawing());
     }
 
     void aStrokeLeavingToTheRightKeepsTheLinesHeights()
@@ -41,10 +41,10 @@ private slots:
         QTest::mouseMove(f.sbox, QPoint(800, 0)); // the left button holds sbox: x goes beyond its width
         for (int j = 740; j <= 749; ++j) {
             const double y = 75 + (-75 * (j - 740)) / 60.0;
-            QCOMPARE(f.motion.sCurve[j], float(RowValue(y, 10)));
+            QCOMPARE(f.lesson().motion().sCurve[j], float(RowValue(y, 10)));
         }
-        QVERIFY(f.motion.sCurve[749] < 2.0f); // not the pointer's 10 m
-        QCOMPARE(f.motion.liveS, 10.0f);       // the car follows the pointer's row
+        QVERIFY(f.lesson().motion().sCurve[749] < 2.0f); // not the pointer's 10 m
+        QCOMPARE(f.lesson().motion().liveS, 10.0f);       // the car follows the pointer's row
         QTest::mouseRelease(f.sbox, Qt::LeftButton, {}, QPoint(800, 0));
     }
 
@@ -52,17 +52,17 @@ private slots:
     {
         TForm1 &f = fx.make();
         QTest::mousePress(f.Shapes, Qt::LeftButton, {}, QPoint(0, 1)); // 20 px left of and 9 px above sbox
-        QCOMPARE(f.sPenX, 0);
-        QCOMPARE(f.sPenY, 0);
-        QCOMPARE(f.gestureStart, 0);
-        QVERIFY(f.sDrawing);
+        QCOMPARE(f.lesson().gesture(DiagramS).penX(), 0);
+        QCOMPARE(f.lesson().gesture(DiagramS).penY(), 0);
+        QCOMPARE(f.lesson().gestureStart(), 0);
+        QVERIFY(f.lesson().gesture(DiagramS).drawing());
         // Moves are not clamped: while pen and pointer stay left of column 0 nothing is written.
         QTest::mouseMove(f.Shapes, QPoint(5, 40));
-        QCOMPARE(f.motion.sCurve[0], 10.0f); // the pen's column keeps the pen's row
-        f.motion.sCurve[0] = 0;
+        QCOMPARE(f.lesson().motion().sCurve[0], 10.0f); // the pen's column keeps the pen's row
+        WindowFixture::edit(f, [](MotionRecord &m) { m.sCurve[0] = 0; });
         QTest::mouseMove(f.Shapes, QPoint(2, 60));
-        QCOMPARE(f.sPenX, -18);
-        QCOMPARE(f.motion.sCurve[0], 0.0f);
+        QCOMPARE(f.lesson().gesture(DiagramS).penX(), -18);
+        QCOMPARE(f.lesson().motion().sCurve[0], 0.0f);
         QTest::mouseRelease(f.Shapes, Qt::LeftButton, {}, QPoint(2, 60));
     }
 
@@ -70,9 +70,9 @@ private slots:
     {
         TForm1 &f = fx.make();
         QTest::mousePress(f.ShapeRv, Qt::LeftButton, {}, QPoint(0, 151));
-        QCOMPARE(f.vPenX, 0);
-        QCOMPARE(f.vPenY, 149);
-        QVERIFY(f.vDrawing && !f.sDrawing);
+        QCOMPARE(f.lesson().gesture(DiagramV).penX(), 0);
+        QCOMPARE(f.lesson().gesture(DiagramV).penY(), 149);
+        QVERIFY(f.lesson().gesture(DiagramV).drawing() && !f.lesson().gesture(DiagramS).drawing());
         QTest::mouseRelease(f.ShapeRv, Qt::LeftButton, {}, QPoint(0, 151));
     }
 
@@ -83,12 +83,12 @@ private slots:
         QTest::mouseMove(f.sbox, QPoint(110, 50));
         QTest::mouseEvent(QTest::MouseMove, f.sbox, Qt::NoButton, Qt::ControlModifier, QPoint(130, 20));
         for (int j = 110; j <= 130; ++j)
-            QCOMPARE(f.motion.sCurve[j], float(RowValue(50, 10)));
-        QCOMPARE(f.sPenY, 50);
+            QCOMPARE(f.lesson().motion().sCurve[j], float(RowValue(50, 10)));
+        QCOMPARE(f.lesson().gesture(DiagramS).penY(), 50);
         // Without Ctrl the stroke continues from the held height.
         QTest::mouseMove(f.sbox, QPoint(140, 60));
-        QCOMPARE(f.motion.sCurve[140], float(RowValue(60, 10)));
-        QCOMPARE(f.motion.sCurve[135], float(RowValue(55, 10)));
+        QCOMPARE(f.lesson().motion().sCurve[140], float(RowValue(60, 10)));
+        QCOMPARE(f.lesson().motion().sCurve[135], float(RowValue(55, 10)));
         QTest::mouseRelease(f.sbox, Qt::LeftButton, {}, QPoint(140, 60));
     }
 
@@ -96,38 +96,45 @@ private slots:
     {
         TForm1 &f = fx.make();
         QTest::mousePress(f.vbox, Qt::RightButton, {}, QPoint(100, 75));
-        QVERIFY(f.vLineMode);
+        QVERIFY(f.lesson().gesture(DiagramV).lineMode());
         QTest::mouseMove(f.vbox, QPoint(200, 15));
         // The rubber band shows on the box, not in the curve.
         QCOMPARE(QColor(f.vbox->surface().pixel(110, 69)), QColor(Qt::black));
-        QCOMPARE(f.motion.vCurve[150], 0.0f);
+        QCOMPARE(f.lesson().motion().vCurve[150], 0.0f);
         f.vboxPaint(); // any repaint erases the rubber band
         QCOMPARE(QColor(f.vbox->surface().pixel(110, 69)), QColor(Qt::white));
         QTest::mouseRelease(f.vbox, Qt::RightButton, {}, QPoint(200, 15));
-        QVERIFY(!f.vLineMode && !f.vDrawing);
+        QVERIFY(!f.lesson().gesture(DiagramV).lineMode() && !f.lesson().gesture(DiagramV).drawing());
         for (int j : {100, 150, 200})
-            QCOMPARE(f.motion.vCurve[j], float(RowValue(75 + (-60 * (j - 100)) / 100.0, 10)));
-        QCOMPARE(f.motion.vCurve[99], 0.0f);
-        QCOMPARE(f.motion.vCurve[201], 0.0f);
+            QCOMPARE(f.lesson().motion().vCurve[j], float(RowValue(75 + (-60 * (j - 100)) / 100.0, 10)));
+        QCOMPARE(f.lesson().motion().vCurve[99], 0.0f);
+        QCOMPARE(f.lesson().motion().vCurve[201], 0.0f);
         // a is constant along the line; s starts where it was and rises along it.
-        QCOMPARE_LE(qAbs(f.motion.aCurve[150] - 0.08f / f.motion.timeStep), 1e-2);
-        QCOMPARE_LE(qAbs(f.motion.sCurve[100]), 1e-6);
-        QVERIFY(f.motion.sCurve[200] > f.motion.sCurve[150] && f.motion.sCurve[150] > f.motion.sCurve[101]);
-        QCOMPARE(f.motion.sCurve[300], f.motion.sCurve[250]); // no velocity after the line
+        QCOMPARE_LE(qAbs(f.lesson().motion().aCurve[150] - 0.08f / f.lesson().motion().timeStep), 1e-2);
+        QCOMPARE_LE(qAbs(f.lesson().motion().sCurve[100]), 1e-6);
+        QVERIFY(f.lesson().motion().sCurve[200] > f.lesson().motion().sCurve[150] && f.lesson().motion().sCurve[150] > f.lesson().motion().sCurve[101]);
+        QCOMPARE(f.lesson().motion().sCurve[300], f.lesson().motion().sCurve[250]); // no velocity after the line
     }
 
-    void aReleaseOutsideLeavesARightButtonGestureOpen()
+    void aRightButtonLineEndsWithItsReleaseOutside()
     {
         TForm1 &f = fx.make();
         QTest::mousePress(f.sbox, Qt::RightButton, {}, QPoint(100, 75));
-        // Released over the "abfahren!" button: the s diagram never hears of it.
-        WindowFixture::release(f.sbox, f.sbox->mapFrom(&f, QPoint(900, 160)), Qt::RightButton);
-        QVERIFY(f.sDrawing && f.sLineMode);
-        QCOMPARE(f.motion.sCurve[100], 0.0f);
-        // A move with no button over the diagram still draws the rubber band from the press point.
+        // Released over the "abfahren!" button: the line is written as a left release there would write it.
+        const QPoint end = f.sbox->mapFrom(&f, QPoint(900, 160));
+        WindowFixture::release(f.sbox, end, Qt::RightButton);
+        QVERIFY(!f.lesson().gesture(DiagramS).drawing() && !f.lesson().gesture(DiagramS).lineMode());
+        QCOMPARE(end.x() > 749, true);
+        for (int j : {100, 300, 749})
+            QCOMPARE(f.lesson().motion().sCurve[j],
+                     float(RowValue(75 + double((end.y() - 75) * (j - 100)) / (end.x() - 100), 10)));
+        QCOMPARE(f.lesson().motion().sCurve[99], 0.0f);
+        // A move with no button over the diagram draws no rubber band and writes nothing.
+        const Curve before = f.lesson().motion().sCurve;
+        f.TimerTimer();
         WindowFixture::move(f.sbox, QPoint(300, 20), Qt::NoButton);
-        QCOMPARE(QColor(f.sbox->surface().pixel(180, 53)), QColor(Qt::black));
-        QCOMPARE(f.motion.sCurve[180], 0.0f);
+        QCOMPARE(f.lesson().motion().sCurve, before);
+        QCOMPARE(QColor(f.sbox->surface().pixel(200, 47)), QColor(Qt::white));
     }
 
     void aVStrokeIsSmoothedOnRelease()
@@ -138,13 +145,13 @@ private slots:
         QTest::mouseMove(f.vbox, QPoint(111, 0));
         QTest::mouseMove(f.vbox, QPoint(112, 60));
         QTest::mouseMove(f.vbox, QPoint(120, 60));
-        QCOMPARE(f.motion.vCurve[111], 10.0f);
+        QCOMPARE(f.lesson().motion().vCurve[111], 10.0f);
         QTest::mouseRelease(f.vbox, Qt::LeftButton, {}, QPoint(120, 60));
         // Every pass rejects the spike's averages, so one three-point mean remains.
         const float base = float(RowValue(60, 10));
         for (int j : {110, 111, 112})
-            QCOMPARE_LE(qAbs(f.motion.vCurve[j] - (base + (10.0f - base) / 3)), 1e-4);
-        QCOMPARE_LE(qAbs(f.motion.vCurve[105] - base), 1e-5);
+            QCOMPARE_LE(qAbs(f.lesson().motion().vCurve[j] - (base + (10.0f - base) / 3)), 1e-4);
+        QCOMPARE_LE(qAbs(f.lesson().motion().vCurve[105] - base), 1e-5);
     }
 
     void aLostLeftReleaseDoesNotHoldTheDiagram()
@@ -154,8 +161,8 @@ private slots:
         // The release went elsewhere; the next move, with no button held, is over v.
         WindowFixture::move(f.sbox, f.sbox->mapFrom(&f, QPoint(59 + 300, 331 + 20)), Qt::NoButton);
         for (int j = 100; j <= 300; ++j)
-            QCOMPARE(f.motion.sCurve[j], 0.0f);
-        QVERIFY(!f.vDrawing);
+            QCOMPARE(f.lesson().motion().sCurve[j], 0.0f);
+        QVERIFY(!f.lesson().gesture(DiagramV).drawing());
     }
 
     void aPressDuringARunEndsIt()
@@ -191,13 +198,13 @@ private slots:
         QVERIFY(scrollBar->hasFocus());
         QTest::keyClick(scrollBar, Qt::Key_Up);
         QCOMPARE(scrollBar->value(), -1);
-        const Curve &curve = bar == "ScrollBars0" ? f.motion.sCurve
-            : bar == "ScrollBarv0"                ? f.motion.vCurve
-                                                  : f.motion.aCurve;
+        const Curve &curve = bar == "ScrollBars0" ? f.lesson().motion().sCurve
+            : bar == "ScrollBarv0"                ? f.lesson().motion().vCurve
+                                                  : f.lesson().motion().aCurve;
         for (int i : {0, 400, 749})
             QCOMPARE_LE(qAbs(curve[i] - step), 1e-6);
         if (bar == "ScrollBarv0") // position gains a ramp: sample i rises by i * dt * step
-            QCOMPARE_LE(qAbs(f.motion.sCurve[749] - 749 * f.motion.timeStep * step), 1e-4);
+            QCOMPARE_LE(qAbs(f.lesson().motion().sCurve[749] - 749 * f.lesson().motion().timeStep * step), 1e-4);
         if (bar == "ScrollBars0")
             QCOMPARE(f.ScrollBarS->position(), -1);
     }
@@ -211,13 +218,13 @@ private slots:
         QTest::mouseMove(f.sbox, QPoint(-8, 68));
         QTest::mouseMove(f.sbox, QPoint(56, 61));
         QTest::mouseRelease(f.sbox, Qt::LeftButton, {}, QPoint(56, 61));
-        QCOMPARE(f.motion.sCurve[0], 1.05f);
+        QCOMPARE(f.lesson().motion().sCurve[0], 1.05f);
         f.TimerTimer(); // the repaint sets the bar to -8, and the focused bar shifts the curve
         QCOMPARE(f.ScrollBars0->value(), -8);
-        QCOMPARE_LE(qAbs(f.motion.sCurve[0] - 1.0666667f), 1e-6);
-        QCOMPARE(f.motion.liveS, f.motion.sCurve[0]);
+        QCOMPARE_LE(qAbs(f.lesson().motion().sCurve[0] - 1.0666667f), 1e-6);
+        QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[0]);
         QCOMPARE(f.ScrollBarS->position(), -8);
-        QVERIFY(f.sDirty == false); // the shift shows with the next repaint only
+        QVERIFY(f.lesson().document().stale().has(DiagramS) == false); // the shift shows with the next repaint only
     }
 
     void repeatedEditsKeepEverySampleFinite()
@@ -237,7 +244,7 @@ private slots:
             stroke(f.abox, QPoint(q, 75), QPoint(749, 75));
         }
         float largest = 0;
-        for (const Curve *c : {&f.motion.sCurve, &f.motion.vCurve, &f.motion.aCurve})
+        for (const Curve *c : {&f.lesson().motion().sCurve, &f.lesson().motion().vCurve, &f.lesson().motion().aCurve})
             for (float x : *c) {
                 QVERIFY(std::isfinite(x));
                 largest = std::max(largest, std::abs(x));
@@ -246,24 +253,23 @@ private slots:
         QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
         fx.clock.advance(5.0);
         f.TimerTimer();
-        QVERIFY(std::isfinite(f.motion.liveS) && std::isfinite(f.motion.liveV));
+        QVERIFY(std::isfinite(f.lesson().motion().liveS) && std::isfinite(f.lesson().motion().liveV));
     }
 
     void theScaleSwitchRedrawsAtOnce()
     {
         TForm1 &f = fx.make();
-        f.motion.vCurve.fill(5.0f);
-        f.vDirty = true;
+        WindowFixture::edit(f, [](MotionRecord &m) { m.vCurve.fill(5.0f); }, DiagramSet::of(DiagramV));
         f.TimerTimer();
         QCOMPARE(QColor(f.vbox->surface().pixel(310, 38)), QColor(0xFF0000));
         QTest::mouseClick(f.CheckBoxSkala, Qt::LeftButton, {}, QPoint(5, 8));
         QCOMPARE(QColor(f.vbox->surface().pixel(310, 60)), QColor(0xFF0000));
         QCOMPARE(QColor(f.vbox->surface().pixel(310, 38)), QColor(Qt::white));
-        QCOMPARE(f.motion.vScale, 25.0f);
-        QCOMPARE(f.motion.aScale, 50.0f);
+        QCOMPARE(f.lesson().motion().vScale, 25.0f);
+        QCOMPARE(f.lesson().motion().aScale, 50.0f);
         QCOMPARE(f.Labelvmax->text(), QStringLiteral("+25"));
         QCOMPARE(f.Labelamin->text(), QStringLiteral("-50"));
-        QCOMPARE(f.motion.vCurve[0], 5.0f); // no data changes
+        QCOMPARE(f.lesson().motion().vCurve[0], 5.0f); // no data changes
     }
 };
 

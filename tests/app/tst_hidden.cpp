@@ -60,17 +60,21 @@ private slots:
         f.BitBtn4->click(); // "speichern" only stops the run
         QVERIFY(!f.IsRunning());
 
-        for (int i = 0; i < SampleCount; ++i)
-            f.motion.vCurve[i] = i % 2 ? 1.0f : 0.0f;
+        WindowFixture::edit(f, [](MotionRecord &m) {
+            for (int i = 0; i < SampleCount; ++i)
+                m.vCurve[i] = i % 2 ? 1.0f : 0.0f;
+        });
         f.Buttonvglaetten->click();
-        QVERIFY(qAbs(f.motion.vCurve[300] - 0.5f) < 0.01f);
-        QVERIFY(f.sDirty && f.vDirty && f.aDirty);
+        QVERIFY(qAbs(f.lesson().motion().vCurve[300] - 0.5f) < 0.01f);
+        QVERIFY(f.lesson().document().stale().has(DiagramS) && f.lesson().document().stale().has(DiagramV) && f.lesson().document().stale().has(DiagramA));
         f.TimerTimer();
-        for (int i = 0; i < SampleCount; ++i)
-            f.motion.sCurve[i] = i % 2 ? 1.0f : 0.0f;
+        WindowFixture::edit(f, [](MotionRecord &m) {
+            for (int i = 0; i < SampleCount; ++i)
+                m.sCurve[i] = i % 2 ? 1.0f : 0.0f;
+        });
         f.Buttonsglaetten->click();
-        QVERIFY(qAbs(f.motion.sCurve[300] - 0.5f) < 0.01f);
-        QVERIFY(f.sDirty && f.vDirty && f.aDirty);
+        QVERIFY(qAbs(f.lesson().motion().sCurve[300] - 0.5f) < 0.01f);
+        QVERIFY(f.lesson().document().stale().has(DiagramS) && f.lesson().document().stale().has(DiagramV) && f.lesson().document().stale().has(DiagramA));
     }
 
     void theDialogsFilters()
@@ -88,20 +92,20 @@ private slots:
     void aCancelStopsTheRunAndMarksSAndV()
     {
         TForm1 &f = fx.make();
-        f.motion.sCurve.fill(3);
+        WindowFixture::edit(f, [](MotionRecord &m) { m.sCurve.fill(3); });
         f.ButtonPlay->click();
         f.TimerTimer(); // clears the flags
         QTimer::singleShot(0, f.openDialog1, &QDialog::reject);
         f.BitBtn1->click();
         QVERIFY(!f.IsRunning());
-        QVERIFY(f.sDirty && f.vDirty && !f.aDirty);
-        QCOMPARE(f.motion.sCurve[10], 3.0f);
+        QVERIFY(f.lesson().document().stale().has(DiagramS) && f.lesson().document().stale().has(DiagramV) && !f.lesson().document().stale().has(DiagramA));
+        QCOMPARE(f.lesson().motion().sCurve[10], 3.0f);
     }
 
     void aGoodFileReplacesSAndVOnly()
     {
         TForm1 &f = fx.make();
-        f.motion.aCurve.fill(7);
+        WindowFixture::edit(f, [](MotionRecord &m) { m.aCurve.fill(7); });
         f.TimerTimer();
         const QString path = WriteFile(dir, "good.wav", SampleFile(-32768, 16384, 4000));
         QTimer::singleShot(0, f.openDialog1, [&f, path] {
@@ -109,17 +113,19 @@ private slots:
             static_cast<QDialog *>(f.openDialog1)->accept();
         });
         f.BitBtn1->click();
-        QCOMPARE(f.motion.vCurve[0], 1.0f);
-        QCOMPARE(f.motion.sCurve[749], -0.5f);
-        QCOMPARE(f.motion.aCurve[400], 7.0f); // nothing derived
-        QVERIFY(f.sDirty && f.vDirty && !f.aDirty);
+        QCOMPARE(f.lesson().motion().vCurve[0], 1.0f);
+        QCOMPARE(f.lesson().motion().sCurve[749], -0.5f);
+        QCOMPARE(f.lesson().motion().aCurve[400], 7.0f); // nothing derived
+        QVERIFY(f.lesson().document().stale().has(DiagramS) && f.lesson().document().stale().has(DiagramV) && !f.lesson().document().stale().has(DiagramA));
     }
 
     void aShortFileChangesNothingAndSaysWhy()
     {
         TForm1 &f = fx.make();
-        f.motion.sCurve.fill(3);
-        f.motion.vCurve.fill(4);
+        WindowFixture::edit(f, [](MotionRecord &m) {
+            m.sCurve.fill(3);
+            m.vCurve.fill(4);
+        });
         f.TimerTimer();
         const QString path = WriteFile(dir, "short.wav", SampleFile(100, 200, 3057));
         QString shown;
@@ -135,8 +141,8 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("short.wav")));
         QVERIFY(shown.contains(QStringLiteral("3058")));
         for (int i = 0; i < SampleCount; ++i)
-            QVERIFY(f.motion.sCurve[i] == 3.0f && f.motion.vCurve[i] == 4.0f);
-        QVERIFY(!f.sDirty && !f.vDirty);
+            QVERIFY(f.lesson().motion().sCurve[i] == 3.0f && f.lesson().motion().vCurve[i] == 4.0f);
+        QVERIFY(!f.lesson().document().stale().has(DiagramS) && !f.lesson().document().stale().has(DiagramV));
     }
 };
 

@@ -16,16 +16,18 @@ class TestRunClock : public QObject {
     // Steps the clock to the given sample index of the run and ticks.
     void tickAt(TForm1 &f, int index)
     {
-        fx.clock.set(f.startTime + index / 75.0);
+        fx.clock.set(f.lesson().run().startTime() + index / 75.0);
         f.TimerTimer();
-        QCOMPARE(f.timeIndex, index);
+        QCOMPARE(f.lesson().run().index(), index);
     }
 
     static void fillRamp(TForm1 &f)
     {
-        for (int i = 0; i < SampleCount; ++i)
-            f.motion.sCurve[i] = 0.01f * i;
-        DeriveFromS(f.motion);
+        WindowFixture::edit(f, [](MotionRecord &m) {
+            for (int i = 0; i < SampleCount; ++i)
+                m.sCurve[i] = 0.01f * i;
+            DeriveFromS(m);
+        });
     }
 
 private slots:
@@ -35,12 +37,12 @@ private slots:
     {
         TForm1 &f = fx.make();
         fillRamp(f);
-        const MotionRecord before = f.motion;
+        const MotionRecord before = f.lesson().motion();
         f.TimerTimer();
-        QCOMPARE(f.timeIndex, 749);
+        QCOMPARE(f.lesson().run().index(), 749);
         QVERIFY(!f.Zeitlinie->isVisible());
-        QVERIFY(before.sCurve == f.motion.sCurve && before.vCurve == f.motion.vCurve
-                && before.aCurve == f.motion.aCurve);
+        QVERIFY(before.sCurve == f.lesson().motion().sCurve && before.vCurve == f.lesson().motion().vCurve
+                && before.aCurve == f.lesson().motion().aCurve);
     }
 
     void aPlaybackShowsTheIndexOfTheClock()
@@ -54,16 +56,16 @@ private slots:
         QCOMPARE(f.Zeitlinie->x(), 59 + 8);
         tickAt(f, 30); // skips 9..29
         QCOMPARE(f.Zeitlinie->x(), 59 + 30);
-        QCOMPARE(f.motion.liveS, f.motion.sCurve[30]);
-        QCOMPARE(f.motion.liveV, f.motion.vCurve[30]);
-        QCOMPARE(f.ScrollBarS->position(), ValueToBarPos(f.motion.sCurve[30], 10));
-        QVERIFY(!f.sDirty);
+        QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[30]);
+        QCOMPARE(f.lesson().motion().liveV, f.lesson().motion().vCurve[30]);
+        QCOMPARE(f.ScrollBarS->position(), ValueToBarPos(f.lesson().motion().sCurve[30], 10));
+        QVERIFY(!f.lesson().document().stale().has(DiagramS));
         // The same index again: the cursor hides, the flags stay, the live values are set anew.
-        f.motion.liveS = 99;
+        f.lesson().document().setLiveValues(99, 0, 0);
         tickAt(f, 30);
         QVERIFY(!f.Zeitlinie->isVisible());
-        QVERIFY(!f.sDirty && !f.vDirty);
-        QCOMPARE(f.motion.liveS, f.motion.sCurve[30]);
+        QVERIFY(!f.lesson().document().stale().has(DiagramS) && !f.lesson().document().stale().has(DiagramV));
+        QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[30]);
     }
 
     void thePlaybacksLastTickEndsBeforeTheDisplay()
@@ -74,31 +76,33 @@ private slots:
         tickAt(f, 700);
         tickAt(f, 749);
         QVERIFY(!f.IsRunning());
-        QCOMPARE(f.motion.liveS, f.motion.sCurve[700]); // sample 749 is never shown
-        QCOMPARE(f.motion.liveV, 0.0f);
+        QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[700]); // sample 749 is never shown
+        QCOMPARE(f.lesson().motion().liveV, 0.0f);
         QVERIFY(!f.Zeitlinie->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
         // A clock far beyond the run stays at the last index.
         fx.clock.advance(1e9);
         f.TimerTimer();
-        QCOMPARE(f.timeIndex, 749);
+        QCOMPARE(f.lesson().run().index(), 749);
     }
 
     void theFirstTickOfARecordingWritesOnlySampleZero()
     {
         TForm1 &f = fx.make();
-        f.motion.sCurve.fill(7);
-        f.motion.vCurve.fill(7);
-        f.motion.aCurve.fill(7);
+        WindowFixture::edit(f, [](MotionRecord &m) {
+            m.sCurve.fill(7);
+            m.vCurve.fill(7);
+            m.aCurve.fill(7);
+        });
         f.ScrollBarS->setPosition(-15); // 2 m
         QTest::mouseClick(f.ButtonRecord, Qt::LeftButton);
         QVERIFY(f.IsRecording() && !f.IsPlaying());
-        QCOMPARE(f.timeIndex, 0);
-        QCOMPARE(f.motion.sCurve[0], 2.0f);
+        QCOMPARE(f.lesson().run().index(), 0);
+        QCOMPARE(f.lesson().motion().sCurve[0], 2.0f);
         for (int i = 1; i < SampleCount; ++i)
-            QCOMPARE(f.motion.sCurve[i], 7.0f);
+            QCOMPARE(f.lesson().motion().sCurve[i], 7.0f);
         for (int i = 0; i < SampleCount; ++i)
-            QVERIFY(f.motion.vCurve[i] == 7.0f && f.motion.aCurve[i] == 7.0f);
+            QVERIFY(f.lesson().motion().vCurve[i] == 7.0f && f.lesson().motion().aCurve[i] == 7.0f);
     }
 
     void aRecordingWithNoPressHoldsThePosition()
@@ -110,9 +114,9 @@ private slots:
             tickAt(f, t);
         QVERIFY(!f.IsRunning());
         for (int i = 0; i < SampleCount; ++i) {
-            QCOMPARE(f.motion.sCurve[i], 2.0f);
-            QCOMPARE(f.motion.vCurve[i], 0.0f);
-            QCOMPARE(f.motion.aCurve[i], 0.0f);
+            QCOMPARE(f.lesson().motion().sCurve[i], 2.0f);
+            QCOMPARE(f.lesson().motion().vCurve[i], 0.0f);
+            QCOMPARE(f.lesson().motion().aCurve[i], 0.0f);
         }
     }
 
@@ -124,14 +128,14 @@ private slots:
         tickAt(f, 101);
         f.ScrollBarS->setPosition(-60); // 8 m
         tickAt(f, 749);
-        QCOMPARE(f.motion.sCurve[749], 8.0f);
-        QCOMPARE(f.motion.sCurve[425], 6.0f); // interpolated between 101 and 749
-        QCOMPARE(f.motion.vCurve[749], f.motion.vCurve[748]);
-        QCOMPARE(f.motion.aCurve[749], f.motion.aCurve[748]);
+        QCOMPARE(f.lesson().motion().sCurve[749], 8.0f);
+        QCOMPARE(f.lesson().motion().sCurve[425], 6.0f); // interpolated between 101 and 749
+        QCOMPARE(f.lesson().motion().vCurve[749], f.lesson().motion().vCurve[748]);
+        QCOMPARE(f.lesson().motion().aCurve[749], f.lesson().motion().aCurve[748]);
         // The gauges took the lagging values before the run stopped.
-        QCOMPARE(f.ScrollbarV->position(), ValueToBarPos(f.motion.vCurve[748], 10));
-        QCOMPARE(f.motion.liveS, 8.0f);
-        QCOMPARE(f.motion.liveV, 0.0f);
+        QCOMPARE(f.ScrollbarV->position(), ValueToBarPos(f.lesson().motion().vCurve[748], 10));
+        QCOMPARE(f.lesson().motion().liveS, 8.0f);
+        QCOMPARE(f.lesson().motion().liveV, 0.0f);
         QVERIFY(!f.IsRunning() && !f.Zeitlinie->isVisible());
     }
 
@@ -140,16 +144,16 @@ private slots:
         TForm1 &f = fx.make();
         QTest::mousePress(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85)); // starts a v-gauge recording
         QTest::mouseRelease(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85));
-        QVERIFY(f.IsRecording() && f.vGaugeHeld);
+        QVERIFY(f.IsRecording() && f.lesson().input().gaugeHeld[DiagramV]);
         f.ScrollbarV->setPosition(-15); // 2 m/s
         tickAt(f, 10);
         f.ScrollbarV->setPosition(-60); // 8 m/s
         tickAt(f, 13);
-        QCOMPARE_LE(qAbs(f.motion.vCurve[11] - 4.0f), 1e-5);
-        QCOMPARE_LE(qAbs(f.motion.vCurve[12] - 6.0f), 1e-5);
-        QCOMPARE(f.motion.vCurve[13], 8.0f);
-        QCOMPARE_LE(qAbs(f.motion.aCurve[11] - 2.0f / f.motion.timeStep), 1e-2);
-        QCOMPARE(f.motion.liveV, f.motion.vCurve[12]); // v lags one sample
+        QCOMPARE_LE(qAbs(f.lesson().motion().vCurve[11] - 4.0f), 1e-5);
+        QCOMPARE_LE(qAbs(f.lesson().motion().vCurve[12] - 6.0f), 1e-5);
+        QCOMPARE(f.lesson().motion().vCurve[13], 8.0f);
+        QCOMPARE_LE(qAbs(f.lesson().motion().aCurve[11] - 2.0f / f.lesson().motion().timeStep), 1e-2);
+        QCOMPARE(f.lesson().motion().liveV, f.lesson().motion().vCurve[12]); // v lags one sample
     }
 
     void grabbingTheCarStartsARecordingFromTheSGauge()
@@ -157,17 +161,17 @@ private slots:
         TForm1 &f = fx.make();
         f.ScrollBarS->setPosition(-15);
         QTest::mousePress(f.autoBox, Qt::LeftButton, {}, QPoint(450, 50));
-        QVERIFY(f.carGrabbed && f.carRecording && f.IsRecording());
-        QCOMPARE(f.grabOffset, 100);
-        QCOMPARE(f.motion.sCurve[0], 2.0f); // sample 0 from the s gauge
-        QCOMPARE(f.gestureStart, 0);
+        QVERIFY(f.lesson().input().carGrabbed && f.lesson().input().carRecording && f.IsRecording());
+        QCOMPARE(f.lesson().input().grabOffset, 100);
+        QCOMPARE(f.lesson().motion().sCurve[0], 2.0f); // sample 0 from the s gauge
+        QCOMPARE(f.lesson().gestureStart(), 0);
         QTest::mouseMove(f.autoBox, QPoint(480, 50));
-        QCOMPARE(f.dragPos, 1.0f);
+        QCOMPARE(f.lesson().input().dragPos, 1.0f);
         tickAt(f, 5);
-        QCOMPARE(f.motion.sCurve[5], 1.0f);
-        QCOMPARE_LE(qAbs(f.motion.sCurve[3] - 1.4f), 1e-6);
+        QCOMPARE(f.lesson().motion().sCurve[5], 1.0f);
+        QCOMPARE_LE(qAbs(f.lesson().motion().sCurve[3] - 1.4f), 1e-6);
         QTest::mouseRelease(f.autoBox, Qt::LeftButton, {}, QPoint(480, 50));
-        QVERIFY(!f.carGrabbed && f.carRecording);
+        QVERIFY(!f.lesson().input().carGrabbed && f.lesson().input().carRecording);
     }
 
     void thePressInTheSceneAndTheCar_data()
@@ -194,14 +198,14 @@ private slots:
         QFETCH(bool, grabbed);
         QFETCH(int, offset);
         TForm1 &f = fx.make();
-        f.motion.liveS = liveS;
-        f.sGaugeHeld = true;
+        f.lesson().document().setLiveValues(liveS, 0, 0);
+        f.lesson().input().gaugeHeld[DiagramS] = true; // left over from an earlier hold
         QTest::mousePress(f.autoBox, Qt::LeftButton, {}, QPoint(x, 50));
-        QCOMPARE(f.carGrabbed, grabbed);
+        QCOMPARE(f.lesson().input().carGrabbed, grabbed);
         QCOMPARE(f.IsRecording(), grabbed);
-        QVERIFY(!f.sGaugeHeld); // every press clears the gauge flags
+        QVERIFY(!f.lesson().input().gaugeHeld[DiagramS]); // every press clears the gauge flags
         if (grabbed)
-            QCOMPARE(f.grabOffset, offset);
+            QCOMPARE(f.lesson().input().grabOffset, offset);
         QTest::mouseRelease(f.autoBox, Qt::LeftButton, {}, QPoint(x, 50));
     }
 
@@ -212,7 +216,7 @@ private slots:
         QVERIFY(f.ScrollBarv0->hasFocus());
         f.ScrollbarV->setPosition(-30);
         QTest::mousePress(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 160));
-        QCOMPARE(f.motion.vCurve[0], 4.0f);
+        QCOMPARE(f.lesson().motion().vCurve[0], 4.0f);
         QVERIFY(!f.IsRunning()); // the repaint moved the focused bar, whose handler stopped the run
         QVERIFY(f.ScrollBarv0->hasFocus()); // the gauge takes no focus
         QTest::mouseRelease(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 160));
@@ -221,12 +225,12 @@ private slots:
     void aRecordingStartedDuringPlaybackTicksOnceInBothModes()
     {
         TForm1 &f = fx.make();
-        f.motion.vCurve.fill(3);
+        WindowFixture::edit(f, [](MotionRecord &m) { m.vCurve.fill(3); });
         QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
         tickAt(f, 50);
         QTest::mouseClick(f.ButtonRecord, Qt::LeftButton);
         // The playback display of that tick showed index 0, where v does not lag.
-        QCOMPARE(f.motion.liveV, 3.0f);
+        QCOMPARE(f.lesson().motion().liveV, 3.0f);
         QVERIFY(f.IsRecording() && !f.IsPlaying());
     }
 
@@ -256,13 +260,13 @@ private slots:
     {
         TForm1 &f = fx.make();
         fillRamp(f);
-        const Curve before = f.motion.vCurve;
+        const Curve before = f.lesson().motion().vCurve;
         QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
         QVERIFY(f.IsPlaying());
         QVERIFY(QApplication::focusWidget() != f.ButtonSmooth && QApplication::focusWidget() != f.ButtonReset);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Space);
         QVERIFY(f.IsPlaying());
-        QVERIFY(f.motion.vCurve == before);
+        QVERIFY(f.lesson().motion().vCurve == before);
     }
 
     void resetDuringARun()
@@ -275,12 +279,12 @@ private slots:
         QTest::mouseClick(f.ButtonReset, Qt::LeftButton);
         QVERIFY(!f.IsRunning());
         for (int i = 0; i < SampleCount; ++i)
-            QVERIFY(f.motion.sCurve[i] == 0 && f.motion.vCurve[i] == 0 && f.motion.aCurve[i] == 0);
+            QVERIFY(f.lesson().motion().sCurve[i] == 0 && f.lesson().motion().vCurve[i] == 0 && f.lesson().motion().aCurve[i] == 0);
         QCOMPARE(f.ScrollBarS->position(), 0);
         QCOMPARE(f.ScrollbarV->position(), 0);
         QVERIFY(!f.Zeitlinie->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
-        QCOMPARE(f.motion.liveS, 0.0f);
+        QCOMPARE(f.lesson().motion().liveS, 0.0f);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "layout.h"
 #include "runclock.h"
 #include "tform1.h"
+#include "windowfixture.h"
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -146,7 +147,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(f.windowTitle(), QStringLiteral("Lorvento"));
         QCOMPARE(f.size(), QSize(1000, 506));
-        QCOMPARE(f.motion.timeStep, 0.013333334f);
+        QCOMPARE(f.lesson().motion().timeStep, 0.013333334f);
         QVERIFY(f.Panels->isVisible() && f.Panelv->isVisible() && !f.Panela->isVisible());
         QVERIFY(!f.Image32Beschl->isVisible() && f.Image32Tacho->isVisible());
         QVERIFY(!f.Zeitlinie->isVisible());
@@ -156,8 +157,8 @@ private slots:
         QVERIFY(f.ButtonPlay->isEnabled() && f.ButtonRecord->isEnabled());
         QVERIFY(!f.CheckBoxa->isChecked() && !f.CheckBoxSkala->isChecked());
         QCOMPARE(f.Timer->interval(), 10);
-        QCOMPARE(f.sceneImage.size(), QSize(1000, 102));
-        QCOMPARE(f.sImage.size(), QSize(750, 150));
+        QCOMPARE(f.sceneImage().size(), QSize(1000, 102));
+        QCOMPARE(f.diagramImage(DiagramS).size(), QSize(750, 150));
         for (ShapeControl *catchArea : {f.Shapes, f.Shapev, f.Shapea})
             QVERIFY(!catchArea->fill().isValid());
     }
@@ -189,38 +190,42 @@ private slots:
         QCOMPARE(f.Zeitlinie->height(), 363);
     }
 
-    void runModesFollowTheButtons()
+    void theButtonsShowTheRunModes()
     {
         TForm1 &f = makeForm();
         QVERIFY(!f.IsRunning());
-        f.ButtonPlay->setEnabled(false);
-        QVERIFY(f.IsPlaying() && !f.IsRecording() && f.IsRunning());
-        f.ButtonRecord->setEnabled(false);
-        QVERIFY(f.IsPlaying() && f.IsRecording());
-        f.carGrabbed = f.carRecording = f.sGaugeHeld = f.vGaugeHeld = f.aGaugeHeld = true;
-        f.motion.liveS = 3;
-        f.motion.liveV = 4;
-        f.motion.liveA = 5;
+        QVERIFY(f.ButtonPlay->isEnabled() && f.ButtonRecord->isEnabled());
+        f.ButtonPlayClick();
+        QCOMPARE(f.lesson().run().mode(), RunController::Mode::Playing);
+        QVERIFY(!f.ButtonPlay->isEnabled() && f.ButtonRecord->isEnabled());
+        f.ButtonRecordClick();
+        QCOMPARE(f.lesson().run().mode(), RunController::Mode::Recording);
+        QVERIFY(f.ButtonPlay->isEnabled() && !f.ButtonRecord->isEnabled());
+        LiveInput &in = f.lesson().input();
+        in.carGrabbed = in.carRecording = true;
+        in.gaugeHeld = {true, true, true};
+        f.lesson().document().setAccelerationShown(true);
+        f.lesson().document().setLiveValues(3, 4, 5);
         f.StopRun();
         QVERIFY(!f.IsRunning() && f.ButtonPlay->isEnabled() && f.ButtonRecord->isEnabled());
-        QVERIFY(!f.carGrabbed && !f.carRecording && !f.sGaugeHeld && !f.vGaugeHeld && !f.aGaugeHeld);
-        QCOMPARE(f.motion.liveS, 3.0f);
-        QCOMPARE(f.motion.liveV, 0.0f);
-        QCOMPARE(f.motion.liveA, 0.0f);
+        QCOMPARE(f.lesson().run().mode(), RunController::Mode::Idle);
+        QVERIFY(!in.carGrabbed && !in.carRecording && !in.anyGaugeHeld());
+        QCOMPARE(f.lesson().motion().liveS, 3.0f);
+        QCOMPARE(f.lesson().motion().liveV, 0.0f);
+        QCOMPARE(f.lesson().motion().liveA, 0.0f);
     }
 
     void theTickRepaintsDirtyDiagrams()
     {
         TForm1 &f = makeForm();
-        f.motion.vCurve.fill(5.0f);
-        f.vDirty = true;
+        WindowFixture::edit(f, [](MotionRecord &m) { m.vCurve.fill(5.0f); }, DiagramSet::of(DiagramV));
         f.TimerTimer();
-        QVERIFY(!f.vDirty);
-        QCOMPARE(f.timeIndex, 749); // no run yet
-        QCOMPARE(QColor(f.vImage.pixel(100, 38)), QColor(0xFF0000));
+        QVERIFY(!f.lesson().document().stale().has(DiagramV));
+        QCOMPARE(f.lesson().run().index(), 749); // no run yet
+        QCOMPARE(QColor(f.diagramImage(DiagramV).pixel(100, 38)), QColor(0xFF0000));
         // The repaint sets the start-value bar; unfocused, the curve stays.
         QCOMPARE(f.ScrollBarv0->value(), -38);
-        QCOMPARE(f.motion.vCurve[0], 5.0f);
+        QCOMPARE(f.lesson().motion().vCurve[0], 5.0f);
     }
 };
 

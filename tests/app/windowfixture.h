@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "runclock.h"
@@ -42,6 +43,10 @@ struct WindowFixture {
     static void move(QWidget *w, QPoint pos, Qt::MouseButtons held = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
     {
         send(w, QEvent::MouseMove, pos, Qt::NoButton, held, mods);
+    }
+    static void edit(TForm1 &f, const std::function<void(MotionRecord &)> &change, DiagramSet changes = {})
+    {
+        f.lesson().document().edit(changes, [&](MotionRecord &m, SmoothScratch &) { change(m); });
     }
     static void release(QWidget *w, QPoint pos, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
     {

@@ -215,6 +215,13 @@ private slots:
         QVERIFY2(session.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));
         clock.start();
         QTest::qWait(500);
+        // Everything below addresses the window's content, which starts under the menu bar.
+        QRect whole;
+        QVERIFY(session.clientGeometry(&whole));
+        const int menuBar = whole.height() - 506;
+        QCOMPARE_GT(menuBar, 10);
+        QCOMPARE_LT(menuBar, 60);
+        session.setContentTop(menuBar);
     }
 
     void cleanup()
@@ -282,6 +289,20 @@ private slots:
         QTest::qWait(400);
         const QImage fine = session.grab(QStringLiteral("2-fine-scale"));
         QCOMPARE(firstRedMiss(fine, VTop, 101, 249, flat(45), 0), -1);
+    }
+
+    void undoTakesTheLineBackAndRedoBringsItAgain()
+    {
+        QVERIFY(session.xdo({QStringLiteral("key"), QStringLiteral("ctrl+z")}));
+        QTest::qWait(400);
+        const QImage undone = session.grab(QStringLiteral("2-undone"));
+        QVERIFY(!undone.isNull());
+        expectZeroCurvesAndCarAtZero(undone);
+        QVERIFY(session.xdo({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
+        QTest::qWait(400);
+        const QImage redone = session.grab(QStringLiteral("2-redone"));
+        QCOMPARE(firstRedMiss(redone, VTop, 101, 249, flat(45)), -1);
+        QCOMPARE(firstRedMiss(redone, STop, 100, 251, [](int j) { return sRow(drawnS(j)); }), -1);
     }
 
     void accelerationViewShowsZeroWithSpikesAtTheLineEnds()

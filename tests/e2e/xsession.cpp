@@ -176,7 +176,7 @@ bool XSession::clientGeometry(QRect *geometry)
     }
     if (w < 0 || h < 0)
         return false;
-    client = QRect(x, y, w, h);
+    client = QRect(x, y + contentTop, w, h - contentTop);
     *geometry = client;
     return true;
 }

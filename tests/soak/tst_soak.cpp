@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <algorithm>
@@ -48,6 +49,7 @@ namespace {
 
 constexpr quint32 DefaultSeed = 20240611;
 constexpr qint64 DefaultEvents = 200000;
+constexpr qint64 HistoryStretch = 2000; // events between two checks of the undo history
 
 // The event in progress, written out when the process dies under it. A signal
 // handler may only write bytes that are already there, so it is kept formatted.
@@ -203,7 +205,7 @@ public:
     // What is broken after the last event, or an empty string.
     QString broken()
     {
-        const MotionRecord &m = f.motion;
+        const MotionRecord &m = f.lesson().motion();
         for (const auto &[curve, name] : {std::pair{&m.sCurve, "sCurve"}, {&m.vCurve, "vCurve"}, {&m.aCurve, "aCurve"}}) {
             for (int i = 0; i < SampleCount; ++i) {
                 const float x = (*curve)[i];
@@ -227,8 +229,8 @@ public:
             if (bar->position() < -75 || bar->position() > 75)
                 return QStringLiteral("%1 at %2").arg(bar->objectName()).arg(bar->position());
         }
-        if (f.timeIndex < 0 || f.timeIndex > 749)
-            return QStringLiteral("timeIndex = %1").arg(f.timeIndex);
+        if (f.lesson().run().index() < 0 || f.lesson().run().index() > 749)
+            return QStringLiteral("timeIndex = %1").arg(f.lesson().run().index());
         if (!f.ButtonPlay->isEnabled() && !f.ButtonRecord->isEnabled())
             return QStringLiteral("both run buttons are disabled");
 
@@ -326,7 +328,7 @@ private:
     }
     int carColumn() const
     {
-        const double x = PosToPixel(f.motion.liveS);
+        const double x = PosToPixel(f.lesson().motion().liveS);
         return std::isfinite(x) ? int(std::clamp(x, -2000.0, 3000.0)) : 0;
     }
     GaugeBar *randomGauge()
@@ -522,10 +524,10 @@ private:
         ++stats.ticks;
         if (running) {
             ++stats.runTicks;
-            if (!f.IsRunning() && f.timeIndex == 749)
+            if (!f.IsRunning() && f.lesson().run().index() == 749)
                 ++stats.runsCompleted;
         }
-        std::snprintf(text, sizeof text, "tick %+.3f s -> index %d%s", dt, f.timeIndex, running ? " (run)" : "");
+        std::snprintf(text, sizeof text, "tick %+.3f s -> index %d%s", dt, f.lesson().run().index(), running ? " (run)" : "");
     }
 
     // A real click at a point of the button when the mouse is free; else (the mouse
@@ -641,7 +643,9 @@ private slots:
 
         ManualRunClock clock;
         clock.set(1000.0);
-        TForm1 form(TForm1::Options{QSize(1024, 768), &clock, false});
+        TForm1::Options options{QSize(1024, 768), &clock, false};
+        options.undoLimit = 0; // every step of a stretch is kept, so undoing all of it must reach its start
+        TForm1 form(options);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
@@ -656,6 +660,8 @@ private slots:
         std::array<QByteArray, Kept> recent;
         QElapsedTimer elapsed;
         elapsed.start();
+        Curves stretchStart = form.lesson().document().curves();
+        qint64 historyChecks = 0, stepsChecked = 0;
         for (qint64 i = 0; i < count; ++i) {
             g_currentLength = size_t(std::snprintf(g_current, sizeof g_current,
                                                    "soak: died at seed %u, event %lld, which came after: %s\n", seed, i,
@@ -683,7 +689,30 @@ private slots:
                         .arg(history);
                 QFAIL(qPrintable(message));
             }
+            if ((i + 1) % HistoryStretch == 0 || i + 1 == count) {
+                // Undoing every step of the stretch gives its start bit for bit, redoing
+                // every step its end. The stretch then starts afresh with an empty history.
+                form.StopRun();
+                form.lesson().document().endStep();
+                const Curves end = form.lesson().document().curves();
+                QUndoStack *history = form.history();
+                stepsChecked += history->count();
+                while (history->canUndo())
+                    form.undo();
+                QVERIFY2(form.lesson().document().curves() == stretchStart,
+                         qPrintable(QStringLiteral("seed %1, event %2: undoing all %3 steps did not give the start")
+                                        .arg(seed).arg(i).arg(history->count())));
+                while (history->canRedo())
+                    form.redo();
+                QVERIFY2(form.lesson().document().curves() == end,
+                         qPrintable(QStringLiteral("seed %1, event %2: redoing all %3 steps did not give the end")
+                                        .arg(seed).arg(i).arg(history->count())));
+                history->clear();
+                stretchStart = end;
+                ++historyChecks;
+            }
         }
+        qInfo("soak: history checked %lld times, %lld steps undone and redone", historyChecks, stepsChecked);
 
         const auto &s = stream.stats;
         qInfo("soak: seed %u, %lld events in %.1f s", seed, count, elapsed.elapsed() / 1000.0);

@@ -1,0 +1,343 @@
+// The window's handlers: each reads its controls, calls the lesson, and brings
+// the controls in line with it. Run modes, diagrams, smoothing and import, the
+// run clock and commands, live input, the scene and the dials, undo and redo.
+#include "tform1.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
+#include <algorithm>
+
+#include "controls.h"
+#include "diagrampainter.h"
+#include "dialimage.h"
+#include "dials.h"
+#include "gaugebar.h"
+#include "paintbox.h"
+#include "sampleimport.h"
+#include "scenebox.h"
+
+// ---------------------------------------------------------------------------
+// Run modes: the run buttons show the lesson's run
+
+bool TForm1::IsPlaying() const { return m_lesson->run().isPlaying(); }
+bool TForm1::IsRecording() const { return m_lesson->run().isRecording(); }
+bool TForm1::IsRunning() const { return m_lesson->run().isRunning(); }
+
+void TForm1::StopRun() { m_lesson->stopRun(); }
+
+// Qt hands the focus of a widget it disables on to the next one in the tab
+// order, where a key press would click "Kurven glätten" or "Reset" during the
+// run. The window takes it instead, so keys do nothing until the run ends.
+void TForm1::disableRunButton(QPushButton *button)
+{
+    if (button->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    button->setEnabled(false);
+}
+
+void TForm1::syncRunButtons()
+{
+    const RunController &run = m_lesson->run();
+    for (auto [button, going] : {std::pair{ButtonRecord, run.isRecording()}, std::pair{ButtonPlay, run.isPlaying()}}) {
+        if (!going)
+            button->setEnabled(true);
+        else if (button->isEnabled())
+            disableRunButton(button);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Diagrams
+
+void TForm1::PaintDiagramOf(DiagramId id)
+{
+    const DiagramRule &rule = RuleOf(id);
+    const MotionRecord &m = m_lesson->motion();
+    const Curve &curve = m.*rule.curve;
+    const float scale = m.*rule.scale;
+    DiagramMarker marker;
+    if (IsRunning()) {
+        const int t = m_lesson->run().index();
+        marker.show = true;
+        marker.t = t;
+        // The v marker lags one sample; at the first sample it shows sample 0.
+        marker.value = curve[std::clamp(std::max(t - rule.markerLag, 0), 0, SampleCount - 1)];
+    }
+    PaintDiagram(m_images[id], curve, scale, marker);
+    box(id)->showImage(m_images[id]);
+    // May run the bar's change handler, which may shift the curve; the mark is
+    // cleared after it, so such a shift shows with the next repaint.
+    m_barsFollowCurves = true;
+    startBar(id)->setValue(ValueToBarPos(curve[0], scale));
+    m_barsFollowCurves = false;
+    m_lesson->document().painted(id);
+}
+
+void TForm1::DiagramMouseDown(DiagramId id, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+{
+    m_lesson->pressDiagram(id, x, y, (button == Qt::RightButton) != ModeButton->isDown());
+}
+
+void TForm1::DiagramMouseMove(DiagramId id, Qt::KeyboardModifiers shift, int x, int y)
+{
+    DrawingGesture &g = m_lesson->gesture(id);
+    const DrawingGesture::Move m = g.move(shift & Qt::ControlModifier, x, y);
+    if (m.feedback == DrawingGesture::Feedback::RubberBand) {
+        PaintDiagramOf(id);
+        box(id)->drawLine(m.fromX, m.fromY, m.x, m.y, qRgb(0, 0, 0));
+    } else if (m.feedback == DrawingGesture::Feedback::RepaintNow) {
+        PaintDiagramOf(id);
+    }
+    if (m.follows)
+        g.follow(m);
+}
+
+void TForm1::DiagramMouseUp(DiagramId id, Qt::MouseButton, Qt::KeyboardModifiers shift, int x, int y)
+{
+    DrawingGesture &g = m_lesson->gesture(id);
+    // No test of the drawing flag: a release that reaches a diagram without a
+    // gesture of its own still smooths (v) and marks the diagrams.
+    if (g.endLine())
+        DiagramMouseMove(id, shift, x, y); // writes the line from the press point
+    else
+        g.smoothStroke(x, m_lesson->gestureStart());
+    g.finish();
+}
+
+void TForm1::StartValueChange(DiagramId id)
+{
+    StartBar *bar = startBar(id);
+    if (!bar->hasFocus())
+        return; // the program moved the bar: leave the curve alone
+    m_lesson->shiftStartValue(id, bar->value(), m_barsFollowCurves);
+    if (RuleOf(id).shiftMovesCar)
+        ScrollBarS->setPosition(ScrollBars0->value());
+}
+
+void TForm1::ScrollBarsEnter() { StopRun(); }
+
+void TForm1::CheckBoxSkalaClick()
+{
+    const bool coarse = CheckBoxSkala->isChecked();
+    m_lesson->setCoarseScale(coarse);
+    Labelvmax->setText(coarse ? QStringLiteral("+25") : QStringLiteral("+10"));
+    Labelvmin->setText(coarse ? QStringLiteral("-25") : QStringLiteral("-10"));
+    Labelamax->setText(coarse ? QStringLiteral("+50") : QStringLiteral("+10"));
+    Labelamin->setText(coarse ? QStringLiteral("-50") : QStringLiteral("-10"));
+    vboxPaint();
+    aboxPaint();
+}
+
+void TForm1::CheckBoxaClick()
+{
+    const bool shown = CheckBoxa->isChecked();
+    for (QWidget *w : m_accelerationView)
+        w->setVisible(shown);
+    const int top = (shown ? Shapea->y() : Shapev->y()) + 162;
+    for (QLabel *label : m_timeLabels)
+        label->move(label->x(), top);
+    Zeitlinie->resize(Zeitlinie->width(), top - 120);
+    if (!(window()->windowState() & Qt::WindowMaximized))
+        setFixedSize(1000, top + 23);
+    autoBoxPaint();
+}
+
+// ---------------------------------------------------------------------------
+// Smoothing and the hidden buttons
+
+void TForm1::ButtonvglaettenClick() { m_lesson->smoothVelocity(); }
+
+void TForm1::ButtonsglaettenClick() { m_lesson->smoothPosition(); }
+
+void TForm1::BitBtn1Click()
+{
+    StopRun();
+    if (openDialog1->exec() != QDialog::Accepted || openDialog1->selectedFiles().isEmpty()) {
+        m_lesson->document().markStale(DiagramS | DiagramV);
+        return;
+    }
+    ImportSampleFile(openDialog1->selectedFiles().constFirst());
+}
+
+bool TForm1::ImportSampleFile(const QString &path, bool showMessage)
+{
+    Curve s = m_lesson->motion().sCurve;
+    Curve v = m_lesson->motion().vCurve;
+    const ImportResult result = ImportSamples(path, s, v);
+    if (!result.ok) {
+        if (showMessage)
+            QMessageBox::critical(this, QStringLiteral("Lorvento"), result.message);
+        return false;
+    }
+    m_lesson->importSamples(s, v);
+    return true;
+}
+
+void TForm1::BitBtn2Click() { StopRun(); }
+
+// ---------------------------------------------------------------------------
+// Run clock and commands
+
+std::array<int, DiagramCount> TForm1::gaugePositions() const
+{
+    return {ScrollBarS->position(), ScrollbarV->position(), ScrollbarA->position()};
+}
+
+void TForm1::setGauges(const std::array<std::optional<int>, DiagramCount> &positions)
+{
+    for (DiagramId id : {DiagramS, DiagramV, DiagramA})
+        if (positions[id])
+            gauge(id)->setPosition(*positions[id]);
+}
+
+void TForm1::TimerTimer()
+{
+    const TickReport r = m_lesson->tick(gaugePositions());
+    setGauges(r.gaugePositions);
+    if (r.tick.ends) {
+        Zeitlinie->hide();
+        ScrollBars0->setFocus(Qt::OtherFocusReason);
+    } else if (r.cursorShown) {
+        Zeitlinie->move(Panels->x() + sbox->x() + r.tick.index, Zeitlinie->y());
+        Zeitlinie->show();
+    } else {
+        Zeitlinie->hide();
+    }
+    for (DiagramId id : {DiagramS, DiagramV, DiagramA})
+        if (m_lesson->document().stale().has(id))
+            PaintDiagramOf(id);
+    autoBoxPaint();
+    DrawSpeedometer();
+    DrawAccelerometer();
+}
+
+void TForm1::ButtonPlayClick() { m_lesson->play(); }
+
+void TForm1::ButtonRecordClick()
+{
+    m_lesson->record();
+    TimerTimer();
+    m_lesson->settleRecording(); // only now: a recording started during a playback ticks once in both modes
+}
+
+void TForm1::ButtonResetClick()
+{
+    m_lesson->reset();
+    TimerTimer();
+    const MotionRecord &m = m_lesson->motion();
+    const int t = m_lesson->run().index();
+    for (const DiagramRule &rule : DiagramRules())
+        gauge(rule.id)->setPosition(ValueToBarPos((m.*rule.curve)[t], m.*rule.scale));
+    ScrollBars0->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Live input
+
+void TForm1::AutoBoxMouseDown(int x)
+{
+    if (m_lesson->pressCar(x, imageAuto->width())) {
+        ButtonRecord->click(); // runs the recording's first tick, from the s gauge
+        m_lesson->input().carRecording = true;
+    }
+    m_lesson->markGestureStart(m_lesson->run().index());
+}
+
+void TForm1::AutoBoxMouseMove(int x)
+{
+    if (!m_lesson->input().carGrabbed)
+        return;
+    ScrollBarS->setPosition(m_lesson->dragCar(x));
+}
+
+void TForm1::AutoBoxMouseUp() { m_lesson->releaseCar(); }
+
+void TForm1::ScrollbarRightMouseDown(GaugeBar *bar)
+{
+    const DiagramId id = bar == ScrollBarS ? DiagramS : bar == ScrollbarV ? DiagramV : DiagramA;
+    if (m_lesson->holdGauge(id))
+        ButtonRecord->click();
+    m_lesson->markGestureStart(m_lesson->run().index());
+}
+
+void TForm1::ScrollbarRightMouseUp(GaugeBar *bar)
+{
+    m_lesson->releaseGauge(bar == ScrollBarS ? DiagramS : bar == ScrollbarV ? DiagramV : DiagramA);
+}
+
+// ---------------------------------------------------------------------------
+// Scene and dials
+
+void TForm1::autoBoxPaint()
+{
+    if (m_sceneImage.isNull())
+        return;
+    const MotionRecord &m = m_lesson->motion();
+    // The picture depends only on these; an idle tick would draw the same pixels again.
+    if (m_last.s == m.liveS && m_last.a == m.liveA && m_last.size == m_sceneImage.size())
+        return;
+    m_last.s = m.liveS;
+    m_last.a = m.liveA;
+    m_last.size = m_sceneImage.size();
+    RenderScene(m_sceneImage, m.liveS, m.liveA, palette().color(QPalette::Button), m_pictures);
+    autoBox->setBuffer(m_sceneImage);
+}
+
+void TForm1::DrawSpeedometer()
+{
+    const float v = m_lesson->motion().liveV;
+    if (m_last.v == v)
+        return;
+    m_last.v = v;
+    ::DrawSpeedometer(m_tachoLayer, v);
+    Image32Tacho->setLayer(m_tachoLayer);
+}
+
+void TForm1::DrawAccelerometer()
+{
+    const float a = m_lesson->motion().liveA;
+    if (m_last.dialA == a)
+        return;
+    m_last.dialA = a;
+    ::DrawAccelerometer(m_beschlLayer, a);
+    Image32Beschl->setLayer(m_beschlLayer);
+}
+
+// ---------------------------------------------------------------------------
+// Undo and redo
+
+void TForm1::undo()
+{
+    // A recording or a gesture in progress becomes a step of its own first, so
+    // undo takes back what was just done.
+    StopRun();
+    m_lesson->document().endStep();
+    history()->undo();
+}
+
+void TForm1::redo()
+{
+    StopRun();
+    m_lesson->document().endStep();
+    history()->redo();
+}
+
+void TForm1::showRestored(const Curves &curves)
+{
+    m_lesson->restore(curves);
+    const MotionRecord &m = m_lesson->motion();
+    for (const DiagramRule &rule : DiagramRules()) {
+        const int pos = ValueToBarPos((m.*rule.curve)[0], m.*rule.scale);
+        gauge(rule.id)->setPosition(pos);
+        const QSignalBlocker quiet(startBar(rule.id)); // the bar follows the curve, not the other way round
+        startBar(rule.id)->setValue(pos);
+    }
+    TimerTimer();
+}

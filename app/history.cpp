@@ -1,0 +1,55 @@
+// One undo command per document step.
+#include "history.h"
+
+namespace {
+
+class CurvesCommand : public QUndoCommand {
+public:
+    CurvesCommand(const EditStep &step, const std::function<void(const Curves &)> &restore)
+        : QUndoCommand(step.text), m_before(step.before), m_after(step.after), m_key(step.mergeKey), m_restore(restore)
+    {
+    }
+
+    void undo() override { m_restore(m_before); }
+    void redo() override
+    {
+        if (m_done) { // pushed after the change was made: nothing to do the first time
+            m_done = false;
+            return;
+        }
+        m_restore(m_after);
+    }
+    // One id for all, so that the stack asks mergeWith(), which decides.
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const CurvesCommand *>(other);
+        if (next->m_key != AmendsLastStep && (m_key == 0 || next->m_key != m_key))
+            return false;
+        m_after = next->m_after;
+        setObsolete(m_after == m_before);
+        return true;
+    }
+
+private:
+    Curves m_before, m_after;
+    int m_key;
+    std::function<void(const Curves &)> m_restore;
+    bool m_done = true;
+};
+
+} // namespace
+
+History::History(MotionDocument &document, std::function<void(const Curves &)> restore, int limit)
+    : m_document(document)
+{
+    m_stack.setUndoLimit(limit);
+    document.setStepListener(
+        [this, restore](const EditStep &step) { m_stack.push(new CurvesCommand(step, restore)); });
+}
+
+History::~History()
+{
+    m_document.setStepListener(nullptr);
+    m_stack.disconnect(); // whoever shows the stack may be half gone by now
+}

@@ -1,0 +1,22 @@
+// The undo history of the curves: Qt's undo stack, fed with the document's
+// finished steps. A step keeps the three curves before and after it; undo and
+// redo hand them back to the window, which shows them.
+#pragma once
+
+#include <QUndoStack>
+#include <functional>
+
+#include "motiondocument.h"
+
+class History {
+public:
+    // restore puts the given curves back and shows them.
+    History(MotionDocument &document, std::function<void(const Curves &)> restore, int limit);
+    ~History();
+
+    QUndoStack &stack() { return m_stack; }
+
+private:
+    QUndoStack m_stack;
+    MotionDocument &m_document;
+};

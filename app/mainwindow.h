@@ -1,0 +1,42 @@
+// The program's main window: the menu bar above the window's content (TForm1),
+// built from one table of actions, which also fills the shortcut help.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "tform1.h"
+
+class QAction;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(TForm1::Options options = {});
+
+    TForm1 &form() { return *m_form; }
+    // The menu entry with this object name, e.g. "actionUndo".
+    QAction *action(const QString &name) const;
+    // The text of the shortcut help (Hilfe → Tastenkürzel), as rich text.
+    QString shortcutHelp() const;
+
+    void showShortcutHelp();
+    void showAbout();
+
+private:
+    struct Entry {
+        const char *name;  // object name of the action
+        const char *menu;  // "Datei", "Bearbeiten", "Ansicht", "Hilfe"
+        QString text;
+        QList<QKeySequence> keys;
+        std::function<void()> run;
+        bool checkable = false;
+    };
+    std::vector<Entry> entries();
+    void buildMenus();
+
+    TForm1 *m_form = nullptr;
+    std::vector<QAction *> m_actions;
+};

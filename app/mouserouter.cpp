@@ -1,0 +1,101 @@
+// Routing the mouse to the diagrams and the scene. See mouserouter.h.
+#include "mouserouter.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "tform1.h"
+
+MouseRouter::MouseRouter(TForm1 &form, std::vector<Route> routes) : m_form(form), m_routes(std::move(routes))
+{
+    qApp->installEventFilter(this);
+}
+
+MouseRouter::~MouseRouter() { qApp->removeEventFilter(this); }
+
+const MouseRouter::Route *MouseRouter::routeOf(const QObject *widget) const
+{
+    for (const Route &r : m_routes)
+        if (r.widget == widget)
+            return &r;
+    return nullptr;
+}
+
+const MouseRouter::Route *MouseRouter::routeAt(QPoint globalPos) const
+{
+    const QPoint local = m_form.mapFromGlobal(globalPos);
+    if (!m_form.rect().contains(local))
+        return nullptr; // outside the content nothing is seen
+    return routeOf(m_form.childAt(local));
+}
+
+bool MouseRouter::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove
+        && type != QEvent::MouseButtonRelease)
+        return false;
+    if (!watched->isWidgetType() || !m_form.isAncestorOf(static_cast<QWidget *>(watched)))
+        return false;
+    auto *me = static_cast<QMouseEvent *>(event);
+    const QPoint global = me->globalPosition().toPoint();
+
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        const Route *route = routeOf(watched);
+        if (m_captureButton == Qt::NoButton || m_captureButton == me->button()) {
+            m_captureButton = me->button();
+            m_captured = route; // null: another control holds the pointer now
+        }
+        if (!route)
+            return false;
+        deliver(*route, type, *me, me->position().toPoint());
+        return true;
+    }
+
+    const bool held = m_captureButton != Qt::NoButton;
+    const bool releasesHeld = type == QEvent::MouseButtonRelease && me->button() == m_captureButton;
+    if (held && !releasesHeld && !(me->buttons() & m_captureButton)) {
+        // The release never came (another program took the pointer).
+        m_captureButton = Qt::NoButton;
+        m_captured = nullptr;
+    }
+    const Route *route = nullptr;
+    if (m_captureButton != Qt::NoButton) {
+        route = m_captured;
+        if (releasesHeld) {
+            m_captureButton = Qt::NoButton;
+            m_captured = nullptr;
+        }
+        if (!route)
+            return false; // another control holds the pointer
+    } else {
+        route = routeAt(global);
+        if (!route)
+            return routeOf(watched) != nullptr;
+    }
+    deliver(*route, type, *me, route->widget->mapFromGlobal(global));
+    return true;
+}
+
+void MouseRouter::deliver(const Route &route, QEvent::Type type, const QMouseEvent &me, QPoint pos)
+{
+    const int x = pos.x() + route.dx;
+    const int y = pos.y() + route.dy;
+    if (route.diagram < 0) {
+        if (type == QEvent::MouseMove)
+            m_form.AutoBoxMouseMove(x);
+        else if (type == QEvent::MouseButtonRelease)
+            m_form.AutoBoxMouseUp();
+        else
+            m_form.AutoBoxMouseDown(x);
+        return;
+    }
+    const auto id = static_cast<DiagramId>(route.diagram);
+    const Qt::KeyboardModifiers shift = me.modifiers();
+    if (type == QEvent::MouseMove)
+        m_form.DiagramMouseMove(id, shift, x, y);
+    else if (type == QEvent::MouseButtonRelease)
+        m_form.DiagramMouseUp(id, me.button(), shift, x, y);
+    else
+        m_form.DiagramMouseDown(id, me.button(), shift, x, y);
+}

@@ -1,0 +1,53 @@
+// The document's edit call and its steps.
+#include "motiondocument.h"
+
+MotionDocument::MotionDocument()
+{
+    m_motion.timeStep = static_cast<float>(double(m_motion.totalTime) / SampleCount);
+}
+
+DiagramSet MotionDocument::edit(DiagramSet changes, const std::function<void(MotionRecord &, SmoothScratch &)> &change,
+                                const QString &text, int mergeKey)
+{
+    const bool ownStep = !m_open;
+    if (ownStep)
+        beginStep(text, mergeKey);
+    change(m_motion, m_scratch);
+    m_stale |= changes;
+    if (ownStep)
+        endStep();
+    return changes;
+}
+
+void MotionDocument::beginStep(const QString &text, int mergeKey)
+{
+    endStep();
+    m_open = true;
+    m_openText = text;
+    m_openKey = mergeKey;
+    m_before = curves();
+}
+
+void MotionDocument::endStep()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    EditStep step{m_openText, m_before, curves(), m_openKey};
+    if (step.before != step.after && m_listener)
+        m_listener(step);
+}
+
+void MotionDocument::restore(const Curves &c)
+{
+    m_open = false;
+    m_motion.sCurve = c.s;
+    m_motion.vCurve = c.v;
+    m_motion.aCurve = c.a;
+    m_stale = DiagramSet::all();
+}
+
+void MotionDocument::setLiveValues(float s, float v, float a)
+{
+    SetLiveValues(m_motion, s, v, a, m_accelerationShown);
+}

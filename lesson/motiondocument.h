@@ -1,0 +1,74 @@
+// The motion as a document: the one place where the curves change. Every
+// change goes through edit(), which runs the change (and the derivation that
+// comes with it), marks the diagrams it touched for repainting, and feeds the
+// undo history: the edits between beginStep() and endStep() form one step, an
+// edit outside a step is a step of its own. A step that leaves the curves bit
+// for bit as they were is no step at all.
+//
+// The history itself lives above this layer; the document hands each finished
+// step (its text and the curves before and after) to a listener.
+#pragma once
+
+#include "diagramtable.h"
+#include "motionrecord.h"
+#include "smoothing.h"
+
+#include <QString>
+#include <functional>
+
+struct EditStep {
+    QString text;   // what the step did, e.g. "Linie in v"
+    Curves before;
+    Curves after;
+    int mergeKey = 0; // consecutive steps with the same non-zero key may merge into one
+};
+
+// The merge key of a change that only follows from the step before it (a
+// focused start-value bar brought in line with its curve): it joins that step.
+constexpr int AmendsLastStep = -1;
+
+class MotionDocument {
+public:
+    MotionDocument();
+
+    const MotionRecord &motion() const { return m_motion; }
+    // The curves as an undo step would keep them.
+    Curves curves() const { return CurvesOf(m_motion); }
+
+    // The one edit call: runs change on the record, marks `changes` for
+    // repainting, and returns them.
+    DiagramSet edit(DiagramSet changes, const std::function<void(MotionRecord &, SmoothScratch &)> &change,
+                    const QString &text = QString(), int mergeKey = 0);
+
+    // Groups the edits up to endStep() into one step; an open step is closed first.
+    void beginStep(const QString &text, int mergeKey = 0);
+    void endStep();
+    bool stepOpen() const { return m_open; }
+    int openMergeKey() const { return m_open ? m_openKey : 0; }
+
+    // Puts the curves back as a step kept them: no new step; an open one is dropped.
+    void restore(const Curves &curves);
+    void setStepListener(std::function<void(const EditStep &)> listener) { m_listener = std::move(listener); }
+
+    // The diagrams that changed since they were last painted.
+    DiagramSet stale() const { return m_stale; }
+    void markStale(DiagramSet diagrams) { m_stale |= diagrams; }
+    void painted(DiagramId id) { m_stale.remove(id); }
+
+    // What is not a curve: the live values the scene and the dials show, and the scales.
+    void setLiveValues(float s, float v, float a);
+    void setAccelerationShown(bool shown) { m_accelerationShown = shown; }
+    bool accelerationShown() const { return m_accelerationShown; }
+    void setScale(DiagramId id, float scale) { m_motion.*RuleOf(id).scale = scale; }
+
+private:
+    MotionRecord m_motion;
+    SmoothScratch m_scratch;
+    DiagramSet m_stale;
+    bool m_accelerationShown = false;
+    bool m_open = false;
+    QString m_openText;
+    int m_openKey = 0;
+    Curves m_before;
+    std::function<void(const EditStep &)> m_listener;
+};
