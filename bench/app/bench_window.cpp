@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QUndoStack>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <memory>
 
 #include "gaugebar.h"
 #include "paintbox.h"
@@ -13,6 +16,12 @@
 #include "tform1.h"
 
 namespace {
+
+size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 struct Window {
     ManualRunClock clock;
@@ -69,9 +78,11 @@ BENCHMARK(BM_RubberBandMove);
 
 void FillMotion(TForm1 &f)
 {
-    for (int i = 0; i < SampleCount; ++i)
-        f.motion.sCurve[i] = static_cast<float>(5.0 * std::sin(i / 90.0));
-    DeriveFromS(f.motion);
+    f.lesson().document().edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) {
+        for (int i = 0; i < SampleCount; ++i)
+            m.sCurve[i] = static_cast<float>(5.0 * std::sin(i / 90.0));
+        DeriveFromS(m);
+    });
 }
 
 // A playback tick whose index moved on: three diagram repaints, the scene and both dials.
@@ -87,7 +98,7 @@ void BM_PlaybackTick(benchmark::State &state)
             t = 0;
         }
         t = t % 740 + 1;
-        w.clock.set(w.form.startTime + t / 75.0);
+        w.clock.set(w.form.lesson().run().startTime() + t / 75.0);
         state.ResumeTiming();
         w.form.TimerTimer();
     }
@@ -107,12 +118,49 @@ void BM_RecordingTick(benchmark::State &state)
         }
         t = t % 740 + 1;
         w.form.ScrollBarS->setPosition(t % 150 - 75);
-        w.clock.set(w.form.startTime + t / 75.0);
+        w.clock.set(w.form.lesson().run().startTime() + t / 75.0);
         state.ResumeTiming();
         w.form.TimerTimer();
     }
 }
 BENCHMARK(BM_RecordingTick);
+
+// A whole freehand stroke, press to release: the undo step's snapshots and its
+// push onto the history, on top of the moves.
+void BM_StrokeWithHistory(benchmark::State &state)
+{
+    Window w;
+    int i = 0;
+    for (auto _ : state) {
+        const int row = 20 + i % 100;
+        SendButton(w.form.vbox, QEvent::MouseButtonPress, QPoint(100, row), Qt::LeftButton);
+        for (int x = 101; x <= 120; ++x)
+            SendMove(w.form.vbox, QPoint(x, row + x % 3), Qt::LeftButton);
+        SendButton(w.form.vbox, QEvent::MouseButtonRelease, QPoint(120, row), Qt::LeftButton);
+        ++i;
+    }
+}
+BENCHMARK(BM_StrokeWithHistory);
+
+// The heap that 100 undo steps hold, beside the heap of the window itself.
+void BM_HistoryMemory(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const size_t bare = HeapInUse();
+        auto w = std::make_unique<Window>();
+        const size_t window = HeapInUse();
+        for (int k = 0; k < 100; ++k) {
+            SendButton(w->form.sbox, QEvent::MouseButtonPress, QPoint(k * 7, 10 + k), Qt::LeftButton);
+            SendMove(w->form.sbox, QPoint(k * 7 + 6, 10 + k), Qt::LeftButton);
+            SendButton(w->form.sbox, QEvent::MouseButtonRelease, QPoint(k * 7 + 6, 10 + k), Qt::LeftButton);
+        }
+        const size_t steps = HeapInUse();
+        state.counters["steps"] = w->form.history()->count();
+        state.counters["window_MB"] = double(window - bare) / 1e6;
+        state.counters["history_MB"] = double(steps - window) / 1e6;
+    }
+}
+BENCHMARK(BM_HistoryMemory)->Iterations(1);
 
 // An idle tick: nothing moves, so nothing is drawn again.
 void BM_IdleTick(benchmark::State &state)

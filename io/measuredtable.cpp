@@ -1,0 +1,500 @@
+// Reading measured tables, judging their columns, resampling one of them, and
+// loading a table file with a bounded read.
+#include "measuredtable.h"
+
+#include "tabletext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace tabletext;
+
+namespace {
+
+TableResult Refuse(const QString &cause)
+{
+    TableResult result;
+    result.message = cause;
+    return result;
+}
+
+QString GermanNumber(double value)
+{
+    QLocale german(QLocale::German);
+    german.setNumberOptions(QLocale::OmitGroupSeparator);
+    return german.toString(value, 'g', 10);
+}
+
+QString GermanCount(qint64 count)
+{
+    return QLocale(QLocale::German).toString(count);
+}
+
+// The lower-case words of a column name: "Data Set 1:Time" gives data, set,
+// 1, time.
+QStringList Words(const QString &name)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : name.toLower()) {
+        if (c.isLetterOrNumber()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words += word;
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words += word;
+    return words;
+}
+
+bool IsTimeName(const QString &name)
+{
+    static const QStringList timeWords = {QStringLiteral("time"), QStringLiteral("zeit"), QStringLiteral("t"),
+                                          QStringLiteral("tijd"), QStringLiteral("temps"), QStringLiteral("tiempo")};
+    const QStringList words = Words(name);
+    return std::any_of(words.begin(), words.end(), [](const QString &w) { return timeWords.contains(w); });
+}
+
+// Seconds per unit of the time column; a unit that is none of these is taken
+// as seconds.
+double TimeFactor(const QString &unit)
+{
+    const QString u = unit.trimmed().toLower();
+    if (u == QLatin1String("ms"))
+        return 0.001;
+    if (u == QLatin1String("min"))
+        return 60.0;
+    if (u == QLatin1String("h"))
+        return 3600.0;
+    return 1.0;
+}
+
+struct UnitMeaning {
+    Quantity quantity;
+    double factor;
+};
+
+// A unit written as "m/s^2", "m/s²", "m s^-2", "m·s⁻²" or "m/s/s" comes down
+// to one spelling before it is looked up.
+std::optional<UnitMeaning> MeaningOfUnit(const QString &unit)
+{
+    QString u;
+    for (const QChar c : unit.toLower()) {
+        if (c == QChar(0x00B2))
+            u += QLatin1Char('2');
+        else if (c == QChar(0x00B9))
+            u += QLatin1Char('1');
+        else if (c == QChar(0x207B))
+            u += QLatin1Char('-');
+        else if (!c.isSpace() && c != QLatin1Char('^') && c != QLatin1Char('*') && c != QChar(0x00B7)
+                 && c != QChar(0x22C5))
+            u += c;
+    }
+    u.replace(QLatin1String("sec"), QLatin1String("s"));
+    struct Known {
+        const char *unit;
+        Quantity quantity;
+        double factor;
+    };
+    static const Known known[] = {
+        {"m", Quantity::Position, 1.0},          {"cm", Quantity::Position, 0.01},
+        {"mm", Quantity::Position, 0.001},       {"dm", Quantity::Position, 0.1},
+        {"km", Quantity::Position, 1000.0},      {"m/s", Quantity::Velocity, 1.0},
+        {"ms-1", Quantity::Velocity, 1.0},       {"cm/s", Quantity::Velocity, 0.01},
+        {"cms-1", Quantity::Velocity, 0.01},     {"mm/s", Quantity::Velocity, 0.001},
+        {"mms-1", Quantity::Velocity, 0.001},    {"km/h", Quantity::Velocity, 1.0 / 3.6},
+        {"kmh-1", Quantity::Velocity, 1.0 / 3.6}, {"kph", Quantity::Velocity, 1.0 / 3.6},
+        {"km/s", Quantity::Velocity, 1000.0},    {"m/s2", Quantity::Acceleration, 1.0},
+        {"ms-2", Quantity::Acceleration, 1.0},   {"m/s/s", Quantity::Acceleration, 1.0},
+        {"cm/s2", Quantity::Acceleration, 0.01}, {"cms-2", Quantity::Acceleration, 0.01},
+        {"cm/s/s", Quantity::Acceleration, 0.01}, {"mm/s2", Quantity::Acceleration, 0.001},
+        {"mms-2", Quantity::Acceleration, 0.001}, {"mm/s/s", Quantity::Acceleration, 0.001},
+    };
+    for (const Known &k : known) {
+        if (u == QLatin1String(k.unit))
+            return UnitMeaning{k.quantity, k.factor};
+    }
+    return std::nullopt;
+}
+
+// What a column's name says it holds. Long words are found inside a name
+// ("Linear Acceleration x", "Wegstrecke"); short ones only as a word of
+// their own, so that "Ort" is not found in "Sortierung".
+std::optional<Quantity> MeaningOfName(const QString &name)
+{
+    struct Said {
+        Quantity quantity;
+        QStringList inside;
+        QStringList asWord;
+    };
+    static const Said said[] = {
+        {Quantity::Acceleration,
+         {QStringLiteral("acceleration"), QStringLiteral("beschleunigung"), QStringLiteral("versnelling")},
+         {QStringLiteral("a")}},
+        {Quantity::Velocity,
+         {QStringLiteral("velocity"), QStringLiteral("speed"), QStringLiteral("geschwindigkeit"),
+          QStringLiteral("snelheid")},
+         {QStringLiteral("v")}},
+        {Quantity::Position,
+         {QStringLiteral("position"), QStringLiteral("distance"), QStringLiteral("strecke"),
+          QStringLiteral("displacement"), QStringLiteral("abstand"), QStringLiteral("entfernung"),
+          QStringLiteral("positie"), QStringLiteral("afstand")},
+         {QStringLiteral("ort"), QStringLiteral("weg"), QStringLiteral("x"), QStringLiteral("s")}},
+    };
+    const QString lower = name.toLower();
+    const QStringList words = Words(name);
+    for (const Said &s : said) {
+        for (const QString &w : s.inside) {
+            if (lower.contains(w))
+                return s.quantity;
+        }
+    }
+    // A single letter counts only as the whole name ("x", "s (m)"), not as
+    // the axis in "Linear Acceleration x" or an index in "Data Set 1".
+    for (const Said &s : said) {
+        for (const QString &w : s.asWord) {
+            if (w.size() > 1 ? words.contains(w) : (words.size() == 1 && words.front() == w))
+                return s.quantity;
+        }
+    }
+    return std::nullopt;
+}
+
+double Spread(const std::vector<double> &values, double factor)
+{
+    double sum = 0.0;
+    qint64 count = 0;
+    for (const double v : values) {
+        if (std::isfinite(v)) {
+            sum += v * factor;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return 0.0;
+    const double mean = sum / double(count);
+    double squares = 0.0;
+    for (const double v : values) {
+        if (std::isfinite(v))
+            squares += (v * factor - mean) * (v * factor - mean);
+    }
+    return std::sqrt(squares / double(count));
+}
+
+bool HoldsValue(const MeasuredColumn &column)
+{
+    return std::any_of(column.values.begin(), column.values.end(), [](double v) { return std::isfinite(v); });
+}
+
+QString CellFailure(NumberKind kind, qint64 line, std::string_view cell)
+{
+    if (kind == NumberKind::OutOfRange)
+        return QStringLiteral("In Zeile %1 steht „%2“, diese Zahl liegt außerhalb des Zahlenbereichs.")
+            .arg(line)
+            .arg(CellForMessage(cell));
+    return QStringLiteral("In Zeile %1 steht „%2“, das ist keine Zahl.").arg(line).arg(CellForMessage(cell));
+}
+
+} // namespace
+
+TableResult ReadMeasuredTable(const QByteArray &bytes)
+{
+    QByteArray storage;
+    const std::string_view text = TextOf(bytes, storage);
+    if (text.find_first_not_of(" \t\v\f\r\n") == std::string_view::npos)
+        return Refuse(QStringLiteral("Die Datei ist leer."));
+    if (LooksBinary(text))
+        return Refuse(QStringLiteral("Das ist keine Textdatei: Sie enthält Binärdaten wie Null-Bytes."));
+
+    Lines lines(text);
+    std::string_view line;
+    while (lines.Next(line) && IsBlank(line)) {
+    }
+    const char separator = DetectSeparator(line);
+    const bool decimalComma = separator != ',';
+    std::vector<std::string_view> cells;
+    if (SplitCells(line, separator, cells, MaxTableColumns).data() != nullptr)
+        return Refuse(QStringLiteral("Die Tabelle hat mehr als %1 Spalten.").arg(MaxTableColumns));
+    const std::size_t columnCount = cells.size();
+
+    bool hasHeader = false;
+    for (const std::string_view cell : cells) {
+        double ignored = 0.0;
+        bool comma = false;
+        hasHeader = hasHeader || ReadDouble(cell, decimalComma, ignored, comma) == NumberKind::NotANumber;
+    }
+    std::vector<MeasuredColumn> all(columnCount);
+    std::size_t timeIndex = columnCount;
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        MeasuredColumn &column = all[c];
+        if (hasHeader) {
+            column.header = DecodeCell(CellContent(cells[c]));
+            const NameAndUnit parts = SplitNameAndUnit(column.header);
+            column.name = parts.name;
+            column.unit = parts.unit;
+        } else {
+            column.header = column.name = QStringLiteral("Spalte %1").arg(c + 1);
+        }
+        if (timeIndex == columnCount && hasHeader && IsTimeName(column.name))
+            timeIndex = c;
+    }
+    if (timeIndex == columnCount)
+        timeIndex = 0;
+    const double timeFactor = TimeFactor(all[timeIndex].unit);
+
+    // Room for every row at once: the line ends bound the rows, the limits
+    // bound the memory.
+    const qint64 rowLimit = std::min(MaxTableRows, MaxTableValues / qint64(columnCount));
+    const qint64 lineEnds = qint64(std::max(std::count(text.begin(), text.end(), '\n'),
+                                            std::count(text.begin(), text.end(), '\r')));
+    for (MeasuredColumn &column : all)
+        column.values.reserve(std::size_t(std::min(lineEnds + 1, rowLimit)));
+
+    std::vector<double> rowValues(columnCount, 0.0);
+    std::vector<NumberKind> kinds(columnCount, NumberKind::Empty);
+    std::vector<double> &time = all[timeIndex].values;
+    bool usedDecimalComma = false;
+    for (bool first = !hasHeader; first || lines.Next(line); first = false) {
+        if (IsBlank(line))
+            continue;
+        const std::string_view rest = SplitCells(line, separator, cells, columnCount);
+        bool anyNumber = false;
+        std::size_t bad = columnCount;
+        for (std::size_t c = 0; c < columnCount; ++c) {
+            bool comma = false;
+            kinds[c] = c < cells.size() ? ReadDouble(cells[c], decimalComma, rowValues[c], comma) : NumberKind::Empty;
+            anyNumber = anyNumber || kinds[c] == NumberKind::Number;
+            usedDecimalComma = usedDecimalComma || (kinds[c] == NumberKind::Number && comma);
+            if (bad == columnCount && (kinds[c] == NumberKind::NotANumber || kinds[c] == NumberKind::OutOfRange))
+                bad = c;
+        }
+        if (!anyNumber)
+            continue; // a line of text: a second header line, a comment
+        if (rest.data() != nullptr && !OnlyEmptyCells(rest, separator))
+            return Refuse(QStringLiteral("Zeile %1 hat mehr Spalten als %2 (%3).")
+                              .arg(lines.Number())
+                              .arg(hasHeader ? QStringLiteral("die Kopfzeile") : QStringLiteral("die erste Zeile"))
+                              .arg(columnCount));
+        if (bad < columnCount)
+            return Refuse(CellFailure(kinds[bad], lines.Number(), cells[bad]));
+        if (kinds[timeIndex] != NumberKind::Number)
+            continue;
+        const double t = rowValues[timeIndex] * timeFactor;
+        if (!std::isfinite(t))
+            return Refuse(CellFailure(NumberKind::OutOfRange, lines.Number(), cells[timeIndex]));
+        if (!time.empty() && !(t > time.back()))
+            return Refuse(QStringLiteral("Die Zeit muss von Zeile zu Zeile zunehmen, in Zeile %1 folgt aber %2 s auf %3 s.")
+                              .arg(lines.Number())
+                              .arg(GermanNumber(t), GermanNumber(time.back())));
+        if (qint64(time.size()) == rowLimit)
+            return Refuse(QStringLiteral("Die Tabelle hat mehr als %1 Zeilen mit Messwerten, so viele werden nicht gelesen.")
+                              .arg(GermanCount(rowLimit)));
+        for (std::size_t c = 0; c < columnCount; ++c) {
+            const bool has = kinds[c] == NumberKind::Number;
+            all[c].values.push_back(c == timeIndex ? t : has ? rowValues[c] : std::nan(""));
+        }
+    }
+
+    if (time.size() < 2)
+        return Refuse(QStringLiteral("Die Tabelle hat %1 mit einer Zeit, nötig sind mindestens zwei.")
+                          .arg(time.empty() ? QStringLiteral("keine Zeile") : QStringLiteral("nur eine Zeile")));
+    bool anyData = false;
+    for (std::size_t c = 0; c < columnCount; ++c)
+        anyData = anyData || (c != timeIndex && HoldsValue(all[c]));
+    if (!anyData)
+        return Refuse(QStringLiteral("Die Tabelle hat neben der Zeit keine Spalte mit Messwerten."));
+
+    TableResult result;
+    result.ok = true;
+    MeasuredTable &table = result.table;
+    table.separator = separator == 0 ? ',' : separator;
+    table.decimal = usedDecimalComma ? ',' : '.';
+    table.hasHeader = hasHeader;
+    table.timeColumnInFile = int(timeIndex);
+    table.time = std::move(all[timeIndex]);
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        if (c != timeIndex)
+            table.columns.push_back(std::move(all[c]));
+    }
+    return result;
+}
+
+double UnitFactor(const QString &unit, Quantity quantity)
+{
+    const std::optional<UnitMeaning> meaning = MeaningOfUnit(unit);
+    return meaning && meaning->quantity == quantity ? meaning->factor : 1.0;
+}
+
+ColumnProposal ProposeColumn(const MeasuredTable &table)
+{
+    struct Candidate {
+        int score = 0;
+        Quantity quantity = Quantity::Position;
+        double factor = 1.0;
+    };
+    std::vector<Candidate> candidates(table.columns.size());
+    int best = -1;
+    int firstBest = -1;
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        const MeasuredColumn &column = table.columns[c];
+        if (!HoldsValue(column))
+            continue;
+        Candidate &candidate = candidates[c];
+        const std::optional<UnitMeaning> unit = MeaningOfUnit(column.unit);
+        const std::optional<Quantity> name = MeaningOfName(column.name);
+        if (unit) {
+            candidate = {2 + (name == unit->quantity ? 1 : 0), unit->quantity, unit->factor};
+        } else if (name) {
+            candidate = {1, *name, 1.0};
+        }
+        if (candidate.score > best) {
+            best = candidate.score;
+            firstBest = int(c);
+        }
+    }
+    ColumnProposal proposal;
+    proposal.column = firstBest; // -1 only for a table without values, which ReadMeasuredTable refuses
+    if (best <= 0)
+        return proposal;
+
+    const Quantity quantity = candidates[std::size_t(firstBest)].quantity;
+    double widest = -1.0;
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        const Candidate &candidate = candidates[c];
+        if (candidate.score != best || candidate.quantity != quantity)
+            continue;
+        const double spread = Spread(table.columns[c].values, candidate.factor);
+        if (spread > widest) {
+            widest = spread;
+            proposal.column = int(c);
+            proposal.factor = candidate.factor;
+        }
+    }
+    proposal.quantity = quantity;
+    proposal.recognised = true;
+    return proposal;
+}
+
+Curve ResampleColumn(const std::vector<double> &time, const std::vector<double> &values, double startTime,
+                     double factor)
+{
+    Curve curve{};
+    const std::size_t n = std::min(time.size(), values.size());
+    const auto usable = [&](std::size_t k) { return std::isfinite(time[k]) && std::isfinite(values[k]); };
+    const auto following = [&](std::size_t k) {
+        do
+            ++k;
+        while (k < n && !usable(k));
+        return k;
+    };
+    std::size_t prev = 0;
+    while (prev < n && !usable(prev))
+        ++prev;
+    if (prev == n)
+        return curve;
+    std::size_t next = following(prev);
+    for (int i = 0; i < SampleCount; ++i) {
+        const double t = startTime + double(i) * 10.0 / SampleCount;
+        while (next < n && time[next] <= t) {
+            prev = next;
+            next = following(next);
+        }
+        double value = values[prev];
+        if (next < n && t > time[prev]) {
+            double w = (t - time[prev]) / (time[next] - time[prev]);
+            if (!(w >= 0.0 && w <= 1.0))
+                w = 0.0; // times that do not increase, or a span beyond the double range
+            // Weighted, not v0 + (v1 - v0) * w: the difference of two large
+            // values of opposite sign would overflow.
+            value = values[prev] * (1.0 - w) + values[next] * w;
+        }
+        const double scaled = value * factor;
+        curve[std::size_t(i)] = std::isnan(scaled) ? 0.0f : StoreSample(scaled);
+    }
+    return curve;
+}
+
+namespace {
+
+LoadedTable FileFailure(const QString &path, const QString &cause)
+{
+    LoadedTable loaded;
+    loaded.message = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(QDir::toNativeSeparators(path), cause);
+    return loaded;
+}
+
+// The size in MB rounded up, so that a file just over the limit does not
+// read as exactly 50 MB.
+QString TooLarge(qint64 size)
+{
+    return QStringLiteral("Sie ist %1 MB groß, gelesen werden Dateien bis %2 MB.")
+        .arg(QLocale(QLocale::German).toString(std::ceil(double(size) / 1e5) / 10.0, 'f', 1))
+        .arg(MaxTableFileSize / 1000000);
+}
+
+} // namespace
+
+LoadedTable LoadTableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        const QFileInfo folder(info.absolutePath());
+        if (folder.isDir() && !folder.isExecutable())
+            return FileFailure(path, QStringLiteral("Es fehlt die Berechtigung, ihren Ordner zu öffnen."));
+        return FileFailure(path, QStringLiteral("Sie existiert nicht."));
+    }
+    if (info.isDir())
+        return FileFailure(path, QStringLiteral("Das ist ein Ordner, keine Datei."));
+    if (info.size() > MaxTableFileSize)
+        return FileFailure(path, TooLarge(info.size()));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(path))
+            return FileFailure(path, QStringLiteral("Sie existiert nicht."));
+        if (!QFileInfo(path).isReadable())
+            return FileFailure(path, QStringLiteral("Es fehlt die Berechtigung, sie zu lesen."));
+        return FileFailure(path, QStringLiteral("Sie lässt sich nicht öffnen (%1).").arg(file.errorString()));
+    }
+
+    // Read in pieces up to one byte past the limit: a file that grows while it
+    // is read, or a device that claims size 0, cannot make the read unbounded.
+    QByteArray data;
+    data.reserve(qsizetype(std::min(info.size(), MaxTableFileSize) + 1));
+    constexpr qint64 piece = 1 << 20;
+    for (;;) {
+        const qint64 want = std::min(piece, MaxTableFileSize + 1 - qint64(data.size()));
+        if (want <= 0)
+            return FileFailure(path, QStringLiteral("Sie ist größer als %1 MB, so große Dateien werden nicht gelesen.")
+                                         .arg(MaxTableFileSize / 1000000));
+        const qsizetype have = data.size();
+        data.resize(have + qsizetype(want));
+        const qint64 got = file.read(data.data() + have, want);
+        if (got < 0)
+            return FileFailure(path, QStringLiteral("Beim Lesen ist ein Fehler aufgetreten (%1).").arg(file.errorString()));
+        data.resize(have + qsizetype(got));
+        if (got == 0)
+            break;
+    }
+
+    LoadedTable loaded;
+    loaded.bytes = data;
+    TableResult parsed = ReadMeasuredTable(data);
+    if (!parsed.ok) {
+        loaded.message = QStringLiteral("Die Datei „%1“ konnte nicht als Messreihe gelesen werden: %2")
+                             .arg(QDir::toNativeSeparators(path), parsed.message);
+        return loaded;
+    }
+    loaded.ok = true;
+    loaded.table = std::move(parsed.table);
+    return loaded;
+}
