@@ -15,7 +15,10 @@
 #include <algorithm>
 
 #include "controls.h"
+#include "analysis.h"
 #include "diagrampainter.h"
+#include "overlays.h"
+#include "valuesoverlay.h"
 #include "dialimage.h"
 #include "dials.h"
 #include "gaugebar.h"
@@ -63,7 +66,7 @@ void TForm1::PaintDiagramOf(DiagramId id)
     const Curve &curve = m.*rule.curve;
     const float scale = m.*rule.scale;
     DiagramMarker marker;
-    if (IsRunning()) {
+    if (IsRunning() || m_lesson->run().heldIndex() >= 0) {
         const int t = m_lesson->run().index();
         marker.show = true;
         marker.t = t;
@@ -71,6 +74,17 @@ void TForm1::PaintDiagramOf(DiagramId id)
         marker.value = curve[std::clamp(std::max(t - rule.markerLag, 0), 0, SampleCount - 1)];
     }
     PaintDiagram(m_images[id], curve, scale, marker);
+    if (m_showCalculus && marker.show) {
+        const int t = m_lesson->run().index();
+        if (!rule.areaSymbol) {
+            PaintTangent(m_images[id], m, t);
+        } else {
+            const AreaSplit area = AreaUpTo(curve, m.timeStep, t);
+            PaintAreaUnder(m_images[id], curve, scale, t, area,
+                           FormatQuantity(QString::fromUtf8(rule.areaSymbol), area.net, 2,
+                                          QString::fromUtf8(rule.areaUnit)));
+        }
+    }
     box(id)->showImage(m_images[id]);
     // May run the bar's change handler, which may shift the curve; the mark is
     // cleared after it, so such a shift shows with the next repaint.
@@ -275,19 +289,50 @@ void TForm1::ScrollbarRightMouseUp(GaugeBar *bar)
 // ---------------------------------------------------------------------------
 // Scene and dials
 
+int TForm1::currentSample() const
+{
+    return IsRunning() || m_lesson->run().heldIndex() >= 0 ? m_lesson->run().index() : -1;
+}
+
 void TForm1::autoBoxPaint()
 {
     if (m_sceneImage.isNull())
         return;
     const MotionRecord &m = m_lesson->motion();
+    const int sample = m_showValues ? currentSample() : -1;
     // The picture depends only on these; an idle tick would draw the same pixels again.
-    if (m_last.s == m.liveS && m_last.a == m.liveA && m_last.size == m_sceneImage.size())
+    if (m_last.s == m.liveS && m_last.a == m.liveA && m_last.size == m_sceneImage.size() && m_last.sample == sample)
         return;
     m_last.s = m.liveS;
     m_last.a = m.liveA;
     m_last.size = m_sceneImage.size();
+    m_last.sample = sample;
     RenderScene(m_sceneImage, m.liveS, m.liveA, palette().color(QPalette::Button), m_pictures);
+    if (m_showValues) {
+        // At a sample the curves' values; otherwise what the car and the dials show.
+        const bool atSample = sample >= 0 && !IsRecording();
+        PaintValues(m_sceneImage, sample >= 0 ? sample * double(m.timeStep) : std::nan(""),
+                    atSample ? m.sCurve[sample] : m.liveS, atSample ? m.vCurve[sample] : m.liveV,
+                    atSample ? m.aCurve[sample] : m.liveA, m_lesson->document().accelerationShown());
+    }
+    const double speed = m_lesson->run().speed();
+    if (speed != 1.0)
+        PaintSpeedNote(m_sceneImage, speed == 0.5 ? QStringLiteral("Zeitlupe ½×") : QStringLiteral("Zeitlupe ¼×"));
     autoBox->setBuffer(m_sceneImage);
+}
+
+void TForm1::SetShowValues(bool on)
+{
+    m_showValues = on;
+    m_last.size = QSize(); // draw the scene anew
+    autoBoxPaint();
+}
+
+void TForm1::SetShowCalculus(bool on)
+{
+    m_showCalculus = on;
+    for (DiagramId id : {DiagramS, DiagramV, DiagramA})
+        PaintDiagramOf(id);
 }
 
 void TForm1::DrawSpeedometer()
@@ -308,6 +353,56 @@ void TForm1::DrawAccelerometer()
     m_last.dialA = a;
     ::DrawAccelerometer(m_beschlLayer, a);
     Image32Beschl->setLayer(m_beschlLayer);
+}
+
+// ---------------------------------------------------------------------------
+// Pause, stepping, slow motion and scrubbing
+
+void TForm1::PauseOrResume()
+{
+    if (m_lesson->playOrPause())
+        ButtonPlay->click();
+    else
+        TimerTimer();
+}
+
+void TForm1::EndRun()
+{
+    StopRun();
+    TimerTimer();
+}
+
+void TForm1::StepBy(int samples)
+{
+    if (IsRunning())
+        return;
+    m_lesson->step(samples);
+    TimerTimer();
+}
+
+void TForm1::SetSpeed(double factor)
+{
+    m_lesson->run().setSpeed(factor);
+    m_last.size = QSize(); // the scene shows the speed
+    autoBoxPaint();
+}
+
+void TForm1::TimeStripMouse(int column)
+{
+    if (IsRunning())
+        return;
+    m_lesson->showSample(column);
+    TimerTimer();
+}
+
+bool TForm1::inTimeStrip(QPoint p) const
+{
+    const QLabel *first = m_timeLabels[0];
+    if (p.y() >= first->y() && p.y() < first->y() + first->height() && p.x() >= Panels->x() - 10
+        && p.x() < Panels->x() + Panels->width() + 10)
+        return true;
+    // The cursor where it shows above the s diagram, a few pixels either side.
+    return Zeitlinie->isVisible() && p.y() >= Zeitlinie->y() && p.y() < Panels->y() && qAbs(p.x() - Zeitlinie->x()) <= 3;
 }
 
 // ---------------------------------------------------------------------------
@@ -332,6 +427,11 @@ void TForm1::redo()
 void TForm1::showRestored(const Curves &curves)
 {
     m_lesson->restore(curves);
+    showNewCurves();
+}
+
+void TForm1::showNewCurves()
+{
     const MotionRecord &m = m_lesson->motion();
     for (const DiagramRule &rule : DiagramRules()) {
         const int pos = ValueToBarPos((m.*rule.curve)[0], m.*rule.scale);

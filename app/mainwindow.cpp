@@ -1,7 +1,16 @@
 // Menus, the shortcut help and the about box.
 #include "mainwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QKeyEvent>
+#include <map>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -38,7 +47,11 @@ MainWindow::MainWindow(TForm1::Options options)
     options.chromeHeight = menuBar()->sizeHint().height();
     m_form = new TForm1(options, this);
     setCentralWidget(m_form);
+    m_files = new MotionFiles(*m_form, this);
+    connect(m_files, &MotionFiles::stateChanged, this, &MainWindow::updateTitle);
     buildMenus();
+    updateTitle();
+    setAcceptDrops(true);
     // The window is as big as its content and the menu bar, and no bigger.
     if (!(windowState() & Qt::WindowMaximized))
         layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -47,11 +60,44 @@ MainWindow::MainWindow(TForm1::Options options)
 std::vector<MainWindow::Entry> MainWindow::entries()
 {
     TForm1 *f = m_form;
+    MotionFiles *files = m_files;
     return {
+        {"actionNew", "Datei", QStringLiteral("&Neu"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, [files] { files->newMotion(); }},
+        {"actionOpen", "Datei", QStringLiteral("Ö&ffnen …"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, [files] { files->open(); }},
+        {"actionSave", "Datei", QStringLiteral("&Speichern"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [files] { files->save(); }},
+        {"actionSaveAs", "Datei", QStringLiteral("Speichern &unter …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+         [files] { files->saveAs(); }},
+        {"actionImport", "Datei", QStringLiteral("&Messdaten importieren …"), {}, [files] { files->importMeasured(); }},
+        {"actionExportPicture", "Datei", QStringLiteral("&Bild exportieren …"), {}, [files] { files->exportPicture(); }},
+        {"actionPrint", "Datei", QStringLiteral("&Drucken …"), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [files] { files->print(); }},
         {"actionQuit", "Datei", QStringLiteral("&Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }},
         {"actionUndo", "Bearbeiten", QStringLiteral("&Rückgängig"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [f] { f->undo(); }},
         {"actionRedo", "Bearbeiten", QStringLiteral("&Wiederherstellen"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, [f] { f->redo(); }},
+        {"actionCopyPicture", "Bearbeiten", QStringLiteral("Bild &kopieren"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+         [files] { files->copyPicture(); }},
+        {"actionCopyData", "Bearbeiten", QStringLiteral("&Daten kopieren"), {}, [files] { files->copyData(); }},
+        {"actionPlayPause", "Ansicht", QStringLiteral("Abspielen / &Pause"), {QKeySequence(Qt::Key_Space)},
+         [f] { f->PauseOrResume(); }},
+        {"actionStop", "Ansicht", QStringLiteral("&Anhalten"), {QKeySequence(Qt::Key_Escape)}, [f] { f->EndRun(); }},
+        {"actionStepBack", "Ansicht", QStringLiteral("Einen Schritt &zurück"), {QKeySequence(Qt::Key_Comma)},
+         [f] { f->StepBy(-1); }},
+        {"actionStepForward", "Ansicht", QStringLiteral("Einen Schritt &vor"), {QKeySequence(Qt::Key_Period)},
+         [f] { f->StepBy(1); }},
+        {"actionTenBack", "Ansicht", QStringLiteral("Zehn Schritte zurück"),
+         {QKeySequence(Qt::SHIFT | Qt::Key_Comma), QKeySequence(Qt::Key_Semicolon)}, [f] { f->StepBy(-10); }},
+        {"actionTenForward", "Ansicht", QStringLiteral("Zehn Schritte vor"),
+         {QKeySequence(Qt::SHIFT | Qt::Key_Period), QKeySequence(Qt::Key_Colon)}, [f] { f->StepBy(10); }},
+        {"actionSpeed1", "Ansicht/Geschwindigkeit", QStringLiteral("1×"), {QKeySequence(Qt::Key_1)},
+         [f] { f->SetSpeed(1.0); }, true, "speed", true},
+        {"actionSpeed2", "Ansicht/Geschwindigkeit", QStringLiteral("½×"), {QKeySequence(Qt::Key_2)},
+         [f] { f->SetSpeed(0.5); }, true, "speed"},
+        {"actionSpeed4", "Ansicht/Geschwindigkeit", QStringLiteral("¼×"), {QKeySequence(Qt::Key_4)},
+         [f] { f->SetSpeed(0.25); }, true, "speed"},
+        {"actionValues", "Ansicht", QStringLiteral("&Werte anzeigen"), {QKeySequence(Qt::Key_W)},
+         [f, this] { f->SetShowValues(action(QStringLiteral("actionValues"))->isChecked()); }, true},
+        {"actionCalculus", "Ansicht", QStringLiteral("&Tangente und Flächen"), {QKeySequence(Qt::Key_T)},
+         [f, this] { f->SetShowCalculus(action(QStringLiteral("actionCalculus"))->isChecked()); }, true},
         {"actionAcceleration", "Ansicht", QStringLiteral("&Beschleunigung"), {}, [f] { f->CheckBoxa->click(); }, true},
         {"actionCoarseScale", "Ansicht", QStringLiteral("&kleiner skalieren"), {}, [f] { f->CheckBoxSkala->click(); }, true},
         {"actionShortcuts", "Hilfe", QStringLiteral("&Tastenkürzel"), {QKeySequence(Qt::Key_F1)}, [this] { showShortcutHelp(); }},
@@ -62,20 +108,35 @@ std::vector<MainWindow::Entry> MainWindow::entries()
 void MainWindow::buildMenus()
 {
     const char *menus[] = {"Datei", "Bearbeiten", "Ansicht", "Hilfe"};
+    std::map<QString, QMenu *> byPath;
+    std::map<QString, QActionGroup *> groups;
     for (const char *title : menus) {
         QMenu *menu = menuBar()->addMenu(QLatin1Char('&') + QString::fromUtf8(title));
         menu->setObjectName(QStringLiteral("menu") + QString::fromUtf8(title));
-        for (const Entry &e : entries()) {
-            if (qstrcmp(e.menu, title) != 0)
-                continue;
-            auto *a = menu->addAction(e.text);
-            a->setObjectName(QString::fromLatin1(e.name));
-            a->setShortcuts(e.keys);
-            a->setCheckable(e.checkable);
-            connect(a, &QAction::triggered, this, e.run);
-            m_actions.push_back(a);
-        }
+        byPath[QString::fromUtf8(title)] = menu;
     }
+    for (const Entry &e : entries()) {
+        const QString path = QString::fromUtf8(e.menu);
+        QMenu *&menu = byPath[path];
+        if (!menu) { // a submenu, made where its first entry stands
+            QMenu *parent = byPath.at(path.section(QLatin1Char('/'), 0, 0));
+            menu = parent->addMenu(path.section(QLatin1Char('/'), 1));
+        }
+        auto *a = menu->addAction(e.text);
+        a->setObjectName(QString::fromLatin1(e.name));
+        a->setShortcuts(e.keys);
+        a->setCheckable(e.checkable);
+        a->setChecked(e.checked);
+        if (e.group) {
+            QActionGroup *&group = groups[QString::fromLatin1(e.group)];
+            if (!group)
+                group = new QActionGroup(this);
+            group->addAction(a);
+        }
+        connect(a, &QAction::triggered, this, e.run);
+        m_actions.push_back(a);
+    }
+    qApp->installEventFilter(this);
 
     // The history names the step that undo and redo would take back.
     QUndoStack *history = m_form->history();
@@ -102,6 +163,51 @@ void MainWindow::buildMenus()
     // The checked mark changes before triggered; the click sets it again.
     connect(acceleration, &QAction::triggered, this, [=] { acceleration->setChecked(m_form->CheckBoxa->isChecked()); });
     connect(coarse, &QAction::triggered, this, [=] { coarse->setChecked(m_form->CheckBoxSkala->isChecked()); });
+}
+
+void MainWindow::updateTitle()
+{
+    const QString name = m_files->displayName();
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Lorvento[*]") : name + QStringLiteral("[*] – Lorvento"));
+    setWindowModified(m_files->modified());
+}
+
+// A focused button keeps its own Space (it clicks it); everywhere else Space
+// is the playback's key.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QAbstractButton *>(watched)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_files->maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.constFirst().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    m_files->openPath(urls.constFirst().toLocalFile());
 }
 
 QAction *MainWindow::action(const QString &name) const

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "motionfiles.h"
 #include "tform1.h"
 
 class QAction;
@@ -17,6 +18,7 @@ public:
     explicit MainWindow(TForm1::Options options = {});
 
     TForm1 &form() { return *m_form; }
+    MotionFiles &files() { return *m_files; }
     // The menu entry with this object name, e.g. "actionUndo".
     QAction *action(const QString &name) const;
     // The text of the shortcut help (Hilfe → Tastenkürzel), as rich text.
@@ -25,18 +27,28 @@ public:
     void showShortcutHelp();
     void showAbout();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
+    void updateTitle();
     struct Entry {
         const char *name;  // object name of the action
-        const char *menu;  // "Datei", "Bearbeiten", "Ansicht", "Hilfe"
+        const char *menu;  // "Datei", "Bearbeiten", "Ansicht", "Hilfe", or a submenu "Ansicht/Geschwindigkeit"
         QString text;
         QList<QKeySequence> keys;
         std::function<void()> run;
         bool checkable = false;
+        const char *group = nullptr; // entries of one group exclude each other
+        bool checked = false;
     };
     std::vector<Entry> entries();
     void buildMenus();
 
     TForm1 *m_form = nullptr;
+    MotionFiles *m_files = nullptr;
     std::vector<QAction *> m_actions;
 };

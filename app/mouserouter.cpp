@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "paintbox.h"
 #include "tform1.h"
 
-MouseRouter::MouseRouter(TForm1 &form, std::vector<Route> routes) : m_form(form), m_routes(std::move(routes))
+MouseRouter::MouseRouter(TForm1 &form, std::vector<Route> routes)
+    : m_form(form), m_routes(std::move(routes)), m_timeStrip{&form, TimeRoute, 0, 0}
 {
     qApp->installEventFilter(this);
 }
@@ -29,6 +31,17 @@ const MouseRouter::Route *MouseRouter::routeAt(QPoint globalPos) const
     return routeOf(m_form.childAt(local));
 }
 
+// A press on the content's own background reaches the time strip when it lies
+// in the row of the time labels or on the time cursor where it shows.
+const MouseRouter::Route *MouseRouter::pressRoute(QObject *watched, QPoint pos) const
+{
+    if (const Route *route = routeOf(watched))
+        return route;
+    if (watched == &m_form && m_form.inTimeStrip(pos))
+        return &m_timeStrip;
+    return nullptr;
+}
+
 bool MouseRouter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -41,7 +54,7 @@ bool MouseRouter::eventFilter(QObject *watched, QEvent *event)
     const QPoint global = me->globalPosition().toPoint();
 
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-        const Route *route = routeOf(watched);
+        const Route *route = pressRoute(watched, me->position().toPoint());
         if (m_captureButton == Qt::NoButton || m_captureButton == me->button()) {
             m_captureButton = me->button();
             m_captured = route; // null: another control holds the pointer now
@@ -81,7 +94,13 @@ void MouseRouter::deliver(const Route &route, QEvent::Type type, const QMouseEve
 {
     const int x = pos.x() + route.dx;
     const int y = pos.y() + route.dy;
-    if (route.diagram < 0) {
+    if (route.diagram == TimeRoute) {
+        // Only a held left button scrubs; the column is the diagrams'.
+        if (type != QEvent::MouseButtonRelease && (me.buttons() & Qt::LeftButton))
+            m_form.TimeStripMouse(m_form.sbox->mapFromGlobal(me.globalPosition().toPoint()).x());
+        return;
+    }
+    if (route.diagram == SceneRoute) {
         if (type == QEvent::MouseMove)
             m_form.AutoBoxMouseMove(x);
         else if (type == QEvent::MouseButtonRelease)

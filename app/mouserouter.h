@@ -23,9 +23,11 @@ public:
     // when diagram is empty), with the offset that turns its coordinates into the diagram's.
     struct Route {
         QWidget *widget;
-        int diagram; // DiagramId, or -1 for the scene
+        int diagram; // DiagramId, or one of the kinds below
         int dx, dy;
     };
+    static constexpr int SceneRoute = -1;
+    static constexpr int TimeRoute = -2; // the time cursor and the strip of time labels: scrubbing
 
     MouseRouter(TForm1 &form, std::vector<Route> routes);
     ~MouseRouter() override;
@@ -35,11 +37,13 @@ protected:
 
 private:
     const Route *routeOf(const QObject *widget) const;
+    const Route *pressRoute(QObject *watched, QPoint pos) const;
     const Route *routeAt(QPoint globalPos) const;
     void deliver(const Route &route, QEvent::Type type, const QMouseEvent &me, QPoint pos);
 
     TForm1 &m_form;
     std::vector<Route> m_routes;
+    Route m_timeStrip;
     const Route *m_captured = nullptr;       // the control the held button's press went to
     Qt::MouseButton m_captureButton = Qt::NoButton; // NoButton: nothing is held
 };

@@ -82,6 +82,15 @@ TForm1::~TForm1()
 
 QUndoStack *TForm1::history() const { return &m_history->stack(); }
 
+QImage TForm1::contentPicture() { return grab().toImage(); }
+
+QImage TForm1::diagramPicture(DiagramId id)
+{
+    const QWidget *panel = id == DiagramS ? Panels : id == DiagramV ? Panelv : Panela;
+    // The title above the panel, the scale labels left of it.
+    return grab(QRect(0, panel->y() - 18, panel->x() + panel->width() + 12, panel->height() + 20)).toImage();
+}
+
 void TForm1::buildControls()
 {
     std::map<QString, QWidget *> byName;
@@ -272,7 +281,19 @@ void TForm1::buildControls()
         {Shapes, DiagramS, -20, -10},
         {Shapev, DiagramV, -20, -10},
         {Shapea, DiagramA, -20, -10},
-        {autoBox, -1, 0, 0},
+        {autoBox, MouseRouter::SceneRoute, 0, 0},
+        {Zeitlinie, MouseRouter::TimeRoute, 0, 0},
+        {m_timeLabels[0], MouseRouter::TimeRoute, 0, 0},
+        {m_timeLabels[1], MouseRouter::TimeRoute, 0, 0},
+        {m_timeLabels[2], MouseRouter::TimeRoute, 0, 0},
+        {m_timeLabels[3], MouseRouter::TimeRoute, 0, 0},
+        {m_timeLabels[4], MouseRouter::TimeRoute, 0, 0},
+        {m_timeLabels[5], MouseRouter::TimeRoute, 0, 0},
+        {m_timeLabels[6], MouseRouter::TimeRoute, 0, 0},
+        {m_timeLabels[7], MouseRouter::TimeRoute, 0, 0},
+        {m_timeLabels[8], MouseRouter::TimeRoute, 0, 0},
+        {m_timeLabels[9], MouseRouter::TimeRoute, 0, 0},
+        {m_timeLabels[10], MouseRouter::TimeRoute, 0, 0},
     });
 }
 

@@ -69,6 +69,9 @@ public:
     // The off-screen pictures of the diagrams, the scene and the dial layers.
     const QImage &diagramImage(DiagramId id) const { return m_images[id]; }
     const QImage &sceneImage() const { return m_sceneImage; }
+    // Pictures for export: the whole content as it is on screen, and one diagram with its title and scale.
+    QImage contentPicture();
+    QImage diagramPicture(DiagramId id);
 
     // --- start-up --------------------------------------------------------------
     void FormCreate();
@@ -122,11 +125,26 @@ public:
     void DrawSpeedometer();
     void DrawAccelerometer();
 
+    // --- pause, stepping, slow motion and scrubbing ---------------------------------------
+    void PauseOrResume();      // Space
+    void EndRun();             // Esc
+    void StepBy(int samples);  // "," and ".": while no run goes on
+    void SetSpeed(double factor);
+    // A left press or drag in the time strip (the labels' row, the cursor): column of the diagrams.
+    void TimeStripMouse(int column);
+    bool inTimeStrip(QPoint contentPos) const;
+
+    // --- the calculus made visible (both off at start) ---------------------------------
+    void SetShowValues(bool on);   // t, s, v, a at the current sample in the scene
+    void SetShowCalculus(bool on); // the tangent to s, the areas under v and a
+
     // --- undo and redo: a run stops, a gesture in progress ends first ------------------
     void undo();
     void redo();
     // Shows the curves an undo step kept: curves, car, dials and bars.
     void showRestored(const Curves &curves);
+    // Brings the bars, the car and the diagrams in line with curves that came from elsewhere.
+    void showNewCurves();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -158,5 +176,13 @@ private:
     bool m_shown = false;
     bool m_barsFollowCurves = false; // a repaint is moving a start-value bar
     // What the scene and the dials last showed, so an idle tick does not redraw the same picture.
-    struct Shown { float s = NAN, a = NAN, v = NAN, dialA = NAN; QSize size; } m_last;
+    struct Shown {
+        float s = NAN, a = NAN, v = NAN, dialA = NAN;
+        QSize size;
+        int sample = -1; // the sample the values show, -1 without values
+    } m_last;
+    bool m_showValues = false;
+    bool m_showCalculus = false;
+    // The sample the overlays show: during a run or while one is held, else -1.
+    int currentSample() const;
 };

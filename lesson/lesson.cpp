@@ -13,6 +13,8 @@ Lesson::Lesson(RunClock &clock)
 
 void Lesson::stopRun()
 {
+    if (m_run.heldIndex() >= 0)
+        m_document.markStale(DiagramSet::all()); // the markers of the held sample go
     m_run.stop();
     m_input.release();
     m_document.setLiveValues(motion().liveS, 0.0f, 0.0f);
@@ -75,7 +77,10 @@ TickReport Lesson::tick(const std::array<int, DiagramCount> &gauges)
         m_document.markStale(DiagramSet::all());
     }
 
-    if (m_run.isPlaying()) {
+    // A held sample (paused, stepped, scrubbed) shows like a playback at that sample.
+    if (m_run.heldIndex() >= 0)
+        r.cursorShown = true;
+    if (m_run.isPlaying() || m_run.heldIndex() >= 0) {
         const MotionRecord &m = motion();
         m_document.setLiveValues(m.sCurve[t], m.vCurve[t], m.aCurve[t]);
         for (const DiagramRule &rule : DiagramRules())
@@ -83,6 +88,35 @@ TickReport Lesson::tick(const std::array<int, DiagramCount> &gauges)
     }
     m_run.endTick();
     return r;
+}
+
+bool Lesson::playOrPause()
+{
+    switch (m_run.mode()) {
+    case RunController::Mode::Idle:
+        return true;
+    case RunController::Mode::Playing:
+        m_run.pause();
+        break;
+    case RunController::Mode::Paused:
+        m_run.resume();
+        break;
+    case RunController::Mode::Recording:
+        break;
+    }
+    return false;
+}
+
+void Lesson::step(int steps)
+{
+    const int from = m_run.heldIndex() >= 0 ? m_run.heldIndex() : m_run.index();
+    showSample(from + steps);
+}
+
+void Lesson::showSample(int index)
+{
+    if (m_run.hold(index))
+        m_document.markStale(DiagramSet::all()); // the markers move
 }
 
 void Lesson::recordSample(const std::array<int, DiagramCount> &gauges, int t, int L)
@@ -199,6 +233,38 @@ void Lesson::releaseGauge(DiagramId id)
     const int from = m_gestureStart, to = m_run.index();
     m_document.edit(DiagramSet(), [&](MotionRecord &m, SmoothScratch &w) { SmoothVelocityRange(m, w, from, to); },
                     QStringLiteral("Aufnahme"), RecordingMergeKey(m_recordings));
+}
+
+void Lesson::openCurves(const Curves &curves, const QString &text)
+{
+    stopRun();
+    for (DrawingGesture &g : m_gestures)
+        g.cancel();
+    m_document.edit(
+        DiagramSet::all(),
+        [&](MotionRecord &m, SmoothScratch &) {
+            m.sCurve = curves.s;
+            m.vCurve = curves.v;
+            m.aCurve = curves.a;
+        },
+        text);
+    m_document.setLiveValues(motion().sCurve[0], 0, 0);
+}
+
+void Lesson::importCurve(DiagramId id, const Curve &curve)
+{
+    stopRun();
+    for (DrawingGesture &g : m_gestures)
+        g.cancel();
+    const DiagramRule &r = RuleOf(id);
+    m_document.edit(
+        DiagramSet::all(),
+        [&](MotionRecord &m, SmoothScratch &) {
+            m.*r.curve = curve;
+            r.derive(m);
+        },
+        QStringLiteral("Messdaten importieren"));
+    m_document.setLiveValues(motion().sCurve[0], 0, 0);
 }
 
 void Lesson::restore(const Curves &curves)

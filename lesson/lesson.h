@@ -89,8 +89,20 @@ public:
     bool holdGauge(DiagramId id);
     void releaseGauge(DiagramId id);
 
+    // Space: starts a playback when idle (returns true: the caller clicks
+    // "abfahren!"), pauses a playback, resumes a paused one.
+    bool playOrPause();
+    // While no run goes on: shows the sample `steps` before or after the one
+    // shown now (stepping), or the sample of a column (scrubbing).
+    void step(int steps);
+    void showSample(int index);
+
     // Undo and redo: the curves as a step kept them, the car at the start.
     void restore(const Curves &curves);
+    // A motion from a file, or all zero for a new one: one step, the car at the start.
+    void openCurves(const Curves &curves, const QString &text);
+    // One curve from measured data; the other two follow by its rule. One step.
+    void importCurve(DiagramId id, const Curve &curve);
 
 private:
     void recordSample(const std::array<int, DiagramCount> &gauges, int t, int L);

@@ -1,10 +1,19 @@
 // The run's modes and its tick.
 #include "runcontroller.h"
 
-void RunController::play()
+#include <algorithm>
+
+void RunController::restartAt(int index)
 {
     m_startTime = m_clock->now();
-    m_recording = false;
+    m_offset = index / SamplesPerSecond;
+}
+
+void RunController::play()
+{
+    restartAt(0);
+    m_recording = m_paused = false;
+    m_held = -1;
     m_playing = true;
     changed();
 }
@@ -12,9 +21,59 @@ void RunController::play()
 void RunController::record()
 {
     m_recording = true;
+    m_paused = false;
+    m_held = -1;
     m_lastIndex = -1;
-    m_startTime = m_clock->now();
+    restartAt(0);
     changed();
+}
+
+void RunController::pause()
+{
+    if (!m_playing || m_recording)
+        return;
+    m_playing = false;
+    m_paused = true;
+    m_held = m_index;
+    changed();
+}
+
+void RunController::resume()
+{
+    if (!m_paused)
+        return;
+    restartAt(m_held);
+    m_paused = false;
+    m_held = -1;
+    m_playing = true;
+    changed();
+}
+
+bool RunController::hold(int index)
+{
+    if (isRunning())
+        return false;
+    m_held = std::clamp(index, 0, LastSampleIndex);
+    return true;
+}
+
+void RunController::setSpeed(double factor)
+{
+    if (isRunning()) {
+        const double now = m_clock->now();
+        const double elapsed = (now - m_startTime) * m_speed + m_offset;
+        m_offset = std::clamp(elapsed, 0.0, LastSampleIndex / SamplesPerSecond);
+        m_startTime = now;
+    }
+    m_speed = factor;
+}
+
+int RunController::clockIndex(double now) const
+{
+    // At the normal speed the index is taken from the clock exactly as it always was.
+    if (m_speed == 1.0 && m_offset == 0.0)
+        return ClockIndex(now, m_startTime);
+    return ClockIndex((now - m_startTime) * m_speed + m_offset, 0.0);
 }
 
 void RunController::settleRecording()
@@ -25,13 +84,14 @@ void RunController::settleRecording()
 
 void RunController::stop()
 {
-    m_playing = m_recording = false;
+    m_playing = m_recording = m_paused = false;
+    m_held = -1;
     changed();
 }
 
 RunController::Tick RunController::beginTick()
 {
-    m_index = ClockIndex(m_clock->now(), m_startTime);
+    m_index = m_held >= 0 ? m_held : clockIndex(m_clock->now());
     const bool advanced = isRunning() && m_index != m_lastIndex;
     return {m_index, advanced, advanced && m_index == LastSampleIndex};
 }

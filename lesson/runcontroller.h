@@ -1,6 +1,8 @@
-// The run as an object: whether a playback or a recording is going, the
-// clock's sample index and the one of the previous tick. The run buttons show
-// this state (a button is disabled while its run goes on); they do not hold it.
+// The run as an object: whether a playback or a recording is going or a
+// playback is paused, the clock's sample index and the one of the previous
+// tick, the speed of motion time against real time, and a sample held for
+// looking at while no run goes on. The run buttons show this state (a button
+// is disabled while its run goes on); they do not hold it.
 #pragma once
 
 #include "runclock.h"
@@ -9,11 +11,14 @@
 
 class RunController {
 public:
-    enum class Mode { Idle, Playing, Recording };
+    enum class Mode { Idle, Playing, Recording, Paused };
 
     explicit RunController(RunClock &clock) : m_clock(&clock) {}
 
-    Mode mode() const { return m_recording ? Mode::Recording : m_playing ? Mode::Playing : Mode::Idle; }
+    Mode mode() const
+    {
+        return m_recording ? Mode::Recording : m_playing ? Mode::Playing : m_paused ? Mode::Paused : Mode::Idle;
+    }
     // A recording started during a playback counts as both for its first tick.
     bool isPlaying() const { return m_playing; }
     bool isRecording() const { return m_recording; }
@@ -26,6 +31,20 @@ public:
     void record();
     void settleRecording();
     void stop();
+
+    // A playback holds at its sample and goes on from there.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
+    // While no run goes on (paused or idle), shows sample `index` (clamped to
+    // 0..749) instead of the clock's; false during a run.
+    bool hold(int index);
+    // The sample shown while no run goes on, or -1.
+    int heldIndex() const { return m_held; }
+    // Motion time runs at `factor` times real time (1, 0.5, 0.25); a run going
+    // on keeps its sample and goes on at the new speed.
+    void setSpeed(double factor);
+    double speed() const { return m_speed; }
 
     // What one tick of the run clock found.
     struct Tick {
@@ -45,9 +64,15 @@ public:
 
 private:
     void changed();
+    int clockIndex(double now) const;
+    void restartAt(int index);
 
     RunClock *m_clock;
     double m_startTime = -1e12; // as if the last run started long ago: the index is 749
+    double m_offset = 0.0;      // motion seconds already run when the clock's segment began
+    double m_speed = 1.0;
+    int m_held = -1;
+    bool m_paused = false;
     int m_index = 0;
     int m_lastIndex = 0;
     bool m_playing = false;

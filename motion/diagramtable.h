@@ -56,17 +56,21 @@ struct DiagramRule {
     DiagramSet shiftChanges;                  // the diagrams a start-value shift changes
     bool shiftMovesCar;                       // a start-value shift puts the car at the new start
     int markerLag;                            // during a run the marker shows the sample this many behind
+    // The calculus the diagram shows at the current sample: the area under its
+    // curve is the change of this quantity (null: s shows its tangent instead).
+    const char *areaSymbol;
+    const char *areaUnit;
 };
 
 inline const std::array<DiagramRule, DiagramCount> &DiagramRules()
 {
     static const std::array<DiagramRule, DiagramCount> rules{{
         {DiagramS, "s", &MotionRecord::sCurve, &MotionRecord::sScale, DeriveFromS, LiveRule::PointerIsPosition,
-         false, false, true, false, nullptr, DiagramSet::of(DiagramS), true, 0},
+         false, false, true, false, nullptr, DiagramSet::of(DiagramS), true, 0, nullptr, nullptr},
         {DiagramV, "v", &MotionRecord::vCurve, &MotionRecord::vScale, DeriveFromV, LiveRule::PointerIsVelocity,
-         true, false, false, true, IntegrateVelocity, DiagramS | DiagramV, false, 1},
+         true, false, false, true, IntegrateVelocity, DiagramS | DiagramV, false, 1, "Δs", "m"},
         {DiagramA, "a", &MotionRecord::aCurve, &MotionRecord::aScale, DeriveFromA, LiveRule::CurvesAtColumn,
-         false, true, false, true, DeriveFromA, DiagramSet::all(), false, 0},
+         false, true, false, true, DeriveFromA, DiagramSet::all(), false, 0, "Δv", "m/s"},
     }};
     return rules;
 }

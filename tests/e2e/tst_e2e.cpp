@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -421,6 +422,37 @@ private slots:
         QCOMPARE(countIn(end, QRect(DiagramLeft, VTop + ZeroRow + 2, 750, DiagramHeight - ZeroRow - 2), isRed), 0);
         QVERIFY(countIn(end, QRect(DiagramLeft + 1, VTop, heldFrom - 8, ZeroRow - 5), isRed) > 0);
         QCOMPARE(firstRedMiss(end, VTop, heldFrom, LastPaintedColumn, flat(ZeroRow), 0), -1);
+    }
+
+    // A saved motion given on the command line opens with the window: a second program in
+    // a display of its own, its title naming the file.
+    void aFileOnTheCommandLineOpens()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("rampe.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // s rises from 0 m to 6 m over 10 s; v is the constant 0.6 m/s, a zero.
+        file.write("t (s),s (m),v (m/s),a (m/s²)\n");
+        for (int i = 0; i < 750; ++i)
+            file.write(QByteArray::number(i / 75.0) + ',' + QByteArray::number(0.008 * i) + ",0.6,0\n");
+        file.close();
+        XSession second;
+        second.setShotDir(qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
+        QString error;
+        QVERIFY2(second.startServer(&error), qPrintable(error));
+        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        QVERIFY2(second.startProgram(exe, QStringLiteral("rampe.csv – Lorvento"), &error, {file.fileName()}),
+                 qPrintable(error));
+        QTest::qWait(500);
+        QRect whole;
+        QVERIFY(second.clientGeometry(&whole));
+        second.setContentTop(whole.height() - 506);
+        const QImage img = second.grab(QStringLiteral("7-opened"));
+        QVERIFY(!img.isNull());
+        // s on its line from row 75 down to 75 - 6 * 7.5 = 30; v flat at 75 - 0.6 * 7.5 = 70.5.
+        QCOMPARE(firstRedMiss(img, STop, 5, LastPaintedColumn - 5, [](int j) { return ZeroRow - 0.008 * j * 7.5; }), -1);
+        QCOMPARE(firstRedMiss(img, VTop, 5, LastPaintedColumn - 5, flat(70.5)), -1);
+        second.stop();
     }
 };
 

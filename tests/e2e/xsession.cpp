@@ -79,12 +79,13 @@ bool XSession::startServer(QString *error)
     return false;
 }
 
-bool XSession::startProgram(const QString &executable, const QString &windowName, QString *error)
+bool XSession::startProgram(const QString &executable, const QString &windowName, QString *error,
+                            const QStringList &arguments)
 {
     program.setProcessEnvironment(environment());
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setChildProcessModifier(endWithParent);
-    program.start(executable, {});
+    program.start(executable, arguments);
     if (!program.waitForStarted(5000)) {
         *error = QStringLiteral("%1 did not start: %2").arg(executable, program.errorString());
         return false;

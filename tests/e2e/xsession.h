@@ -25,7 +25,8 @@ public:
     bool startServer(QString *error);
     // Starts the program on that display and waits for its visible main window, named
     // windowName exactly. False with a reason in *error on failure.
-    bool startProgram(const QString &executable, const QString &windowName, QString *error);
+    bool startProgram(const QString &executable, const QString &windowName, QString *error,
+                      const QStringList &arguments = {});
     // Ends the program and then the server; safe to call more than once.
     void stop();
 

@@ -204,6 +204,121 @@ private slots:
         QCOMPARE(steps, 1);
         QCOMPARE(lesson.motion().vCurve[400], 4.0f);
     }
+
+    void slowMotionStretchesRealTime_data()
+    {
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<double>("seconds"); // real time of the 10 s of motion
+        QTest::newRow("1x") << 1.0 << 10.0;
+        QTest::newRow("1/2x") << 0.5 << 20.0;
+        QTest::newRow("1/4x") << 0.25 << 40.0;
+    }
+    void slowMotionStretchesRealTime()
+    {
+        QFETCH(double, speed);
+        QFETCH(double, seconds);
+        ManualRunClock clock;
+        clock.set(100.0);
+        RunController run(clock);
+        run.setSpeed(speed);
+        run.play();
+        clock.set(100.0 + seconds * 0.4);
+        QCOMPARE(run.beginTick().index, 300);
+        run.endTick();
+        // The last sample is reached half a sample early, as the index is rounded.
+        clock.set(100.0 + seconds * 748.4 / 750);
+        QVERIFY(!run.beginTick().ends);
+        run.endTick();
+        clock.set(100.0 + seconds * 748.6 / 750);
+        QVERIFY(run.beginTick().ends);
+        run.endTick();
+    }
+
+    void aSpeedChangeKeepsTheSample()
+    {
+        ManualRunClock clock;
+        clock.set(0.0);
+        RunController run(clock);
+        run.play();
+        clock.set(2.0); // sample 150
+        run.setSpeed(0.25);
+        QCOMPARE(run.beginTick().index, 150);
+        run.endTick();
+        clock.set(6.0); // 4 s at a quarter: one more second of motion
+        QCOMPARE(run.beginTick().index, 225);
+        run.endTick();
+    }
+
+    void pauseHoldsTheSampleWhileRealTimePasses()
+    {
+        ManualRunClock clock;
+        clock.set(10.0);
+        Lesson lesson(clock);
+        lesson.document().edit(DiagramSet::all(), Ramp);
+        QVERIFY(lesson.playOrPause()); // idle: the caller starts the playback
+        lesson.play();
+        clock.set(11.0);
+        lesson.tick({0, 0, 0});
+        QVERIFY(!lesson.playOrPause());
+        QCOMPARE(lesson.run().mode(), RunController::Mode::Paused);
+        clock.set(50.0);
+        TickReport r = lesson.tick({0, 0, 0});
+        QCOMPARE(r.tick.index, 75);
+        QVERIFY(r.cursorShown && !r.tick.advanced);
+        QCOMPARE(lesson.motion().liveS, lesson.motion().sCurve[75]);
+        QCOMPARE(*r.gaugePositions[DiagramS], ValueToBarPos(lesson.motion().sCurve[75], 10));
+        // Stepping while paused, then going on from there.
+        lesson.step(5);
+        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 80);
+        lesson.playOrPause();
+        clock.set(51.0);
+        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 155);
+    }
+
+    void steppingAndScrubbingClampAtTheEnds()
+    {
+        ManualRunClock clock;
+        Lesson lesson(clock);
+        lesson.tick({0, 0, 0}); // idle after start: the index is the last
+        lesson.step(10);
+        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 749);
+        lesson.step(-1);
+        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 748);
+        lesson.showSample(-40);
+        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 0);
+        lesson.step(-10);
+        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 0);
+        lesson.showSample(5000);
+        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 749);
+        // During a run nothing is held; a run from "abfahren!" starts at 0.
+        lesson.play();
+        lesson.showSample(300);
+        QCOMPARE(lesson.run().heldIndex(), -1);
+        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 0);
+    }
+
+    void aQuarterSpeedRecordingStoresEverySample()
+    {
+        ManualRunClock clock;
+        clock.set(0.0);
+        Lesson lesson(clock);
+        lesson.run().setSpeed(0.25);
+        lesson.holdGauge(DiagramS);
+        lesson.record();
+        lesson.tick({-15, 0, 0});
+        lesson.settleRecording();
+        int ticks = 0;
+        for (double t = 0.01; lesson.run().isRunning(); t += 0.01, ++ticks) {
+            clock.set(t);
+            lesson.tick({int(t) % 150 - 75, 0, 0});
+        }
+        QCOMPARE_GE(clock.now(), 4 * 748.5 / 75.0);
+        QCOMPARE_LE(clock.now(), 4 * 748.5 / 75.0 + 0.02);
+        // Every sample was written from the gauge: none is left at its start value of 0.
+        for (int i = 0; i < SampleCount; ++i)
+            QVERIFY2(lesson.motion().sCurve[i] != 0.0f || (int(i * 4 / 75.0) % 150 - 75) == 0, qPrintable(QString::number(i)));
+        QCOMPARE_GT(ticks, 3900);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLesson)

@@ -1,0 +1,242 @@
+// Files, pictures, the clipboard and printing. See motionfiles.h.
+#include "motionfiles.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUndoStack>
+
+#include "importdialog.h"
+#include "measuredtable.h"
+#include "motionfile.h"
+#include "printout.h"
+#include "tform1.h"
+
+namespace {
+
+const QString FileFilter = QStringLiteral("Bewegungen und Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)");
+const QString SaveFilter = QStringLiteral("Bewegung (*.csv)");
+
+DiagramId DiagramOf(Quantity q)
+{
+    return q == Quantity::Position ? DiagramS : q == Quantity::Velocity ? DiagramV : DiagramA;
+}
+
+} // namespace
+
+MotionFiles::MotionFiles(TForm1 &form, QWidget *dialogParent) : m_form(form), m_parent(dialogParent)
+{
+    m_lastDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    connect(form.history(), &QUndoStack::cleanChanged, this, &MotionFiles::stateChanged);
+}
+
+QString MotionFiles::displayName() const { return m_path.isEmpty() ? QString() : QFileInfo(m_path).fileName(); }
+
+bool MotionFiles::modified() const { return !m_form.history()->isClean(); }
+
+void MotionFiles::fail(const QString &message)
+{
+    m_lastMessage = message;
+    if (m_showMessages)
+        QMessageBox::critical(m_parent, QStringLiteral("Lorvento"), message);
+}
+
+bool MotionFiles::maybeSave()
+{
+    if (!modified())
+        return true;
+    if (!m_showMessages)
+        return false; // without a person to ask, nothing is thrown away
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lorvento"), QStringLiteral("Änderungen speichern?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    box.setInformativeText(QStringLiteral("Die Bewegung wurde seit dem letzten Speichern geändert."));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Speichern"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Verwerfen"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString MotionFiles::askForFile(bool forSaving, const QString &title)
+{
+    // Built on first use: a file dialog costs start-up time the window does not need.
+    QFileDialog dialog(m_parent, title, m_path.isEmpty() ? m_lastDir : QFileInfo(m_path).absolutePath());
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(forSaving ? SaveFilter : FileFilter);
+    if (forSaving) {
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        if (!m_path.isEmpty())
+            dialog.selectFile(QFileInfo(m_path).fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_lastDir = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+void MotionFiles::newMotion()
+{
+    if (!maybeSave())
+        return;
+    m_form.lesson().openCurves(Curves{}, QStringLiteral("Neu"));
+    m_form.showNewCurves();
+    m_path.clear();
+    m_form.history()->setClean();
+    emit stateChanged();
+}
+
+void MotionFiles::open()
+{
+    if (!maybeSave())
+        return;
+    const QString path = askForFile(false, QStringLiteral("Öffnen"));
+    if (!path.isEmpty())
+        openPath(path, false);
+}
+
+void MotionFiles::importMeasured()
+{
+    const QString path = askForFile(false, QStringLiteral("Messdaten importieren"));
+    if (!path.isEmpty())
+        openPath(path, false, true);
+}
+
+bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport)
+{
+    const LoadedTable loaded = LoadTableFile(path);
+    if (loaded.bytes.isEmpty() && !loaded.ok) {
+        fail(loaded.message);
+        return false;
+    }
+    const MotionFileResult motion = ReadMotionCsv(loaded.bytes);
+    if (motion.kind == MotionFileKind::Error) {
+        fail(QStringLiteral("Die Datei „%1“ konnte nicht geöffnet werden: %2")
+                 .arg(QDir::toNativeSeparators(path), motion.message));
+        return false;
+    }
+    if (motion.kind == MotionFileKind::Motion && !alwaysImport) {
+        if (askFirst && !maybeSave())
+            return false;
+        m_form.lesson().openCurves(Curves{motion.s, motion.v, motion.a}, QStringLiteral("Öffnen"));
+        m_form.showNewCurves();
+        m_path = QFileInfo(path).absoluteFilePath();
+        m_form.history()->setClean();
+        emit stateChanged();
+        return true;
+    }
+    if (!loaded.ok) {
+        fail(loaded.message);
+        return false;
+    }
+    ImportDialog dialog(QFileInfo(path).fileName(), loaded.table, m_parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.column() < 0)
+        return false;
+    const MeasuredColumn &column = loaded.table.columns.at(size_t(dialog.column()));
+    const Curve curve = ResampleColumn(loaded.table.time.values, column.values, dialog.startTime(), dialog.factor());
+    m_form.lesson().importCurve(DiagramOf(dialog.quantity()), curve);
+    m_form.showNewCurves();
+    emit stateChanged();
+    return true;
+}
+
+bool MotionFiles::save()
+{
+    return m_path.isEmpty() ? saveAs() : saveTo(m_path);
+}
+
+bool MotionFiles::saveAs()
+{
+    const QString path = askForFile(true, QStringLiteral("Speichern unter"));
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool MotionFiles::saveTo(const QString &path)
+{
+    const MotionRecord &m = m_form.lesson().motion();
+    const QByteArray bytes = WriteMotionCsv(m.sCurve, m.vCurve, m.aCurve, m.timeStep);
+    // Written beside the file and renamed over it only when complete: a failed
+    // save leaves the old file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        fail(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: %2")
+                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_form.history()->setClean();
+    emit stateChanged();
+    return true;
+}
+
+void MotionFiles::exportPicture()
+{
+    QStringList choices{QStringLiteral("Ganzes Fenster"), QStringLiteral("Ort s"), QStringLiteral("Geschwindigkeit v")};
+    if (m_form.lesson().document().accelerationShown())
+        choices << QStringLiteral("Beschleunigung a");
+    bool ok = false;
+    const QString choice = QInputDialog::getItem(m_parent, QStringLiteral("Bild exportieren"),
+                                                 QStringLiteral("Was soll das Bild zeigen?"), choices, 0, false, &ok);
+    if (!ok)
+        return;
+    QFileDialog dialog(m_parent, QStringLiteral("Bild exportieren"), m_lastDir);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PNG-Bild (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    const int index = int(choices.indexOf(choice));
+    const QImage picture = index == 0 ? m_form.contentPicture() : m_form.diagramPicture(DiagramId(index - 1));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
+        fail(QStringLiteral("Das Bild „%1“ konnte nicht gespeichert werden: %2")
+                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+void MotionFiles::copyPicture() { QApplication::clipboard()->setImage(m_form.contentPicture()); }
+
+void MotionFiles::copyData()
+{
+    // Tab-separated for a spreadsheet, numbers as the program's language writes them.
+    const MotionRecord &m = m_form.lesson().motion();
+    const QLocale locale;
+    QString text = QStringLiteral("t (s)\ts (m)\tv (m/s)\ta (m/s²)\n");
+    for (int i = 0; i < SampleCount; ++i) {
+        text += locale.toString(double(i) * 10.0 / SampleCount, 'g', 9) + QLatin1Char('\t');
+        text += locale.toString(double(m.sCurve[i]), 'g', 9) + QLatin1Char('\t');
+        text += locale.toString(double(m.vCurve[i]), 'g', 9) + QLatin1Char('\t');
+        text += locale.toString(double(m.aCurve[i]), 'g', 9) + QLatin1Char('\n');
+    }
+    QApplication::clipboard()->setText(text);
+}
+
+void MotionFiles::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(displayName().isEmpty() ? QStringLiteral("Lorvento") : displayName());
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintMotion(printer, m_form.lesson().motion(), m_form.lesson().document().accelerationShown(), displayName());
+}

@@ -1,0 +1,60 @@
+// Keeping and bringing in motions: new, open, save and save as of a saved
+// motion, the measured-data import with its dialog, the picture and data
+// exports and printing. It knows the current file and whether the motion
+// changed since it was last saved or opened (the undo history's clean state),
+// and asks before a change would be lost.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+class TForm1;
+
+class MotionFiles : public QObject {
+    Q_OBJECT
+public:
+    MotionFiles(TForm1 &form, QWidget *dialogParent);
+
+    QString path() const { return m_path; }
+    // The name the window shows: the file's name, or empty for a new motion.
+    QString displayName() const;
+    bool modified() const;
+
+    // "Änderungen speichern?" when the motion changed: true when the caller may go on.
+    bool maybeSave();
+
+    void newMotion();
+    void open();               // asks for a file
+    void importMeasured();     // asks for a file, always through the import dialog
+    bool save();
+    bool saveAs();
+    // Opens a saved motion directly, anything else through the import dialog.
+    // Returns false (after one message naming the file and the cause) when
+    // nothing changed. With askFirst, a changed motion is offered for saving first.
+    bool openPath(const QString &path, bool askFirst = true, bool alwaysImport = false);
+    bool saveTo(const QString &path);
+
+    void exportPicture();
+    void copyPicture();
+    void copyData();
+    void print();
+
+    // Shows a German message box; tests turn it off and read lastMessage().
+    void setShowMessages(bool show) { m_showMessages = show; }
+    QString lastMessage() const { return m_lastMessage; }
+
+signals:
+    void stateChanged(); // the file name or the modified state changed
+
+private:
+    void fail(const QString &message);
+    QString askForFile(bool forSaving, const QString &title);
+
+    TForm1 &m_form;
+    QWidget *m_parent;
+    QString m_path;
+    QString m_lastDir;
+    QString m_lastMessage;
+    bool m_showMessages = true;
+};

@@ -1,0 +1,293 @@
+// Areas and tangents over a painted diagram. The shading is written pixel by
+// pixel, skipping the curve's and the marker's exact colours, so it can never
+// blur or hide them; the tangent and the labels go through QPainter for
+// antialiased lines and text.
+#include "overlays.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr QRgb CurveRed = 0xFF0000;
+constexpr QRgb MarkerBlue = 0x0000FF;
+constexpr QRgb AboveText = 0x1B6E2E; // the tints, dark enough for text
+constexpr QRgb BelowText = 0xB45300;
+constexpr int ZeroRow = 75;
+constexpr int LabelMargin = 3;  // from the diagram's edge
+constexpr int LabelPadding = 4; // inside the white box
+constexpr int LabelPixelSize = 17;
+
+bool IsDiagram(const QImage &image)
+{
+    return !image.isNull() && image.depth() == 32 && image.width() == DiagramWidth
+           && image.height() == DiagramHeight;
+}
+
+// pixel * (256 - alpha) / 256 + tint * alpha / 256, per channel, opaque.
+inline QRgb Tinted(QRgb pixel, QRgb tint, uint alpha)
+{
+    const uint keep = 256 - alpha;
+    const uint rb = (((pixel & 0xFF00FFu) * keep + (tint & 0xFF00FFu) * alpha) >> 8) & 0xFF00FFu;
+    const uint g = (((pixel & 0x00FF00u) * keep + (tint & 0x00FF00u) * alpha) >> 8) & 0x00FF00u;
+    return 0xFF000000u | rb | g;
+}
+
+// One line of a label, in its own colour; pieces follow each other on one line.
+struct Piece {
+    QString text;
+    QRgb colour;
+};
+using LabelLine = std::vector<Piece>;
+
+QSize LabelSize(const std::vector<LabelLine> &lines, const OverlayText &font)
+{
+    double width = 0.0;
+    for (const LabelLine &line : lines) {
+        double w = 0.0;
+        for (const Piece &p : line)
+            w += font.width(p.text);
+        width = std::max(width, w);
+    }
+    return QSize(int(std::ceil(width)) + 2 * LabelPadding, int(lines.size()) * font.lineHeight() + 2 * LabelPadding);
+}
+
+// Pixels of the curve's polyline that fall into box: column x holds the rows
+// from the previous sample's row to its own (the line rule's step never leaves
+// that range), cut to the box's rows.
+int CurveRowsIn(const Curve &curve, float scale, const QRect &box)
+{
+    int n = 0;
+    const int from = std::max(box.left(), 1);
+    int last = ValueToRow(curve[from - 1], scale);
+    for (int x = from; x <= std::min(box.right(), SampleCount - 1); ++x) {
+        const int row = ValueToRow(curve[x], scale);
+        const int lo = std::max(std::min(last, row), box.top());
+        const int hi = std::min(std::max(last, row), box.bottom());
+        n += std::max(hi - lo + 1, 0);
+        last = row;
+    }
+    return n;
+}
+
+// Of the four corners, the one whose box keeps clear of columns avoidFrom..avoidTo
+// (where the marker or the tangent is) and hides the least of the curve; ties
+// go to top right, top left, bottom right, bottom left in this order.
+QRect ChooseCorner(QSize box, const Curve &curve, float scale, int avoidFrom, int avoidTo)
+{
+    const int left = LabelMargin;
+    const int right = DiagramWidth - LabelMargin - box.width();
+    const int top = LabelMargin;
+    const int bottom = DiagramHeight - LabelMargin - box.height();
+    const QRect candidates[] = {QRect(QPoint(right, top), box), QRect(QPoint(left, top), box),
+                                QRect(QPoint(right, bottom), box), QRect(QPoint(left, bottom), box)};
+    QRect best;
+    long long bestScore = -1;
+    for (const QRect &c : candidates) {
+        long long score = CurveRowsIn(curve, scale, c);
+        if (c.left() <= avoidTo && c.right() >= avoidFrom)
+            score += 1000000;
+        if (bestScore < 0 || score < bestScore) {
+            best = c;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+QRect PlaceAndDrawLabel(QImage &image, const std::vector<LabelLine> &lines, const Curve &curve, float scale,
+                        int avoidFrom, int avoidTo)
+{
+    const OverlayText font(LabelPixelSize);
+    const QRect box = ChooseCorner(LabelSize(lines, font), curve, scale, avoidFrom, avoidTo);
+    QPainter painter(&image);
+    // Pixel-aligned fills: an antialiased outline would cost more than the text.
+    painter.fillRect(box, QColor(0xA0, 0xA0, 0xA0));
+    painter.fillRect(box.adjusted(1, 1, -1, -1), Qt::white);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    double y = box.top() + LabelPadding + font.ascent();
+    for (const LabelLine &line : lines) {
+        double x = box.left() + LabelPadding;
+        for (const Piece &p : line) {
+            painter.setPen(QColor::fromRgb(p.colour));
+            font.draw(painter, QPointF(x, y), p.text);
+            x += font.width(p.text);
+        }
+        y += font.lineHeight();
+    }
+    return box;
+}
+
+// Cuts the segment p0-p1 to the rectangle [x0, x1] x [y0, y1] (Liang-Barsky).
+// False when nothing of it lies inside or a coordinate is not finite.
+bool ClipSegment(QPointF &p0, QPointF &p1, double x0, double y0, double x1, double y1)
+{
+    if (!std::isfinite(p0.x()) || !std::isfinite(p0.y()) || !std::isfinite(p1.x()) || !std::isfinite(p1.y()))
+        return false;
+    const double dx = p1.x() - p0.x();
+    const double dy = p1.y() - p0.y();
+    double lo = 0.0, hi = 1.0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {p0.x() - x0, x1 - p0.x(), p0.y() - y0, y1 - p0.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0.0)
+            lo = std::max(lo, r);
+        else
+            hi = std::min(hi, r);
+    }
+    if (lo > hi)
+        return false;
+    const QPointF start = p0;
+    p0 = start + QPointF(dx, dy) * lo;
+    p1 = start + QPointF(dx, dy) * hi;
+    return true;
+}
+
+// The centre of the pixel that holds value at sample x: rows as ValueToRow
+// gives them, but not rounded.
+QPointF PixelCentre(double sample, double value, float scale)
+{
+    return QPointF(sample + 0.5, double(ZeroRow) - value * double(ZeroRow) / double(scale) + 0.5);
+}
+
+} // namespace
+
+OverlayText::OverlayText(int pixelSize)
+    : font_(QStringLiteral("Arial"))
+{
+    font_.setPixelSize(pixelSize);
+    font_.setBold(true);
+    raw_ = QRawFont::fromFont(font_);
+}
+
+int OverlayText::lineHeight() const { return qRound(raw_.ascent()) + qRound(raw_.descent()); }
+
+double OverlayText::width(const QString &text) const
+{
+    const QList<quint32> glyphs = raw_.glyphIndexesForString(text);
+    if (glyphs.contains(0u))
+        return QFontMetricsF(font_).horizontalAdvance(text);
+    double w = 0.0;
+    for (const QPointF &advance : raw_.advancesForGlyphIndexes(glyphs))
+        w += advance.x();
+    return w;
+}
+
+void OverlayText::draw(QPainter &painter, QPointF baselineLeft, const QString &text) const
+{
+    const QList<quint32> glyphs = raw_.glyphIndexesForString(text);
+    if (glyphs.contains(0u)) {
+        painter.setFont(font_);
+        painter.drawText(baselineLeft, text);
+        return;
+    }
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    double x = 0.0;
+    for (const QPointF &advance : raw_.advancesForGlyphIndexes(glyphs)) {
+        positions.append(QPointF(x, 0.0));
+        x += advance.x();
+    }
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(baselineLeft, run);
+}
+
+QString FormatValue(double value, int decimals, const QString &unit)
+{
+    const QString suffix = unit.isEmpty() ? QString() : QStringLiteral(" ") + unit;
+    if (!std::isfinite(value))
+        return QStringLiteral("–") + suffix;
+    decimals = std::clamp(decimals, 0, 6);
+    const double size = std::fabs(value);
+    QString digits = size >= 1e9 ? QString::number(size, 'e', decimals) : QString::number(size, 'f', decimals);
+    digits.replace(QLatin1Char('.'), QLatin1Char(','));
+    // The sign only where a digit other than 0 is left after rounding.
+    const bool showsNonZero = std::any_of(digits.cbegin(), digits.cend(), [](QChar c) {
+        return c >= QLatin1Char('1') && c <= QLatin1Char('9');
+    });
+    const QString sign = value < 0.0 && showsNonZero ? QStringLiteral("\u2212") : QString();
+    return sign + digits + suffix;
+}
+
+QString FormatQuantity(const QString &symbol, double value, int decimals, const QString &unit)
+{
+    return symbol + QStringLiteral(" = ") + FormatValue(value, decimals, unit);
+}
+
+QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, const AreaSplit &area,
+                     const QString &label)
+{
+    if (!IsDiagram(diagram))
+        return QRect();
+    t = std::clamp(t, 0, SampleCount - 1);
+    const std::ptrdiff_t stride = diagram.bytesPerLine() / 4;
+    auto *const bits = reinterpret_cast<QRgb *>(diagram.bits());
+    for (int k = 0; k < t; ++k) {
+        const int row = ValueToRow(rate[k], scale);
+        // The strip's sign is the sample's, as in the sum; a strip too thin
+        // to leave the zero row shades nothing.
+        const bool above = rate[k] >= 0.0f;
+        const int from = above ? std::max(row, 0) : ZeroRow + 1;
+        const int to = above ? ZeroRow - 1 : std::min(row, DiagramHeight - 1);
+        const QRgb tint = above ? AreaAboveTint : AreaBelowTint;
+        for (int y = from; y <= to; ++y) {
+            QRgb &p = bits[y * stride + k];
+            const QRgb colour = p & 0xFFFFFFu;
+            if (colour != CurveRed && colour != MarkerBlue)
+                p = Tinted(p, tint, AreaTintAlpha);
+        }
+    }
+
+    std::vector<LabelLine> lines{{{label, LabelTextColour}}};
+    if (area.above > 0.0 && area.below > 0.0) {
+        // The net value told as its two parts, each in its tint's colour.
+        lines.push_back({{QStringLiteral("= "), LabelTextColour},
+                         {FormatValue(area.above, 2, QString()), AboveText},
+                         {QStringLiteral(" \u2212 "), LabelTextColour},
+                         {FormatValue(area.below, 2, QString()), BelowText}});
+    }
+    return PlaceAndDrawLabel(diagram, lines, rate, scale, t - 6, t + 6);
+}
+
+QRect PaintTangent(QImage &sDiagram, const MotionRecord &m, int t)
+{
+    if (!IsDiagram(sDiagram))
+        return QRect();
+    t = std::clamp(t, 0, SampleCount - 1);
+    const TangentSegment seg = PositionTangent(m, t, TangentHalfWidth);
+    QPointF from = PixelCentre(seg.fromSample, seg.fromValue, m.sScale);
+    QPointF to = PixelCentre(seg.toSample, seg.toValue, m.sScale);
+    const QPointF touch = PixelCentre(t, double(m.sCurve[t]), m.sScale);
+    {
+        QPainter painter(&sDiagram);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(sDiagram.rect());
+        // Cut to just beyond the image first: a curve far off the scale would
+        // hand the rasteriser coordinates it cannot hold.
+        if (ClipSegment(from, to, -4.0, -4.0, DiagramWidth + 4.0, DiagramHeight + 4.0)) {
+            painter.setPen(QPen(QColor::fromRgb(TangentColour), 2.0, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(from, to);
+        }
+        if (std::isfinite(touch.y()) && touch.y() > -4.0 && touch.y() < DiagramHeight + 4.0) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgb(TangentColour));
+            painter.drawEllipse(touch, 3.0, 3.0);
+        }
+    }
+    const QString text = QStringLiteral("Steigung: ") + FormatValue(PositionSlope(m, t), 2, QStringLiteral("m/s"));
+    return PlaceAndDrawLabel(sDiagram, {{{text, TangentColour}}}, m.sCurve, m.sScale, int(seg.fromSample) - 2,
+                             int(seg.toSample) + 2);
+}

@@ -1,0 +1,78 @@
+// What a lesson draws over a painted diagram: the area under a rate curve up to
+// the current sample, shaded and labelled with its value, and the tangent to the
+// position curve with its slope. The numbers come from motion/analysis.h; here
+// they only become pixels and German text (decimal comma, true minus sign).
+//
+// Both painters work on the image PaintDiagram leaves behind (750 x 150,
+// 32 bits per pixel) and leave other images alone. They return the box of the
+// label they wrote, so a caller can keep other things out of it.
+#pragma once
+
+#include "analysis.h"
+#include "diagrampainter.h"
+#include "motionrecord.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QRect>
+#include <QString>
+
+// Shading of the strips above and below the zero row, blended over the diagram
+// by AreaTintAlpha / 256 so that the grid shows through.
+constexpr QRgb AreaAboveTint = 0x2EA043;  // green
+constexpr QRgb AreaBelowTint = 0xF57C00;  // orange
+constexpr int AreaTintAlpha = 90;
+// The tangent and its label: a dark violet that none of the diagram's own
+// colours (red curve, blue marker, grey grid) nor the tints come near.
+constexpr QRgb TangentColour = 0x5E1A96;
+// Samples on either side of the touching point that the tangent spans.
+constexpr int TangentHalfWidth = 60;
+// The dark text of value labels.
+constexpr QRgb LabelTextColour = 0x202020;
+
+// Bold Arial for the overlays' labels, set without shaping: each character
+// goes straight to its glyph and the advances add up. Labels hold Latin text,
+// digits and a few signs (Δ − – ² ¼ ×), where this gives what shaping gives
+// short of kerning, at a fraction of its cost, which counts at 75 repaints a
+// second. A text with a character the font lacks is shaped after all, so that
+// font fallback can find it.
+class OverlayText {
+public:
+    explicit OverlayText(int pixelSize);
+    double width(const QString &text) const;
+    double ascent() const { return raw_.ascent(); }
+    int lineHeight() const; // from baseline to baseline
+    // Draws text with its left end on the baseline point, in the pen's colour.
+    void draw(QPainter &painter, QPointF baselineLeft, const QString &text) const;
+
+private:
+    QFont font_;
+    QRawFont raw_;
+};
+
+// "1,25 m/s": decimal comma, "−" (U+2212) for negatives, no sign on a value
+// that rounds to zero. decimals is clamped to 0..6. Magnitudes from 1e9 on are
+// written with an exponent ("3,40e+38 m"); NaN and infinities give "–" (and the
+// unit), so a broken number never fills a label with digits.
+QString FormatValue(double value, int decimals, const QString &unit);
+// "v = 1,25 m/s".
+QString FormatQuantity(const QString &symbol, double value, int decimals, const QString &unit);
+
+// Shades, on a painted diagram, the strips of rate[0..t-1] between the curve and
+// the zero row (strip k in column k, as AreaUpTo sums them; t is clamped to
+// 0..749 like there): above zero in AreaAboveTint, below in AreaBelowTint. The
+// red curve and the blue marker keep their exact pixels. Then writes label
+// (e.g. "Δs = 3,20 m") in bold dark text on a white box in the corner that
+// stays clear of column t and hides the least of the curve; when the area has
+// parts on both sides of zero, a second line spells the net value out as
+// above − below in the two tints' colours.
+QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, const AreaSplit &area,
+                     const QString &label);
+
+// Draws, on the painted s diagram, the tangent to sCurve at sample t
+// (PositionTangent, TangentHalfWidth samples each way): 2 px, antialiased,
+// through the pixel centres of the curve's rows, cut at the diagram's edges,
+// with a dot at the touching point; and labels it "Steigung: 1,25 m/s" in a
+// corner that stays clear of the tangent where it can.
+QRect PaintTangent(QImage &sDiagram, const MotionRecord &m, int t);

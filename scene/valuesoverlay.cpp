@@ -1,0 +1,138 @@
+// The values table and the speed note over the scene. The numbers are written
+// by the diagrams' formatter, so the scene and the diagram labels always agree
+// on commas, signs and rounding.
+#include "valuesoverlay.h"
+
+#include "overlays.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int EdgeMargin = 4;     // from the scene's edge
+constexpr int BoxPadding = 5;     // inside the box
+constexpr int ColumnGap = 4;      // between a value and its unit
+constexpr int ValuesPixelSize = 16;
+constexpr int NotePixelSize = 13;
+const QColor TextColour(0x20, 0x20, 0x20);
+const QColor NoteColour(0x1A, 0x3F, 0x8F);
+const QColor BoxFill(255, 255, 255, 190);
+const QColor BoxEdge(0x90, 0x90, 0x90, 200);
+
+struct Row {
+    QString symbol;
+    QString value;
+    QString unit;
+};
+
+// Pixel-aligned fills, frame first and the inside over it, each pixel covered
+// once: an antialiased outline would cost more than all the text.
+void DrawBox(QPainter &painter, const QRect &box)
+{
+    const QRect inside = box.adjusted(1, 1, -1, -1);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), BoxEdge);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), BoxEdge);
+    painter.fillRect(QRect(box.left(), inside.top(), 1, inside.height()), BoxEdge);
+    painter.fillRect(QRect(box.right(), inside.top(), 1, inside.height()), BoxEdge);
+    painter.fillRect(inside, BoxFill);
+}
+
+bool Paintable(const QImage &image) { return !image.isNull() && image.width() > 0 && image.height() > 0; }
+
+// Whether every pixel under the logical box is opaque.
+bool OpaqueUnder(const QImage &image, const QRect &box)
+{
+    const double ratio = image.devicePixelRatio();
+    const QRect device = QRectF(box.x() * ratio, box.y() * ratio, box.width() * ratio, box.height() * ratio)
+                                 .toAlignedRect()
+                                 .intersected(image.rect());
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = device.left(); x <= device.right(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+// Qt paints text and translucent fills several times faster on premultiplied
+// pixels. Opaque pixels read the same in both formats, and painting over them
+// leaves them opaque, so an opaque box of the straight-alpha scene is painted
+// in place as premultiplied; any other image is painted as it is.
+template <typename Paint>
+void PaintBox(QImage &scene, const QRect &box, Paint paint)
+{
+    const bool borrow = scene.format() == QImage::Format_ARGB32 && OpaqueUnder(scene, box);
+    if (borrow)
+        scene.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&scene);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setClipRect(box);
+        DrawBox(painter, box);
+        paint(painter);
+    }
+    if (borrow)
+        scene.reinterpretAsFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool showA)
+{
+    if (!Paintable(scene))
+        return QRect();
+    std::vector<Row> rows{{QStringLiteral("t ="), FormatValue(t, 2, QString()), QStringLiteral("s")},
+                          {QStringLiteral("s ="), FormatValue(s, 2, QString()), QStringLiteral("m")},
+                          {QStringLiteral("v ="), FormatValue(v, 2, QString()), QStringLiteral("m/s")}};
+    if (showA)
+        rows.push_back({QStringLiteral("a ="), FormatValue(a, 2, QString()), QStringLiteral("m/s²")});
+
+    const OverlayText font(ValuesPixelSize);
+    // The widest value a lesson normally shows fixes the column, so the box
+    // keeps its size while the numbers run.
+    double symbolWidth = 0.0, valueWidth = font.width(QStringLiteral("\u221288,88")), unitWidth = 0.0;
+    for (const Row &r : rows) {
+        symbolWidth = std::max(symbolWidth, font.width(r.symbol));
+        valueWidth = std::max(valueWidth, font.width(r.value));
+        unitWidth = std::max(unitWidth, font.width(r.unit));
+    }
+    const int lineHeight = font.lineHeight();
+    const int width = 2 * BoxPadding + 2 * ColumnGap + int(std::ceil(symbolWidth + valueWidth + unitWidth));
+    const int height = 2 * BoxPadding + int(rows.size()) * lineHeight;
+    const QSizeF logical = scene.deviceIndependentSize();
+    const QRect box(int(logical.width()) - EdgeMargin - width, EdgeMargin - 1, width, height);
+
+    PaintBox(scene, box, [&](QPainter &painter) {
+        painter.setPen(TextColour);
+        double baseline = box.top() + BoxPadding + font.ascent();
+        const double valueRight = box.left() + BoxPadding + symbolWidth + ColumnGap + valueWidth;
+        for (const Row &r : rows) {
+            font.draw(painter, QPointF(box.left() + BoxPadding, baseline), r.symbol);
+            font.draw(painter, QPointF(valueRight - font.width(r.value), baseline), r.value);
+            font.draw(painter, QPointF(valueRight + ColumnGap, baseline), r.unit);
+            baseline += lineHeight;
+        }
+    });
+    return box;
+}
+
+QRect PaintSpeedNote(QImage &scene, const QString &text)
+{
+    if (!Paintable(scene) || text.isEmpty())
+        return QRect();
+    const OverlayText font(NotePixelSize);
+    const QRect box(EdgeMargin, EdgeMargin - 1, int(std::ceil(font.width(text))) + 2 * BoxPadding,
+                    font.lineHeight() + 4);
+
+    PaintBox(scene, box, [&](QPainter &painter) {
+        painter.setPen(NoteColour);
+        font.draw(painter, QPointF(box.left() + BoxPadding, box.top() + 2 + font.ascent()), text);
+    });
+    return box;
+}

@@ -1,0 +1,203 @@
+// Keeping and bringing in motions through the main window: save and open give
+// the curves back bit for bit, the window title follows the file and its
+// changes, a file that cannot be used changes nothing, and measured data comes
+// in through the import dialog as one undo step.
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+#include <QtTest>
+#include <random>
+
+#include "importdialog.h"
+#include "mainwindow.h"
+#include "motionfile.h"
+
+namespace {
+
+QString Write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write fixture");
+    return f.fileName();
+}
+
+void RandomCurves(TForm1 &f, unsigned seed)
+{
+    f.lesson().document().edit(DiagramSet::all(), [seed](MotionRecord &m, SmoothScratch &) {
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<float> any(-40.0f, 40.0f);
+        for (int i = 0; i < SampleCount; ++i) {
+            m.sCurve[i] = any(rng);
+            m.vCurve[i] = any(rng) * 1e-7f;
+            m.aCurve[i] = any(rng) * 1e5f;
+        }
+        m.aCurve[3] = -0.0f;
+        m.vCurve[9] = std::numeric_limits<float>::max();
+    });
+}
+
+} // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+    ManualRunClock clock;
+    std::unique_ptr<MainWindow> window;
+
+    MainWindow &make()
+    {
+        clock.set(1000.0);
+        window = std::make_unique<MainWindow>(TForm1::Options{QSize(1024, 768), &clock, false});
+        window->files().setShowMessages(false);
+        return *window;
+    }
+
+private slots:
+    void cleanup() { window.reset(); }
+
+    void savingAndOpeningGiveTheSameFloats()
+    {
+        MainWindow &w = make();
+        TForm1 &f = w.form();
+        QTemporaryDir dir;
+        RandomCurves(f, 7);
+        const Curves saved = f.lesson().document().curves();
+        QVERIFY(w.files().modified());
+        QVERIFY(w.isWindowModified());
+        const QString path = dir.filePath(QStringLiteral("fahrt.csv"));
+        QVERIFY(w.files().saveTo(path));
+        QVERIFY(!w.files().modified() && !w.isWindowModified());
+        QCOMPARE(w.windowTitle(), QStringLiteral("fahrt.csv[*] – Lorvento"));
+
+        RandomCurves(f, 8);
+        const int steps = f.history()->count();
+        QVERIFY(w.files().openPath(path, false));
+        QVERIFY(f.lesson().document().curves() == saved);
+        QVERIFY(!w.files().modified());
+        // Opening is one step: undo brings the curves from before it.
+        QCOMPARE(f.history()->count(), steps + 1);
+        f.undo();
+        QVERIFY(f.lesson().document().curves() != saved);
+        QVERIFY(w.files().modified());
+    }
+
+    void aChangedMotionIsNotThrownAway()
+    {
+        MainWindow &w = make();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.csv"));
+        QVERIFY(w.files().saveTo(path));
+        QVERIFY(w.files().maybeSave()); // unchanged: nothing to ask
+        RandomCurves(w.form(), 1);
+        QVERIFY(!w.files().maybeSave()); // with nobody to ask, the change is kept
+        QVERIFY(!w.files().openPath(path, true));
+        QVERIFY(w.files().modified());
+        // A fresh window with untouched zero curves counts as unchanged.
+        MainWindow &fresh = make();
+        QVERIFY(!fresh.files().modified());
+        QCOMPARE(fresh.windowTitle(), QStringLiteral("Lorvento[*]"));
+    }
+
+    void aFailedSaveLeavesTheOldFile()
+    {
+        MainWindow &w = make();
+        QTemporaryDir dir;
+        const QString path = Write(dir, QStringLiteral("alt.csv"), QByteArrayLiteral("alt"));
+        RandomCurves(w.form(), 3);
+        QVERIFY(!w.files().saveTo(dir.filePath(QStringLiteral("fehlt/neu.csv"))));
+        QVERIFY(w.files().lastMessage().contains(QStringLiteral("neu.csv")));
+        QVERIFY(w.files().modified());
+        QVERIFY(w.files().path().isEmpty());
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArrayLiteral("alt"));
+    }
+
+    void aFileThatCannotBeUsedChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("cause");
+        const MotionRecord zero;
+        QByteArray saved = WriteMotionCsv(zero.sCurve, zero.vCurve, zero.aCurve, 10.0f / 750);
+        saved.chop(saved.size() - saved.lastIndexOf('\n', saved.size() - 2) - 1); // 749 rows
+        QTest::newRow("does not exist") << "" << QByteArray() << "existiert nicht";
+        QTest::newRow("a directory") << "ordner" << QByteArray() << "Ordner";
+        QTest::newRow("empty") << "leer.csv" << QByteArray() << "leer";
+        QTest::newRow("not text") << "bild.csv" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << "";
+        QTest::newRow("time not increasing") << "t.csv" << QByteArray("t;x\n0;1\n2;2\n1;3\n") << "";
+        QTest::newRow("saved motion, 749 rows") << "kurz.csv" << saved << "749";
+    }
+    void aFileThatCannotBeUsedChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, cause);
+        MainWindow &w = make();
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("nirgends.csv"));
+        if (name == QLatin1String("ordner")) {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+            path = dir.filePath(name);
+        } else if (!name.isEmpty()) {
+            path = Write(dir, name, bytes);
+        }
+        QVERIFY(w.files().saveTo(dir.filePath(QStringLiteral("vorher.csv"))));
+        RandomCurves(w.form(), 5);
+        const Curves before = w.form().lesson().document().curves();
+        const int steps = w.form().history()->count();
+        QVERIFY(!w.files().openPath(path, false));
+        QVERIFY(w.form().lesson().document().curves() == before);
+        QCOMPARE(w.form().history()->count(), steps);
+        QVERIFY(w.files().path().endsWith(QStringLiteral("vorher.csv")));
+        const QString message = w.files().lastMessage();
+        QVERIFY2(message.contains(QFileInfo(path).fileName()), qPrintable(message));
+        QVERIFY2(message.contains(cause), qPrintable(message));
+    }
+
+    void aFileOver50MBIsRefusedBeforeReading()
+    {
+        MainWindow &w = make();
+        QTemporaryDir dir;
+        QFile big(dir.filePath(QStringLiteral("gross.csv")));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(50 * 1000 * 1000 + 1)); // sparse: no disk used
+        big.close();
+        QVERIFY(!w.files().openPath(big.fileName(), false));
+        QVERIFY(w.files().lastMessage().contains(QStringLiteral("gross.csv")));
+    }
+
+    void measuredDataComeInThroughTheDialog()
+    {
+        MainWindow &w = make();
+        TForm1 &f = w.form();
+        QTemporaryDir dir;
+        // A phone's speed export: quoted header, starting at 1 s, 2 m/s then 4 m/s, a gap.
+        const QString path = Write(dir, QStringLiteral("tempo.csv"),
+                                   "\"Time (s)\",\"Speed (km/h)\",\"Distance (km)\"\n"
+                                   "1.0E0,7.2E0,0\n3.0E0,1.44E1,NaN\n21.0E0,1.44E1,0.1\n");
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<ImportDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->quantity(), Quantity::Velocity);
+            QCOMPARE_LE(qAbs(dialog->factor() - 1 / 3.6), 1e-12);
+            QCOMPARE(dialog->startTime(), 1.0);
+            dialog->accept();
+        });
+        const int steps = f.history()->count();
+        QVERIFY(w.files().openPath(path, false));
+        const MotionRecord &m = f.lesson().motion();
+        QCOMPARE_LE(qAbs(m.vCurve[0] - 2.0f), 1e-6);
+        QCOMPARE_LE(qAbs(m.vCurve[75] - 3.0f), 1e-5); // halfway from 1 s to 3 s
+        QCOMPARE_LE(qAbs(m.vCurve[700] - 4.0f), 1e-5);
+        QVERIFY(m.sCurve[749] > 30.0f); // s follows by the rule of v
+        QCOMPARE(f.history()->count(), steps + 1);
+        QCOMPARE(f.history()->undoText(), QStringLiteral("Messdaten importieren"));
+        QVERIFY(w.files().path().isEmpty()); // measured data are not the motion's file
+    }
+};
+
+QTEST_MAIN(TestFiles)
+#include "tst_files.moc"
