@@ -105,6 +105,28 @@ void BM_PlaybackTick(benchmark::State &state)
 }
 BENCHMARK(BM_PlaybackTick);
 
+// The same tick with the values in the scene, the tangent to s and the areas under v and a.
+void BM_PlaybackTickWithOverlays(benchmark::State &state)
+{
+    Window w;
+    FillMotion(w.form);
+    w.form.SetShowValues(true);
+    w.form.SetShowCalculus(true);
+    int t = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!w.form.IsPlaying()) {
+            w.form.ButtonPlayClick();
+            t = 0;
+        }
+        t = t % 740 + 1;
+        w.clock.set(w.form.lesson().run().startTime() + t / 75.0);
+        state.ResumeTiming();
+        w.form.TimerTimer();
+    }
+}
+BENCHMARK(BM_PlaybackTickWithOverlays);
+
 // A recording tick from the s gauge: the recording step, the diagrams, the scene and the dials.
 void BM_RecordingTick(benchmark::State &state)
 {

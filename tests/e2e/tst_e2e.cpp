@@ -306,6 +306,28 @@ private slots:
         QCOMPARE(firstRedMiss(redone, STop, 100, 251, [](int j) { return sRow(drawnS(j)); }), -1);
     }
 
+    void spacePausesThePlaybackAndTheKeysStepIt()
+    {
+        QVERIFY(click(PlayButton));
+        QTest::qWait(2000);
+        QVERIFY(session.xdo({QStringLiteral("key"), QStringLiteral("space")}));
+        QTest::qWait(300);
+        const QImage first = session.grab(QStringLiteral("2-paused"));
+        QTest::qWait(1000);
+        const QImage second = session.grab(QStringLiteral("2-still-paused"));
+        const int column = cursorColumn(first);
+        QVERIFY2(column > DiagramLeft + 100, qPrintable(QString::number(column)));
+        QCOMPARE(cursorColumn(second), column);
+        QCOMPARE(markerApex(second), markerApex(first));
+        QVERIFY(session.xdo({QStringLiteral("key"), QStringLiteral("period"), QStringLiteral("period"),
+                             QStringLiteral("period"), QStringLiteral("period"), QStringLiteral("period")}));
+        QTest::qWait(300);
+        QCOMPARE(cursorColumn(session.grab(QStringLiteral("2-stepped"))), column + 5);
+        QVERIFY(session.xdo({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTest::qWait(300);
+        QCOMPARE(cursorColumn(session.grab(QStringLiteral("2-stopped"))), -1);
+    }
+
     void accelerationViewShowsZeroWithSpikesAtTheLineEnds()
     {
         QVERIFY(click(AccelerationBox));
