@@ -410,6 +410,8 @@ bool TForm1::inTimeStrip(QPoint p) const
 
 void TForm1::undo()
 {
+    if (m_lesson->document().locked())
+        return; // a prediction holds the motion as it is
     // A recording or a gesture in progress becomes a step of its own first, so
     // undo takes back what was just done.
     StopRun();
@@ -419,6 +421,8 @@ void TForm1::undo()
 
 void TForm1::redo()
 {
+    if (m_lesson->document().locked())
+        return; // a prediction holds the motion as it is
     StopRun();
     m_lesson->document().endStep();
     history()->redo();

@@ -9,6 +9,8 @@ MotionDocument::MotionDocument()
 DiagramSet MotionDocument::edit(DiagramSet changes, const std::function<void(MotionRecord &, SmoothScratch &)> &change,
                                 const QString &text, int mergeKey)
 {
+    if (m_locked)
+        return DiagramSet();
     const bool ownStep = !m_open;
     if (ownStep)
         beginStep(text, mergeKey);
@@ -34,12 +36,16 @@ void MotionDocument::endStep()
         return;
     m_open = false;
     EditStep step{m_openText, m_before, curves(), m_openKey};
-    if (step.before != step.after && m_listener)
+    if (step.before == step.after)
+        return;
+    m_previous = step.before;
+    if (m_listener)
         m_listener(step);
 }
 
 void MotionDocument::restore(const Curves &c)
 {
+    m_previous = curves();
     m_open = false;
     m_motion.sCurve = c.s;
     m_motion.vCurve = c.v;

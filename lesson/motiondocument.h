@@ -48,6 +48,14 @@ public:
 
     // Puts the curves back as a step kept them: no new step; an open one is dropped.
     void restore(const Curves &curves);
+
+    // While locked (a prediction is going on) no edit changes the curves.
+    void setLocked(bool locked) { m_locked = locked; }
+    bool locked() const { return m_locked; }
+
+    // The curves as they were before the step in progress, or before the last
+    // finished step: what the motion looked like before its latest change.
+    const Curves &previous() const { return m_open ? m_before : m_previous; }
     void setStepListener(std::function<void(const EditStep &)> listener) { m_listener = std::move(listener); }
 
     // The diagrams that changed since they were last painted.
@@ -70,5 +78,7 @@ private:
     QString m_openText;
     int m_openKey = 0;
     Curves m_before;
+    Curves m_previous;
+    bool m_locked = false;
     std::function<void(const EditStep &)> m_listener;
 };
