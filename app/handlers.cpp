@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <algorithm>
+#include <cstring>
 
 #include "controls.h"
 #include "analysis.h"
@@ -73,7 +74,21 @@ void TForm1::PaintDiagramOf(DiagramId id)
         // The v marker lags one sample; at the first sample it shows sample 0.
         marker.value = curve[std::clamp(std::max(t - rule.markerLag, 0), 0, SampleCount - 1)];
     }
-    PaintDiagram(m_images[id], curve, scale, marker);
+    // A run moves only the marker: the grid and the curve are drawn again only when they changed.
+    DiagramCache &cache = m_diagramCache[id];
+    if (cache.picture.isNull() || cache.scale != scale
+        || std::memcmp(cache.curve.data(), curve.data(), sizeof(Curve)) != 0) {
+        PaintDiagram(cache.picture, curve, scale, DiagramMarker{});
+        cache.curve = curve;
+        cache.scale = scale;
+    }
+    // Copied into the picture's own storage, which stays allocated from tick to tick.
+    QImage &picture = m_images[id];
+    if (picture.size() != cache.picture.size() || picture.format() != cache.picture.format())
+        picture = QImage(cache.picture.size(), cache.picture.format());
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(picture.scanLine(y), cache.picture.constScanLine(y), size_t(picture.bytesPerLine()));
+    PaintMarker(picture, marker, scale);
     if (m_showCalculus && marker.show) {
         const int t = m_lesson->run().index();
         if (!rule.areaSymbol) {

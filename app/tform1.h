@@ -169,6 +169,12 @@ private:
     std::unique_ptr<MouseRouter> m_router;
     ScenePictures m_pictures;
     QImage m_images[DiagramCount];
+    // Each diagram's picture without marker or overlays, kept while its curve and scale stay the same.
+    struct DiagramCache {
+        QImage picture;
+        Curve curve{};
+        float scale = NAN;
+    } m_diagramCache[DiagramCount];
     QImage m_sceneImage;
     QImage m_tachoLayer, m_beschlLayer;
     QLabel *m_timeLabels[11] = {};

@@ -151,6 +151,14 @@ void DrawMarker(const Raster &image, const DiagramMarker &marker, float scale)
 
 } // namespace
 
+void PaintMarker(QImage &image, const DiagramMarker &marker, float scale)
+{
+    if (!marker.show || image.width() != DiagramWidth || image.height() != DiagramHeight
+        || image.format() != QImage::Format_RGB32)
+        return;
+    DrawMarker(Raster(image), marker, scale);
+}
+
 void DrawRasterLine(QImage &image, int x0, int y0, int x1, int y1, QRgb colour)
 {
     if (image.isNull() || image.depth() != 32)

@@ -21,6 +21,11 @@ struct DiagramMarker {
 // by a 750 x 150 Format_RGB32 image first.
 void PaintDiagram(QImage &image, const Curve &curve, float scale, const DiagramMarker &marker);
 
+// Draws only the marker onto a diagram painted without one: the same pixels
+// PaintDiagram would give with the marker. Nothing happens on an image of
+// another size or format.
+void PaintMarker(QImage &image, const DiagramMarker &marker, float scale);
+
 // A solid 1-px line from (x0, y0) towards (x1, y1); the end point is not
 // painted, so consecutive segments meet without painting a point twice.
 // Any int coordinates are accepted; only the pixels inside the image are

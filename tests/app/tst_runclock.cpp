@@ -7,6 +7,8 @@
 #include "controls.h"
 #include "gaugebar.h"
 #include "scenebox.h"
+#include "diagrampainter.h"
+#include "paintbox.h"
 #include "windowfixture.h"
 
 class TestRunClock : public QObject {
@@ -32,6 +34,33 @@ class TestRunClock : public QObject {
 
 private slots:
     void cleanup() { fx.form.reset(); }
+
+    // The diagrams keep their grid and curve between ticks; every frame must
+    // still be the one drawn from scratch.
+    void aCachedFrameEqualsOneDrawnFromScratch()
+    {
+        TForm1 &f = fx.make();
+        fillRamp(f);
+        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
+        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        auto expectScratch = [&f](int t) {
+            for (const DiagramRule &r : DiagramRules()) {
+                const MotionRecord &m = f.lesson().motion();
+                QImage scratch;
+                DiagramMarker marker{true, t, double((m.*r.curve)[std::max(t - r.markerLag, 0)])};
+                PaintDiagram(scratch, m.*r.curve, m.*r.scale, marker);
+                QVERIFY2(f.diagramImage(r.id) == scratch, r.letter);
+                QVERIFY2(f.findChild<PaintBox *>(QString::fromLatin1(r.letter) + "box")->surface() == scratch, r.letter);
+            }
+        };
+        for (int t : {1, 2, 40, 41, 300}) {
+            tickAt(f, t);
+            expectScratch(t);
+        }
+        QTest::mouseClick(f.CheckBoxSkala, Qt::LeftButton, {}, QPoint(5, 8)); // a new scale
+        tickAt(f, 301);
+        expectScratch(301);
+    }
 
     void anIdleTickWritesNothing()
     {
