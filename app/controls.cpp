@@ -3,6 +3,8 @@
 
 #include <QFocusEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <cstdlib>
 
 ShapeControl::ShapeControl(QColor fill, Pen pen, QWidget *parent)
     : QWidget(parent), m_fill(fill), m_pen(pen)
@@ -41,6 +43,11 @@ StartBar::StartBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
 void StartBar::focusInEvent(QFocusEvent *e)
 {
     QScrollBar::focusInEvent(e);
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
+        || e->reason() == Qt::MouseFocusReason) {
+        m_userFocus = true;
+        update();
+    }
     // Only a focus that moves here counts; the window coming back to the front
     // (or a popup closing) returns the focus the bar already had.
     if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
@@ -50,4 +57,38 @@ void StartBar::focusInEvent(QFocusEvent *e)
 void PictureControl::paintEvent(QPaintEvent *)
 {
     QPainter(this).drawImage(0, 0, picture);
+}
+
+void StartBar::focusOutEvent(QFocusEvent *e)
+{
+    QScrollBar::focusOutEvent(e);
+    if (m_userFocus && e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) {
+        m_userFocus = false;
+        update();
+    }
+}
+
+// The wheel moves the bar as one arrow key would with the focus on it: it
+// takes the focus first, so the curve always follows the bar.
+void StartBar::wheelEvent(QWheelEvent *e)
+{
+    const int notches = e->angleDelta().y() / 120;
+    e->accept();
+    if (notches == 0)
+        return;
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    for (int k = 0; k < std::abs(notches); ++k)
+        triggerAction(notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+}
+
+// A bar the user put the focus on shows it with a frame, so a key press has a visible target.
+void StartBar::paintEvent(QPaintEvent *e)
+{
+    QScrollBar::paintEvent(e);
+    if (!m_userFocus || !hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0x1565C0), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }

@@ -39,6 +39,12 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    bool m_userFocus = false; // the focus came from the user (Tab or a click), not from the program
 };
 
 class PictureControl : public QWidget {

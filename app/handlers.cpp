@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QHelpEvent>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUndoStack>
 #include <algorithm>
 #include <cstring>
@@ -408,6 +410,36 @@ void TForm1::TimeStripMouse(int column)
         return;
     m_lesson->showSample(column);
     TimerTimer();
+}
+
+bool TForm1::carAt(int x, int y) const
+{
+    const double left = PosToPixel(m_lesson->motion().liveS);
+    return x >= left && x < left + imageAuto->width() && y >= 0 && y < 86;
+}
+
+void TForm1::sceneHover(int x, int y)
+{
+    if (m_lesson->input().carGrabbed)
+        autoBox->setCursor(Qt::ClosedHandCursor);
+    else if (carAt(x, y))
+        autoBox->setCursor(Qt::OpenHandCursor);
+    else
+        autoBox->unsetCursor();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == autoBox && event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (carAt(help->pos().x(), help->pos().y()))
+            QToolTip::showText(help->globalPos(), QStringLiteral("Das Auto: mit der Maus ziehen, um eine Bewegung aufzunehmen"),
+                               autoBox);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TForm1::inTimeStrip(QPoint p) const

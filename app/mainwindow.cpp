@@ -17,10 +17,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "helptexts.h"
 #include "pictures.h"
 
 namespace {
@@ -44,9 +46,20 @@ MainWindow::MainWindow(TForm1::Options options)
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Lorvento"));
     setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
-    options.chromeHeight = menuBar()->sizeHint().height();
+    // The status bar lies below the content, the menu bar above it; the content keeps its size.
+    m_firstHint = new QLabel(QString::fromUtf8(FirstStartHint()));
+    statusBar()->addWidget(m_firstHint);
+    statusBar()->setSizeGripEnabled(false);
+    options.chromeHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     m_form = new TForm1(options, this);
     setCentralWidget(m_form);
+    ApplyHelpTexts(*m_form);
+    connect(m_form->history(), &QUndoStack::indexChanged, this, [this] {
+        if (m_firstHint) {
+            m_firstHint->deleteLater();
+            m_firstHint = nullptr;
+        }
+    });
     m_files = new MotionFiles(*m_form, this);
     connect(m_files, &MotionFiles::stateChanged, this, &MainWindow::updateTitle);
     buildMenus();
@@ -170,6 +183,15 @@ void MainWindow::updateTitle()
     const QString name = m_files->displayName();
     setWindowTitle(name.isEmpty() ? QStringLiteral("Lorvento[*]") : name + QStringLiteral("[*] – Lorvento"));
     setWindowModified(m_files->modified());
+}
+
+// Until the first edit the status bar keeps its hint on drawing; afterwards it
+// shows the status tip of whatever the pointer rests on.
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip && m_firstHint)
+        return true;
+    return QMainWindow::event(event);
 }
 
 // A focused button keeps its own Space (it clicks it); everywhere else Space

@@ -28,6 +28,7 @@ public:
     void showAbout();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -49,6 +50,7 @@ private:
     void buildMenus();
 
     TForm1 *m_form = nullptr;
+    class QLabel *m_firstHint = nullptr; // until the first change of a curve
     MotionFiles *m_files = nullptr;
     std::vector<QAction *> m_actions;
 };

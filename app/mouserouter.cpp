@@ -101,12 +101,14 @@ void MouseRouter::deliver(const Route &route, QEvent::Type type, const QMouseEve
         return;
     }
     if (route.diagram == SceneRoute) {
+        m_form.sceneHover(x, y);
         if (type == QEvent::MouseMove)
             m_form.AutoBoxMouseMove(x);
         else if (type == QEvent::MouseButtonRelease)
             m_form.AutoBoxMouseUp();
         else
             m_form.AutoBoxMouseDown(x);
+        m_form.sceneHover(x, y);
         return;
     }
     const auto id = static_cast<DiagramId>(route.diagram);

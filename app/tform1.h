@@ -133,6 +133,9 @@ public:
     // A left press or drag in the time strip (the labels' row, the cursor): column of the diagrams.
     void TimeStripMouse(int column);
     bool inTimeStrip(QPoint contentPos) const;
+    // The pointer over the scene: an open hand over the car, a closed one while it is dragged.
+    void sceneHover(int x, int y);
+    bool carAt(int x, int y) const;
 
     // --- the calculus made visible (both off at start) ---------------------------------
     void SetShowValues(bool on);   // t, s, v, a at the current sample in the scene
@@ -147,6 +150,7 @@ public:
     void showNewCurves();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

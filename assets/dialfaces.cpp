@@ -3,11 +3,14 @@
 #include "dialfaces.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,6 +27,9 @@ constexpr double MinorInner = 55.5;
 constexpr double MinorOuter = 58.5;
 constexpr double MinorWidth = 1.2;
 constexpr double LabelOuter = 48.5;   // labels keep just clear of the major marks
+constexpr double ZeroLabelGap = 2.0;  // between the resting needle and the zero label's ink
+constexpr int CaptionSize = 10;
+const QColor CaptionColour(40, 40, 40);
 
 QColor ScaleColour(double value)
 {
@@ -67,29 +73,84 @@ void DrawMark(QPainter &painter, double degrees, bool major, const QColor &colou
         painter.drawLine(AtAngle(MinorInner, degrees), AtAngle(MinorOuter, degrees));
 }
 
-// Centres the digits' ink box on the ray so that its edge nearest the rim stays at
-// LabelOuter, whatever the label's width and the ray's direction.
-void DrawLabel(QPainter &painter, double degrees, const QString &text, const QColor &colour)
+QFont LabelFont()
 {
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     font.setPixelSize(10);
+    return font;
+}
+
+// Half the width of the needle that the dials draw over the face, at a distance from the
+// centre: 2.2 px wide at its tip 55 px out, widening evenly to 8.8 px at its tail 22 px behind.
+double NeedleHalfWidth(double radius)
+{
+    return 1.1 + (55.0 - radius) * 3.3 / 77.0;
+}
+
+// Centres the digits' ink box on the ray so that its edge nearest the rim stays at
+// LabelOuter, whatever the label's width and the ray's direction. A label that must stay
+// readable under the needle resting on its ray moves aside, counter-clockwise, just far
+// enough that the needle passes ZeroLabelGap clear of its ink.
+void DrawLabel(QPainter &painter, double degrees, const QString &text, const QColor &colour, bool besideNeedle)
+{
     QPainterPath glyphs;
-    glyphs.addText(0, 0, font, text);
+    glyphs.addText(0, 0, LabelFont(), text);
     const QRectF ink = glyphs.boundingRect();
     const double t = qDegreesToRadians(degrees);
-    const double halfReach =
-        std::abs(std::cos(t)) * ink.width() / 2 + std::abs(std::sin(t)) * ink.height() / 2;
-    const QPointF where = AtAngle(LabelOuter - halfReach, degrees);
+    const double c = std::abs(std::cos(t));
+    const double s = std::abs(std::sin(t));
+    const double alongRay = c * ink.width() / 2 + s * ink.height() / 2;
+    const double acrossRay = s * ink.width() / 2 + c * ink.height() / 2;
+    const double radius = LabelOuter - alongRay;
+    QPointF where = AtAngle(radius, degrees);
+    if (besideNeedle) {
+        const double aside = NeedleHalfWidth(radius - alongRay) + ZeroLabelGap + acrossRay;
+        where += aside * QPointF(-std::sin(t), -std::cos(t));
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawPath(glyphs.translated(where - ink.center()));
 }
 
+// Writes what the dial shows, such as "v in m/s", centred on `centre` in the part of the
+// face that the needle, its tail and the tree never reach: the quantity's symbol in italics,
+// the rest upright, shrunk if need be to fit `maxWidth`.
+void DrawCaption(QPainter &painter, const QPointF &centre, double maxWidth, const QString &symbol,
+                 const QString &rest)
+{
+    QFont upright(QStringLiteral("Arial"));
+    upright.setPixelSize(CaptionSize);
+    QFont italic = upright;
+    italic.setItalic(true);
+    QPainterPath text;
+    text.addText(0, 0, italic, symbol);
+    text.addText(QFontMetricsF(italic).horizontalAdvance(symbol), 0, upright, rest);
+    const QRectF ink = text.boundingRect();
+    const double scale = std::min(1.0, maxWidth / ink.width());
+    QTransform place;
+    place.translate(centre.x(), centre.y());
+    place.scale(scale, scale);
+    place.translate(-ink.center().x(), -ink.center().y());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(CaptionColour);
+    painter.drawPath(place.map(text));
+}
+
+// What a face says about its quantity, and where: the caption's centre and the widest it
+// may be there.
+struct Caption {
+    QString symbol;
+    QString rest;
+    QPointF centre;
+    double maxWidth;
+};
+
 // Marks from -10 to 10 in steps of `step`, major where the value is a multiple of
-// `majorEvery`; `angleOf` places a value on the dial.
+// `majorEvery`; `angleOf` places a value on the dial. The needle rests on zero, so the
+// zero label stands beside its ray.
 template <typename AngleOf>
-QImage PaintFace(double step, double majorEvery, AngleOf angleOf)
+QImage PaintFace(double step, double majorEvery, AngleOf angleOf, const Caption &caption)
 {
     QImage image;
     QPainter painter;
@@ -102,8 +163,9 @@ QImage PaintFace(double step, double majorEvery, AngleOf angleOf)
         const QColor colour = ScaleColour(value);
         DrawMark(painter, angleOf(value), major, colour);
         if (major)
-            DrawLabel(painter, angleOf(value), QString::number(qRound(value)), colour);
+            DrawLabel(painter, angleOf(value), QString::number(qRound(value)), colour, qRound(value) == 0);
     }
+    DrawCaption(painter, caption.centre, caption.maxWidth, caption.symbol, caption.rest);
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -112,13 +174,18 @@ QImage PaintFace(double step, double majorEvery, AngleOf angleOf)
 
 QImage SpeedometerFace()
 {
-    static const QImage face = PaintFace(0.5, 2.0, [](double v) { return 210.0 - 15.0 * v; });
+    // The caption sits in the gap between 10 and -10, below the middle of the gap, whose
+    // inner part the needle's tail sweeps.
+    static const QImage face = PaintFace(0.5, 2.0, [](double v) { return 210.0 - 15.0 * v; },
+                                         Caption{QStringLiteral("v"), QStringLiteral(" in m/s"), QPointF(104.5, 47.0), 34.0});
     return face;
 }
 
 QImage AccelerometerFace()
 {
     // 6 a degrees clockwise from 12 o'clock is 90 - 6 a counter-clockwise from 3 o'clock.
-    static const QImage face = PaintFace(1.25, 5.0, [](double a) { return 90.0 - 6.0 * a; });
+    // The caption sits at 9 o'clock, between the needle at -10 and the tree swung out at 10.
+    static const QImage face = PaintFace(1.25, 5.0, [](double a) { return 90.0 - 6.0 * a; },
+                                         Caption{QStringLiteral("a"), QStringLiteral(" in m/s²"), QPointF(26.0, 63.0), 38.0});
     return face;
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -200,11 +201,13 @@ private slots:
         TForm1 &f = window.form();
         QCOMPARE(f.size(), QSize(1000, 506));
         const int bar = window.menuBar()->height();
-        QVERIFY(bar > 0);
+        const int status = window.statusBar()->height();
+        QVERIFY(bar > 0 && status > 0);
         QCOMPARE(f.y(), bar);
-        QCOMPARE(window.size(), QSize(1000, 506 + bar));
+        QCOMPARE(window.statusBar()->y(), bar + 506);
+        QCOMPARE(window.size(), QSize(1000, 506 + bar + status));
         QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
-        QTRY_COMPARE(window.size(), QSize(1000, 679 + bar));
+        QTRY_COMPARE(window.size(), QSize(1000, 679 + bar + status));
         QCOMPARE(f.size(), QSize(1000, 679));
 
         QStringList menus;

@@ -133,6 +133,22 @@ double sRow(double s)
     return ZeroRow - s * 7.5;
 }
 
+// The first client row of the content: the scene's white sky under the menu bar,
+// whose background is not pure white.
+int contentTop(XSession &session)
+{
+    session.setContentTop(0);
+    const QImage whole = session.grab(QStringLiteral("0-window"));
+    for (int y = 0; y < qMin(whole.height(), 80); ++y) {
+        bool white = true;
+        for (int x = 2; x < 40 && white; ++x)
+            white = whole.pixel(x, y) == qRgb(255, 255, 255);
+        if (white)
+            return y;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestEndToEnd : public QObject {
@@ -217,12 +233,16 @@ private slots:
         clock.start();
         QTest::qWait(500);
         // Everything below addresses the window's content, which starts under the menu bar.
-        QRect whole;
-        QVERIFY(session.clientGeometry(&whole));
-        const int menuBar = whole.height() - 506;
+        const int menuBar = contentTop(session);
         QCOMPARE_GT(menuBar, 10);
         QCOMPARE_LT(menuBar, 60);
+        QRect whole;
+        QVERIFY(session.clientGeometry(&whole));
+        const int statusBar = whole.height() - menuBar - 506;
+        QCOMPARE_GT(statusBar, 10);
+        QCOMPARE_LT(statusBar, 60);
         session.setContentTop(menuBar);
+        session.setContentBottom(statusBar);
     }
 
     void cleanup()
@@ -466,9 +486,11 @@ private slots:
         QVERIFY2(second.startProgram(exe, QStringLiteral("rampe.csv – Lorvento"), &error, {file.fileName()}),
                  qPrintable(error));
         QTest::qWait(500);
+        const int top = contentTop(second);
         QRect whole;
         QVERIFY(second.clientGeometry(&whole));
-        second.setContentTop(whole.height() - 506);
+        second.setContentTop(top);
+        second.setContentBottom(whole.height() - top - 506);
         const QImage img = second.grab(QStringLiteral("7-opened"));
         QVERIFY(!img.isNull());
         // s on its line from row 75 down to 75 - 6 * 7.5 = 30; v flat at 75 - 0.6 * 7.5 = 70.5.

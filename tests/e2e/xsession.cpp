@@ -177,7 +177,7 @@ bool XSession::clientGeometry(QRect *geometry)
     }
     if (w < 0 || h < 0)
         return false;
-    client = QRect(x, y + contentTop, w, h - contentTop);
+    client = QRect(x, y + contentTop, w, h - contentTop - contentBottom);
     *geometry = client;
     return true;
 }

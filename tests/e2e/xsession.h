@@ -37,9 +37,11 @@ public:
     // One xdotool call with the session's display; arguments may chain several commands.
     bool xdo(const QStringList &args, QByteArray *out = nullptr, int timeoutMs = 15000);
     // Position of the window's content origin on the root and the content's size: the
-    // client area below the first contentTop rows (the menu bar).
+    // client area below the first contentTop rows (the menu bar) and above the last
+    // contentBottom rows (the status bar).
     bool clientGeometry(QRect *geometry);
     void setContentTop(int rows) { contentTop = rows; }
+    void setContentBottom(int rows) { contentBottom = rows; }
     // Root coordinates of a client point, from the origin found by the last clientGeometry().
     QString rootX(int clientX) const { return QString::number(client.left() + clientX); }
     QString rootY(int clientY) const { return QString::number(client.top() + clientY); }
@@ -58,6 +60,7 @@ private:
     QString window;
     QRect client;
     int contentTop = 0;
+    int contentBottom = 0;
     QString shotDir;
     QByteArray output;
 };

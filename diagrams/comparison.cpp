@@ -1,0 +1,268 @@
+// Grey curves and score labels over a painted diagram. Curves are stroked as
+// whole polylines, so a dash pattern runs on along the curve instead of
+// starting anew in every one-pixel segment; the exact red and blue pixels are
+// put back afterwards.
+#include "comparison.h"
+
+#include "diagrampainter.h"
+#include "overlays.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr QRgb CurveRed = 0xFF0000;
+constexpr QRgb MarkerBlue = 0x0000FF;
+constexpr QRgb GridDark = 0xA0A0A0;
+constexpr QRgb GridLight = 0xE0E0E0;
+constexpr QRgb Background = 0xFFFFFF;
+constexpr int ZeroRow = 75;
+constexpr int LabelMargin = 3;  // from the diagram's edge, as the overlays' labels
+constexpr int LabelPadding = 4; // inside the white box
+constexpr int LabelPixelSize = 17;
+// Lines are cut just beyond the image, so the antialiased edge at the border
+// looks like the rest, and far-off values never reach the rasteriser.
+constexpr double Slack = 4.0;
+
+bool IsDiagram(const QImage &image)
+{
+    if (image.isNull() || image.depth() != 32)
+        return false;
+    const double ratio = image.devicePixelRatio();
+    return qRound(image.width() / ratio) == DiagramWidth && qRound(image.height() / ratio) == DiagramHeight;
+}
+
+// The pixels of the motion that must stay exact, with their colours.
+using KeptPixels = std::vector<std::pair<std::ptrdiff_t, QRgb>>;
+
+KeptPixels KeepCurvePixels(const QImage &image)
+{
+    KeptPixels kept;
+    const std::ptrdiff_t stride = image.bytesPerLine() / 4;
+    const auto *bits = reinterpret_cast<const QRgb *>(image.constBits());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = bits[y * stride + x];
+            const QRgb colour = p & 0xFFFFFFu;
+            if (colour == CurveRed || colour == MarkerBlue)
+                kept.emplace_back(y * stride + x, p);
+        }
+    return kept;
+}
+
+void PutBack(QImage &image, const KeptPixels &kept)
+{
+    auto *bits = reinterpret_cast<QRgb *>(image.bits());
+    for (const auto &[at, p] : kept)
+        bits[at] = p;
+}
+
+// Cuts the segment p0-p1 to the rectangle [x0, x1] x [y0, y1] (Liang-Barsky).
+// False when nothing of it lies inside or a coordinate is not finite.
+bool ClipSegment(QPointF &p0, QPointF &p1, double x0, double y0, double x1, double y1)
+{
+    if (!std::isfinite(p0.x()) || !std::isfinite(p0.y()) || !std::isfinite(p1.x()) || !std::isfinite(p1.y()))
+        return false;
+    const double dx = p1.x() - p0.x();
+    const double dy = p1.y() - p0.y();
+    double lo = 0.0, hi = 1.0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {p0.x() - x0, x1 - p0.x(), p0.y() - y0, y1 - p0.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0.0)
+            lo = std::max(lo, r);
+        else
+            hi = std::min(hi, r);
+    }
+    if (lo > hi)
+        return false;
+    const QPointF start = p0;
+    if (lo > 0.0)
+        p0 = start + QPointF(dx, dy) * lo;
+    if (hi < 1.0)
+        p1 = start + QPointF(dx, dy) * hi;
+    return true;
+}
+
+// The centre of the pixel that holds value at sample i, as ValueToRow places
+// it but not rounded: the grey curves lie on the red one where they agree.
+QPointF PixelCentre(int i, float value, float scale)
+{
+    return QPointF(i + 0.5, double(ZeroRow) - double(value) * double(ZeroRow) / double(scale) + 0.5);
+}
+
+// The curve as polylines inside the diagram: a NaN sample or a stretch
+// beyond the edges ends one, the next starts where the curve comes back.
+std::vector<QPolygonF> Polylines(const Curve &c, float scale)
+{
+    std::vector<QPolygonF> lines;
+    QPolygonF line;
+    const auto flush = [&] {
+        if (line.size() >= 2)
+            lines.push_back(line);
+        line.clear();
+    };
+    for (int i = 1; i < SampleCount; ++i) {
+        QPointF a = PixelCentre(i - 1, c[i - 1], scale);
+        QPointF b = PixelCentre(i, c[i], scale);
+        if (!ClipSegment(a, b, -Slack, -Slack, DiagramWidth + Slack, DiagramHeight + Slack)) {
+            flush();
+            continue;
+        }
+        if (line.isEmpty() || line.constLast() != a) {
+            flush();
+            line << a;
+        }
+        line << b;
+    }
+    flush();
+    return lines;
+}
+
+void StrokeCurve(QImage &diagram, const Curve &c, float scale, const QPen &pen)
+{
+    if (!IsDiagram(diagram))
+        return;
+    const KeptPixels kept = KeepCurvePixels(diagram);
+    {
+        QPainter painter(&diagram);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(QRect(0, 0, DiagramWidth, DiagramHeight));
+        painter.setPen(pen);
+        for (const QPolygonF &line : Polylines(c, scale))
+            painter.drawPolyline(line);
+    }
+    PutBack(diagram, kept);
+}
+
+QPen CurvePen(QRgb colour, double width, int alpha = 255)
+{
+    QColor c = QColor::fromRgb(colour);
+    c.setAlpha(alpha);
+    return QPen(c, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+}
+
+// Pixels in a logical box that are neither background nor grid: curves and
+// what else was painted there.
+int BusyPixels(const QImage &image, const QRect &box)
+{
+    const double ratio = image.devicePixelRatio();
+    const QRect device = QRect(QPoint(int(std::floor(box.left() * ratio)), int(std::floor(box.top() * ratio))),
+                               QPoint(int(std::ceil((box.right() + 1) * ratio)) - 1,
+                                      int(std::ceil((box.bottom() + 1) * ratio)) - 1))
+                             .intersected(image.rect());
+    int n = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = device.left(); x <= device.right(); ++x) {
+            const QRgb p = row[x] & 0xFFFFFFu;
+            n += p != Background && p != GridDark && p != GridLight;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+void PaintGridOnly(QImage &diagram)
+{
+    // A curve far above the top edge: PaintDiagram cuts all of it away and
+    // leaves the grid exactly as it paints it under a curve.
+    Curve far;
+    far.fill(1e6f);
+    constexpr float FarScale = 1.0f;
+    const bool devicePixels = IsDiagram(diagram)
+                              && (diagram.width() != DiagramWidth || diagram.height() != DiagramHeight);
+    if (!devicePixels) {
+        PaintDiagram(diagram, far, FarScale, DiagramMarker{});
+        return;
+    }
+    QImage grid;
+    PaintDiagram(grid, far, FarScale, DiagramMarker{});
+    QPainter painter(&diagram);
+    painter.drawImage(QRectF(0, 0, DiagramWidth, DiagramHeight), grid);
+}
+
+void PaintPredictionCurve(QImage &diagram, const Curve &c, float scale, bool dashed)
+{
+    QPen pen = CurvePen(PredictionColour, PredictionWidth);
+    if (dashed)
+        pen.setDashPattern({3.0, 2.0}); // in pen widths: 6 px drawn, 4 px open
+    StrokeCurve(diagram, c, scale, pen);
+}
+
+void PaintGhostCurve(QImage &diagram, const Curve &c, float scale)
+{
+    StrokeCurve(diagram, c, scale, CurvePen(GhostColour, GhostWidth));
+}
+
+void PaintTargetCurve(QImage &diagram, const Curve &c, float scale)
+{
+    // One stroke of the whole polyline: where segments overlap at a bend the
+    // band is not darker, as it would be with one stroke per segment.
+    StrokeCurve(diagram, c, scale, CurvePen(TargetBandColour, TargetBandWidth, TargetBandAlpha));
+}
+
+QRect PaintResultLabel(QImage &diagram, const QString &text)
+{
+    if (!IsDiagram(diagram))
+        return QRect();
+    const OverlayText font(LabelPixelSize);
+    const QSize size(int(std::ceil(font.width(text))) + 2 * LabelPadding, font.lineHeight() + 2 * LabelPadding);
+    const int left = LabelMargin;
+    const int right = DiagramWidth - LabelMargin - size.width();
+    const int top = LabelMargin;
+    const int bottom = DiagramHeight - LabelMargin - size.height();
+    // Ties go to top right, top left, bottom right, bottom left, as the overlays' labels.
+    const QRect corners[] = {QRect(QPoint(right, top), size), QRect(QPoint(left, top), size),
+                             QRect(QPoint(right, bottom), size), QRect(QPoint(left, bottom), size)};
+    QRect box;
+    int fewest = -1;
+    for (const QRect &c : corners) {
+        const int busy = BusyPixels(diagram, c);
+        if (fewest < 0 || busy < fewest) {
+            box = c;
+            fewest = busy;
+        }
+    }
+    QPainter painter(&diagram);
+    painter.fillRect(box, QColor::fromRgb(GridDark));
+    painter.fillRect(box.adjusted(1, 1, -1, -1), Qt::white);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(QColor::fromRgb(LabelTextColour));
+    font.draw(painter, QPointF(box.left() + LabelPadding, box.top() + LabelPadding + font.ascent()), text);
+    return box;
+}
+
+QString PercentText(double percent)
+{
+    return FormatValue(std::floor(std::clamp(percent, 0.0, 100.0)), 0, QStringLiteral("%"));
+}
+
+QString ResultText(const MatchScore &score, const QString &unit)
+{
+    return QStringLiteral("Abweichung ") + FormatValue(score.rms, 2, unit) + QStringLiteral(" · ")
+           + PercentText(score.percent);
+}
+
+QString ScoreText(const MatchScore &last, const std::optional<MatchScore> &best, const QString &unit)
+{
+    QString text = QStringLiteral("Abweichung ") + FormatValue(last.rms, 2, unit) + QStringLiteral(" · Übereinstimmung ")
+                   + PercentText(last.percent);
+    if (best)
+        text += QStringLiteral(" · Bestwert ") + PercentText(best->percent);
+    return text;
+}

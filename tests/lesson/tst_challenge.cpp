@@ -1,0 +1,216 @@
+// The driving challenge: targets from a task number and from a handed-over
+// motion, the score of an attempt, and the best score of a task over the
+// whole program run.
+#include "challenge.h"
+#include "lesson.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+Q_DECLARE_METATYPE(TargetKind)
+
+namespace {
+
+bool SameCurve(const Curve &a, const Curve &b) { return std::memcmp(a.data(), b.data(), sizeof(Curve)) == 0; }
+
+// The attempt: the target's curve in its diagram, shifted by offset.
+MotionRecord Attempt(const Challenge &c, float offset)
+{
+    MotionRecord m;
+    Curve &curve = m.*RuleOf(c.diagram()).curve;
+    for (int i = 0; i < SampleCount; ++i)
+        curve[i] = c.target()[i] + offset;
+    return m;
+}
+
+// A motion a teacher made: v swings as a sine, s follows.
+MotionRecord Swing(double amplitude)
+{
+    MotionRecord m;
+    m.timeStep = m.totalTime / SampleCount;
+    for (int i = 0; i < SampleCount; ++i)
+        m.vCurve[i] = StoreSample(amplitude * std::sin(i / 100.0));
+    DeriveFromV(m);
+    return m;
+}
+
+} // namespace
+
+class TestChallenge : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aTaskNumberGivesTheSameTargetTwice_data()
+    {
+        QTest::addColumn<TargetKind>("kind");
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<int>("diagram");
+        QTest::newRow("s, easy") << TargetKind::Position << 1 << int(DiagramS);
+        QTest::newRow("s, hard") << TargetKind::Position << 3 << int(DiagramS);
+        QTest::newRow("v, easy") << TargetKind::Velocity << 1 << int(DiagramV);
+        QTest::newRow("v, middle") << TargetKind::Velocity << 2 << int(DiagramV);
+    }
+
+    void aTaskNumberGivesTheSameTargetTwice()
+    {
+        QFETCH(TargetKind, kind);
+        QFETCH(int, difficulty);
+        QFETCH(int, diagram);
+        Challenge first, second;
+        first.startGenerated(4711, kind, difficulty);
+        second.startGenerated(4711, kind, difficulty);
+        QVERIFY(first.active());
+        QCOMPARE(int(first.diagram()), diagram);
+        QVERIFY(SameCurve(first.target(), second.target()));
+        QVERIFY(SameCurve(first.target(), TargetCurve(GenerateTarget(4711, kind, difficulty))));
+        QVERIFY(std::any_of(first.target().begin(), first.target().end(), [](float x) { return x != 0.0f; }));
+        QCOMPARE(first.seed(), std::optional<std::uint32_t>(4711));
+        QCOMPARE(first.title(), QStringLiteral("Aufgabe 4711"));
+
+        second.startGenerated(4712, kind, difficulty);
+        QVERIFY(!SameCurve(first.target(), second.target()));
+        QCOMPARE(second.title(), QStringLiteral("Aufgabe 4712"));
+    }
+
+    void anAttemptIsScoredAgainstTheTarget_data()
+    {
+        QTest::addColumn<float>("offset");
+        QTest::addColumn<double>("rms");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("the target itself") << 0.0f << 0.0 << 100.0;
+        QTest::newRow("half a metre ahead") << 0.5f << 0.5 << 95.0;
+        QTest::newRow("3 m behind") << -3.0f << 3.0 << 70.0;
+        QTest::newRow("off the diagram") << 10.5f << 10.5 << 0.0;
+    }
+
+    void anAttemptIsScoredAgainstTheTarget()
+    {
+        QFETCH(float, offset);
+        QFETCH(double, rms);
+        QFETCH(double, percent);
+        Challenge c;
+        c.startGenerated(4711, TargetKind::Position, 2);
+        QCOMPARE(c.unit(), QStringLiteral("m"));
+        QVERIFY(!c.lastScore());
+        const std::optional<ChallengeScore> score = c.scoreAttempt(Attempt(c, offset));
+        QVERIFY(score);
+        // Float samples a few metres large: the offset holds to about 1e-6 m.
+        QVERIFY(std::fabs(score->rms - rms) < 1e-5);
+        QVERIFY(std::fabs(score->percent - percent) < 1e-4);
+        QCOMPARE(c.lastScore()->percent, score->percent);
+        QCOMPARE(c.bestScore()->percent, score->percent);
+    }
+
+    void theScaleIsTheTasksNotTheWindows()
+    {
+        Challenge c;
+        c.startGenerated(4711, TargetKind::Velocity, 1);
+        MotionRecord attempt = Attempt(c, 2.0f);
+        attempt.vScale = 25.0f; // "kleiner skalieren" while driving
+        QVERIFY(std::fabs(c.scoreAttempt(attempt)->percent - 80.0) < 1e-4);
+        QCOMPARE(c.scale(), 10.0f);
+    }
+
+    void theBestScoreKeepsTheMaximumOfTheTask()
+    {
+        Challenge c;
+        c.startGenerated(4711, TargetKind::Velocity, 2);
+        const std::vector<std::pair<float, double>> attempts = {{2.0f, 80.0}, {0.5f, 95.0}, {1.0f, 95.0}};
+        for (const auto &[offset, best] : attempts) {
+            c.scoreAttempt(Attempt(c, offset));
+            QVERIFY(std::fabs(c.bestScore()->percent - best) < 1e-4);
+        }
+        QVERIFY(std::fabs(c.lastScore()->percent - 90.0) < 1e-4);
+
+        // Another task has a best of its own; the first one's waits.
+        c.startGenerated(4712, TargetKind::Velocity, 2);
+        QVERIFY(!c.bestScore());
+        c.scoreAttempt(Attempt(c, 0.0f));
+        c.startGenerated(4711, TargetKind::Position, 2);
+        QVERIFY(!c.bestScore());
+        c.startGenerated(4711, TargetKind::Velocity, 3);
+        QVERIFY(!c.bestScore());
+
+        c.end();
+        QVERIFY(!c.active());
+        QVERIFY(!c.bestScore());
+        QVERIFY(!c.scoreAttempt(MotionRecord{}));
+        QCOMPARE(c.title(), QString());
+
+        c.startGenerated(4711, TargetKind::Velocity, 2);
+        QVERIFY(!c.lastScore());
+        QVERIFY(std::fabs(c.bestScore()->percent - 95.0) < 1e-4);
+        c.scoreAttempt(Attempt(c, 4.0f));
+        QVERIFY(std::fabs(c.lastScore()->percent - 60.0) < 1e-4);
+        QVERIFY(std::fabs(c.bestScore()->percent - 95.0) < 1e-4);
+        c.startGenerated(4712, TargetKind::Velocity, 2);
+        QCOMPARE(c.bestScore()->percent, 100.0);
+    }
+
+    void aHandedOverMotionIsATask_data()
+    {
+        QTest::addColumn<int>("diagram");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("s") << int(DiagramS) << QStringLiteral("m");
+        QTest::newRow("v") << int(DiagramV) << QStringLiteral("m/s");
+        QTest::newRow("a") << int(DiagramA) << QStringLiteral("m/s²");
+    }
+
+    void aHandedOverMotionIsATask()
+    {
+        QFETCH(int, diagram);
+        QFETCH(QString, unit);
+        const DiagramId id = DiagramId(diagram);
+        const Curve MotionRecord::*curve = RuleOf(id).curve;
+        const MotionRecord teacher = Swing(4.0);
+        Challenge c;
+        c.startFromMotion(teacher, id);
+        QVERIFY(c.active());
+        QCOMPARE(c.diagram(), id);
+        QVERIFY(SameCurve(c.target(), teacher.*curve));
+        QVERIFY(!c.seed());
+        QCOMPARE(c.title(), QStringLiteral("Aufgabe: vorgegebene Bewegung"));
+        QCOMPARE(c.unit(), unit);
+
+        QCOMPARE(c.scoreAttempt(teacher)->percent, 100.0);
+        QCOMPARE(c.scoreAttempt(teacher)->rms, 0.0);
+        const MatchScore still = c.scoreAttempt(MotionRecord{}).value();
+        QCOMPARE(still.rms, ScoreAttempt(teacher.*curve, Curve{}, teacher.*RuleOf(id).scale).rms);
+        QCOMPARE(c.bestScore()->percent, 100.0);
+
+        // The same motion handed over again is the same task; another is not.
+        c.startFromMotion(Swing(4.0), id);
+        QCOMPARE(c.bestScore()->percent, 100.0);
+        c.startFromMotion(Swing(3.0), id);
+        QVERIFY(!c.bestScore());
+        c.startGenerated(4711, TargetKind::Position, 1);
+        QVERIFY(c.seed());
+        c.startFromMotion(teacher, id);
+        QVERIFY(!c.seed());
+    }
+
+    void startingClearsTheMotionInOneStep()
+    {
+        ManualRunClock clock;
+        Lesson lesson(clock);
+        const MotionRecord teacher = Swing(4.0);
+        lesson.openCurves(CurvesOf(teacher), QStringLiteral("Öffnen"));
+        std::vector<QString> steps;
+        lesson.document().setStepListener([&](const EditStep &s) { steps.push_back(s.text); });
+
+        Challenge c;
+        c.startFromMotion(lesson.motion(), DiagramV);
+        Challenge::clearMotion(lesson);
+        QCOMPARE(steps.size(), size_t(1));
+        QCOMPARE(steps[0], QStringLiteral("Fahraufgabe"));
+        QVERIFY(lesson.document().curves() == Curves{});
+        QVERIFY(SameCurve(c.target(), teacher.vCurve));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChallenge)
+#include "tst_challenge.moc"
