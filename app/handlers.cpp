@@ -19,6 +19,7 @@
 
 #include "controls.h"
 #include "analysis.h"
+#include "comparison.h"
 #include "diagrampainter.h"
 #include "overlays.h"
 #include "valuesoverlay.h"
@@ -91,6 +92,7 @@ void TForm1::PaintDiagramOf(DiagramId id)
     for (int y = 0; y < picture.height(); ++y)
         std::memcpy(picture.scanLine(y), cache.picture.constScanLine(y), size_t(picture.bytesPerLine()));
     PaintMarker(picture, marker, scale);
+    paintComparison(id, m_images[id]);
     if (m_showCalculus && marker.show) {
         const int t = m_lesson->run().index();
         if (!rule.areaSymbol) {
@@ -231,6 +233,17 @@ void TForm1::setGauges(const std::array<std::optional<int>, DiagramCount> &posit
 void TForm1::TimerTimer()
 {
     const TickReport r = m_lesson->tick(gaugePositions());
+    if (m_lesson->prediction().active())
+        m_lesson->prediction().collectStale(); // drawings in the hidden diagrams
+    const Challenge &challenge = m_lesson->challenge();
+    if (challenge.active() && challenge.lastScore()
+        && (!m_shownScore || m_shownScore->rms != challenge.lastScore()->rms)) {
+        // A finished attempt: its score shows in the target's diagram, and in the log.
+        m_shownScore = challenge.lastScore();
+        m_lesson->document().markStale(DiagramSet::of(challenge.diagram()));
+        qInfo("%s: %s", qPrintable(challenge.title()),
+              qPrintable(ScoreText(*m_shownScore, challenge.bestScore(), challenge.unit())));
+    }
     setGauges(r.gaugePositions);
     if (r.tick.ends) {
         Zeitlinie->hide();
@@ -336,6 +349,101 @@ void TForm1::autoBoxPaint()
     if (speed != 1.0)
         PaintSpeedNote(m_sceneImage, speed == 0.5 ? QStringLiteral("Zeitlupe ½×") : QStringLiteral("Zeitlupe ¼×"));
     autoBox->setBuffer(m_sceneImage);
+}
+
+namespace {
+const char *const Units[DiagramCount] = {"m", "m/s", "m/s²"};
+}
+
+void TForm1::paintComparison(DiagramId id, QImage &picture)
+{
+    const DiagramRule &rule = RuleOf(id);
+    const MotionRecord &m = m_lesson->motion();
+    const Prediction &prediction = m_lesson->prediction();
+    if (prediction.active() && prediction.hidden().has(id)) {
+        if (!prediction.revealed()) {
+            PaintGridOnly(picture); // the real curve stays hidden until "Aufdecken"
+            PaintPredictionCurve(picture, prediction.predicted(id), m.*rule.scale, false);
+            return;
+        }
+        PaintPredictionCurve(picture, prediction.predicted(id), m.*rule.scale, true);
+        if (const auto result = prediction.result(id))
+            PaintResultLabel(picture, ResultText(*result, QString::fromUtf8(Units[id])));
+    }
+    if (m_showPrevious) {
+        const Curve &before = m_lesson->document().previous().*(id == DiagramS   ? &Curves::s
+                                                                  : id == DiagramV ? &Curves::v
+                                                                                   : &Curves::a);
+        if (std::memcmp(before.data(), (m.*rule.curve).data(), sizeof(Curve)) != 0)
+            PaintGhostCurve(picture, before, m.*rule.scale);
+    }
+    const Challenge &challenge = m_lesson->challenge();
+    if (challenge.active() && challenge.diagram() == id) {
+        PaintTargetCurve(picture, challenge.target(), m.*rule.scale);
+        const auto last = challenge.lastScore();
+        PaintResultLabel(picture, last ? challenge.title() + QStringLiteral(" · ")
+                                             + ScoreText(*last, challenge.bestScore(), challenge.unit())
+                                       : challenge.title());
+    }
+}
+
+void TForm1::repaintAll()
+{
+    for (DiagramId id : {DiagramS, DiagramV, DiagramA})
+        PaintDiagramOf(id);
+    TimerTimer();
+}
+
+void TForm1::SetShowPrevious(bool on)
+{
+    m_showPrevious = on;
+    repaintAll();
+}
+
+void TForm1::StartPrediction(DiagramSet hidden)
+{
+    m_lesson->startPrediction(hidden);
+    syncRunButtons();
+    repaintAll();
+}
+
+void TForm1::RevealPrediction()
+{
+    if (!m_lesson->prediction().active())
+        return;
+    m_lesson->prediction().reveal();
+    repaintAll();
+}
+
+void TForm1::EndPrediction()
+{
+    m_lesson->endPrediction();
+    repaintAll();
+}
+
+void TForm1::StartChallenge(std::uint32_t seed, TargetKind kind, int difficulty)
+{
+    StopRun();
+    m_lesson->challenge().startGenerated(seed, kind, difficulty);
+    Challenge::clearMotion(*m_lesson);
+    m_shownScore.reset();
+    showNewCurves();
+}
+
+void TForm1::StartChallengeFromMotion(DiagramId which)
+{
+    StopRun();
+    m_lesson->challenge().startFromMotion(m_lesson->motion(), which);
+    Challenge::clearMotion(*m_lesson);
+    m_shownScore.reset();
+    showNewCurves();
+}
+
+void TForm1::EndChallenge()
+{
+    m_lesson->challenge().end();
+    m_shownScore.reset();
+    repaintAll();
 }
 
 void TForm1::SetShowValues(bool on)

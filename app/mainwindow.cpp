@@ -19,9 +19,11 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "exercisedialogs.h"
 #include "helptexts.h"
 #include "pictures.h"
 
@@ -111,6 +113,18 @@ std::vector<MainWindow::Entry> MainWindow::entries()
          [f, this] { f->SetShowValues(action(QStringLiteral("actionValues"))->isChecked()); }, true},
         {"actionCalculus", "Ansicht", QStringLiteral("&Tangente und Flächen"), {QKeySequence(Qt::Key_T)},
          [f, this] { f->SetShowCalculus(action(QStringLiteral("actionCalculus"))->isChecked()); }, true},
+        {"actionPrevious", "Ansicht", QStringLiteral("&Vorherige Bewegung zeigen"), {QKeySequence(Qt::Key_G)},
+         [f, this] { f->SetShowPrevious(action(QStringLiteral("actionPrevious"))->isChecked()); }, true},
+        {"actionPredict", "Ansicht/Übungen", QStringLiteral("&Vorhersage …"), {QKeySequence(Qt::Key_F5)},
+         [this] { startPrediction(); }},
+        {"actionReveal", "Ansicht/Übungen", QStringLiteral("&Aufdecken"), {QKeySequence(Qt::Key_F6)},
+         [f] { f->RevealPrediction(); }},
+        {"actionEndPrediction", "Ansicht/Übungen", QStringLiteral("Vorhersage &beenden"),
+         {QKeySequence(Qt::SHIFT | Qt::Key_F5)}, [f] { f->EndPrediction(); }},
+        {"actionChallenge", "Ansicht/Übungen", QStringLiteral("&Fahraufgabe …"), {QKeySequence(Qt::Key_F8)},
+         [this] { startChallenge(); }},
+        {"actionEndChallenge", "Ansicht/Übungen", QStringLiteral("Fahraufgabe b&eenden"),
+         {QKeySequence(Qt::SHIFT | Qt::Key_F8)}, [f] { f->EndChallenge(); }},
         {"actionAcceleration", "Ansicht", QStringLiteral("&Beschleunigung"), {}, [f] { f->CheckBoxa->click(); }, true},
         {"actionCoarseScale", "Ansicht", QStringLiteral("&kleiner skalieren"), {}, [f] { f->CheckBoxSkala->click(); }, true},
         {"actionShortcuts", "Hilfe", QStringLiteral("&Tastenkürzel"), {QKeySequence(Qt::Key_F1)}, [this] { showShortcutHelp(); }},
@@ -176,6 +190,24 @@ void MainWindow::buildMenus()
     // The checked mark changes before triggered; the click sets it again.
     connect(acceleration, &QAction::triggered, this, [=] { acceleration->setChecked(m_form->CheckBoxa->isChecked()); });
     connect(coarse, &QAction::triggered, this, [=] { coarse->setChecked(m_form->CheckBoxSkala->isChecked()); });
+}
+
+void MainWindow::startPrediction()
+{
+    PredictionDialog dialog(m_form->CheckBoxa->isChecked(), this);
+    if (dialog.exec() == QDialog::Accepted && !dialog.hidden().empty())
+        m_form->StartPrediction(dialog.hidden());
+}
+
+void MainWindow::startChallenge()
+{
+    ChallengeDialog dialog(QRandomGenerator::global()->generate(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.generated())
+        m_form->StartChallenge(dialog.seed(), dialog.kind(), dialog.difficulty());
+    else
+        m_form->StartChallengeFromMotion(dialog.handedOver());
 }
 
 void MainWindow::updateTitle()

@@ -26,6 +26,8 @@ public:
 
     void showShortcutHelp();
     void showAbout();
+    void startPrediction();
+    void startChallenge();
 
 protected:
     bool event(QEvent *event) override;

@@ -96,6 +96,8 @@ QString MotionFiles::askForFile(bool forSaving, const QString &title)
 
 void MotionFiles::newMotion()
 {
+    if (m_form.lesson().document().locked())
+        return;
     if (!maybeSave())
         return;
     m_form.lesson().openCurves(Curves{}, QStringLiteral("Neu"));
@@ -123,6 +125,10 @@ void MotionFiles::importMeasured()
 
 bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport)
 {
+    if (m_form.lesson().document().locked()) {
+        fail(QStringLiteral("Während einer Vorhersage bleibt die Bewegung, wie sie ist: bitte erst die Vorhersage beenden."));
+        return false;
+    }
     const LoadedTable loaded = LoadTableFile(path);
     if (loaded.bytes.isEmpty() && !loaded.ok) {
         fail(loaded.message);

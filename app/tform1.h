@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "lesson.h"
 #include "scenerenderer.h"
@@ -140,6 +142,17 @@ public:
     // --- the calculus made visible (both off at start) ---------------------------------
     void SetShowValues(bool on);   // t, s, v, a at the current sample in the scene
     void SetShowCalculus(bool on); // the tangent to s, the areas under v and a
+    void SetShowPrevious(bool on); // the curves before the latest edit, thin and grey
+
+    // --- predict, compare and match -------------------------------------------------------
+    void StartPrediction(DiagramSet hidden);
+    void RevealPrediction();
+    void EndPrediction();
+    // A driving challenge: a generated target (position or velocity), or the current curve of a diagram.
+    void StartChallenge(std::uint32_t seed, TargetKind kind, int difficulty);
+    void StartChallengeFromMotion(DiagramId which);
+    void EndChallenge();
+    void repaintAll();
 
     // --- undo and redo: a run stops, a gesture in progress ends first ------------------
     void undo();
@@ -193,6 +206,10 @@ private:
     } m_last;
     bool m_showValues = false;
     bool m_showCalculus = false;
+    bool m_showPrevious = false;
+    std::optional<MatchScore> m_shownScore; // the challenge score the diagram shows, to tell a new one
+    // The comparison pictures over a painted diagram: prediction, ghost, target and score.
+    void paintComparison(DiagramId id, QImage &picture);
     // The sample the overlays show: during a run or while one is held, else -1.
     int currentSample() const;
 };

@@ -113,38 +113,38 @@ void DrawLabel(QPainter &painter, double degrees, const QString &text, const QCo
     painter.drawPath(glyphs.translated(where - ink.center()));
 }
 
-// Writes what the dial shows, such as "v in m/s", centred on `centre` in the part of the
-// face that the needle, its tail and the tree never reach: the quantity's symbol in italics,
-// the rest upright, shrunk if need be to fit `maxWidth`.
-void DrawCaption(QPainter &painter, const QPointF &centre, double maxWidth, const QString &symbol,
-                 const QString &rest)
+// What a face says about its quantity, and where: centred on `centre`, in a part of the
+// face that the needle, its tail and the tree never reach and that holds at most `room`.
+struct Caption {
+    QString symbol;
+    QString rest;
+    QPointF centre;
+    QSizeF room;
+};
+
+// Writes the caption, such as "v in m/s", with the quantity's symbol in italics and the
+// rest upright, shrunk if another font's glyphs would not fit its room.
+void DrawCaption(QPainter &painter, const Caption &caption)
 {
+    const QString &symbol = caption.symbol;
     QFont upright(QStringLiteral("Arial"));
     upright.setPixelSize(CaptionSize);
     QFont italic = upright;
     italic.setItalic(true);
     QPainterPath text;
     text.addText(0, 0, italic, symbol);
-    text.addText(QFontMetricsF(italic).horizontalAdvance(symbol), 0, upright, rest);
+    text.addText(QFontMetricsF(italic).horizontalAdvance(symbol), 0, upright, caption.rest);
     const QRectF ink = text.boundingRect();
-    const double scale = std::min(1.0, maxWidth / ink.width());
+    const double scale =
+        std::min({1.0, caption.room.width() / ink.width(), caption.room.height() / ink.height()});
     QTransform place;
-    place.translate(centre.x(), centre.y());
+    place.translate(caption.centre.x(), caption.centre.y());
     place.scale(scale, scale);
     place.translate(-ink.center().x(), -ink.center().y());
     painter.setPen(Qt::NoPen);
     painter.setBrush(CaptionColour);
     painter.drawPath(place.map(text));
 }
-
-// What a face says about its quantity, and where: the caption's centre and the widest it
-// may be there.
-struct Caption {
-    QString symbol;
-    QString rest;
-    QPointF centre;
-    double maxWidth;
-};
 
 // Marks from -10 to 10 in steps of `step`, major where the value is a multiple of
 // `majorEvery`; `angleOf` places a value on the dial. The needle rests on zero, so the
@@ -165,7 +165,7 @@ QImage PaintFace(double step, double majorEvery, AngleOf angleOf, const Caption 
         if (major)
             DrawLabel(painter, angleOf(value), QString::number(qRound(value)), colour, qRound(value) == 0);
     }
-    DrawCaption(painter, caption.centre, caption.maxWidth, caption.symbol, caption.rest);
+    DrawCaption(painter, caption);
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -174,18 +174,21 @@ QImage PaintFace(double step, double majorEvery, AngleOf angleOf, const Caption 
 
 QImage SpeedometerFace()
 {
-    // The caption sits in the gap between 10 and -10, below the middle of the gap, whose
-    // inner part the needle's tail sweeps.
-    static const QImage face = PaintFace(0.5, 2.0, [](double v) { return 210.0 - 15.0 * v; },
-                                         Caption{QStringLiteral("v"), QStringLiteral(" in m/s"), QPointF(104.5, 47.0), 34.0});
+    // The caption fills the outer part of the gap between 10 and -10; the needle's tail
+    // sweeps the inner part.
+    static const QImage face =
+        PaintFace(0.5, 2.0, [](double v) { return 210.0 - 15.0 * v; },
+                  Caption{QStringLiteral("v"), QStringLiteral(" in m/s"), QPointF(104.5, 47.0), QSizeF(34.0, 9.0)});
     return face;
 }
 
 QImage AccelerometerFace()
 {
     // 6 a degrees clockwise from 12 o'clock is 90 - 6 a counter-clockwise from 3 o'clock.
-    // The caption sits at 9 o'clock, between the needle at -10 and the tree swung out at 10.
-    static const QImage face = PaintFace(1.25, 5.0, [](double a) { return 90.0 - 6.0 * a; },
-                                         Caption{QStringLiteral("a"), QStringLiteral(" in m/s²"), QPointF(26.0, 63.0), 38.0});
+    // The caption sits just above 9 o'clock, under the needle's reach at -10; the lower half,
+    // where the tree swings, stays empty.
+    static const QImage face =
+        PaintFace(1.25, 5.0, [](double a) { return 90.0 - 6.0 * a; },
+                  Caption{QStringLiteral("a"), QStringLiteral(" in m/s²"), QPointF(24.5, 61.0), QSizeF(38.0, 9.0)});
     return face;
 }

@@ -1,14 +1,18 @@
 // The fixed faces under the needles of the two instruments, 130 x 130 straight-alpha
 // ARGB32 each, centred on (65,65): a black-rimmed light grey disc with a coloured scale.
-// Positive values are marked red, zero black, negative values blue. The labels need the
-// fonts of a running QGuiApplication.
+// Positive values are marked red, zero black, negative values blue. The zero label stands
+// beside its mark, clear of the needle resting there, and a caption names the quantity and
+// its unit where the moving parts never go. The labels need the fonts of a running
+// QGuiApplication.
 #pragma once
 
 #include <QImage>
 
-// v in m/s at 210 - 15 v degrees, counter-clockwise from 3 o'clock: -10..10 over 300 degrees.
+// v in m/s at 210 - 15 v degrees, counter-clockwise from 3 o'clock: -10..10 over 300 degrees;
+// the caption "v in m/s" stands in the gap between 10 and -10.
 QImage SpeedometerFace();
 
 // a in m/s^2 at 6 a degrees, clockwise from 12 o'clock: -10..10 over the upper 120 degrees;
-// the lower half stays empty for the hanging tree.
+// the lower half stays empty for the hanging tree, and the caption "a in m/s²" stands at
+// 9 o'clock, between the needle's reach and the tree's.
 QImage AccelerometerFace();

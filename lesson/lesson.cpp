@@ -13,6 +13,8 @@ Lesson::Lesson(RunClock &clock)
 
 void Lesson::stopRun()
 {
+    if (m_run.isRecording())
+        m_challenge.scoreAttempt(motion()); // every finished attempt is scored
     if (m_run.heldIndex() >= 0)
         m_document.markStale(DiagramSet::all()); // the markers of the held sample go
     m_run.stop();
@@ -88,6 +90,29 @@ TickReport Lesson::tick(const std::array<int, DiagramCount> &gauges)
     }
     m_run.endTick();
     return r;
+}
+
+void Lesson::startPrediction(DiagramSet hidden)
+{
+    stopRun();
+    m_document.endStep();
+    for (DrawingGesture &g : m_gestures)
+        g.cancel();
+    m_prediction.start(hidden);
+    for (DrawingGesture &g : m_gestures)
+        if (MotionDocument *target = m_prediction.targetFor(g.rule().id))
+            g.setTarget(*target);
+    m_document.markStale(DiagramSet::all());
+}
+
+void Lesson::endPrediction()
+{
+    for (DrawingGesture &g : m_gestures) {
+        g.cancel();
+        g.setTarget(m_document);
+    }
+    m_prediction.end();
+    m_document.markStale(DiagramSet::all());
 }
 
 bool Lesson::playOrPause()

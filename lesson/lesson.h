@@ -7,7 +7,9 @@
 
 #include "diagramtable.h"
 #include "drawinggesture.h"
+#include "challenge.h"
 #include "motiondocument.h"
+#include "prediction.h"
 #include "runcontroller.h"
 
 #include <array>
@@ -47,6 +49,14 @@ public:
     const DrawingGesture &gesture(DiagramId id) const { return m_gestures[id]; }
     LiveInput &input() { return m_input; }
     const LiveInput &input() const { return m_input; }
+    Prediction &prediction() { return m_prediction; }
+    const Prediction &prediction() const { return m_prediction; }
+    Challenge &challenge() { return m_challenge; }
+    const Challenge &challenge() const { return m_challenge; }
+
+    // A prediction hides `hidden` and takes drawings there; the motion stays as it is.
+    void startPrediction(DiagramSet hidden);
+    void endPrediction();
 
     // The first sample of the gesture or gauge hold that is going on.
     int gestureStart() const { return m_gestureStart; }
@@ -110,6 +120,8 @@ private:
 
     MotionDocument m_document;
     RunController m_run;
+    Prediction m_prediction{m_document};
+    Challenge m_challenge; // kept for the whole program run: it holds the best scores
     std::array<DrawingGesture, DiagramCount> m_gestures;
     LiveInput m_input;
     int m_gestureStart = 0;

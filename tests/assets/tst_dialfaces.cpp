@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -105,6 +106,7 @@ QImage Composite(const QImage &face, const QImage &layer)
     painter.drawImage(0, 0, face);
     if (!layer.isNull())
         painter.drawImage(0, 0, layer);
+    painter.end();
     return shown;
 }
 
@@ -115,15 +117,15 @@ QImage LayerFor(const Layer &draw, float value)
     return layer;
 }
 
-// The first pixel of area that the layer changes on the display, or a null point.
-QPoint FirstChanged(const QImage &face, const QImage &layer, const std::vector<QPoint> &area)
+// The first pixel of area that the layer changes on the display, if any.
+std::optional<QPoint> FirstChanged(const QImage &face, const QImage &layer, const std::vector<QPoint> &area)
 {
     const QImage bare = Composite(face, QImage());
     const QImage shown = Composite(face, layer);
     for (const QPoint p : area)
         if (bare.valid(p) && bare.pixel(p) != shown.pixel(p))
             return p;
-    return QPoint();
+    return std::nullopt;
 }
 
 enum class Label { Zero, Caption };
@@ -152,20 +154,31 @@ void TestDialFaces::captionWritten_data()
 {
     QTest::addColumn<Face>("face");
     QTest::addColumn<double>("zeroDegrees");
-    QTest::newRow("speedometer") << Face(SpeedometerFace) << SpeedZero;
-    QTest::newRow("accelerometer") << Face(AccelerometerFace) << AccelZero;
+    QTest::addColumn<double>("fromDegrees");
+    QTest::addColumn<double>("toDegrees");
+    // the gap between the ends of the scale, 10 at 60 and -10 at 0 degrees
+    QTest::newRow("speedometer") << Face(SpeedometerFace) << SpeedZero << 0.0 << 60.0;
+    // between -10 at 10 o'clock and 9 o'clock: the lower half is the tree's
+    QTest::newRow("accelerometer") << Face(AccelerometerFace) << AccelZero << 150.0 << 180.0;
 }
 
-// One line of small dark text of about eight characters, inside the disc.
+// One line of small dark text of about eight characters, inside the disc and within the
+// sector of the face that the scale leaves free.
 void TestDialFaces::captionWritten()
 {
     QFETCH(Face, face);
     QFETCH(double, zeroDegrees);
+    QFETCH(double, fromDegrees);
+    QFETCH(double, toDegrees);
     const std::vector<QPoint> ink = CaptionInk(face(), zeroDegrees);
     const QRect box = BoundsOf(ink);
-    QVERIFY2(ink.size() >= 50, qPrintable(QString::number(ink.size())));
+    QVERIFY2(ink.size() >= 40, qPrintable(QString::number(ink.size())));
     QVERIFY2(box.width() >= 24 && box.width() <= 50, qPrintable(QString::number(box.width())));
-    QVERIFY2(box.height() >= 6 && box.height() <= 12, qPrintable(QString::number(box.height())));
+    QVERIFY2(box.height() >= 5 && box.height() <= 12, qPrintable(QString::number(box.height())));
+    const double middle = (fromDegrees + toDegrees) / 2;
+    for (const QPoint p : ink)
+        QVERIFY2(DegreesOff(p, middle) <= (toDegrees - fromDegrees) / 2,
+                 qPrintable(QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y())));
 }
 
 void TestDialFaces::labelReadableOverTheLayer_data()
@@ -202,9 +215,9 @@ void TestDialFaces::labelReadableOverTheLayer()
     const QImage image = face();
     const std::vector<QPoint> ink =
         label == Label::Zero ? ZeroLabelInk(image, zeroDegrees) : CaptionInk(image, zeroDegrees);
-    QVERIFY2(ink.size() >= (label == Label::Zero ? 8u : 50u), qPrintable(QString::number(ink.size())));
-    const QPoint changed = FirstChanged(image, LayerFor(layer, value), WithSurroundings(ink));
-    QVERIFY2(changed.isNull(), qPrintable(QStringLiteral("(%1,%2)").arg(changed.x()).arg(changed.y())));
+    QVERIFY2(ink.size() >= (label == Label::Zero ? 8u : 40u), qPrintable(QString::number(ink.size())));
+    const std::optional<QPoint> changed = FirstChanged(image, LayerFor(layer, value), WithSurroundings(ink));
+    QVERIFY2(!changed, qPrintable(changed ? QStringLiteral("(%1,%2)").arg(changed->x()).arg(changed->y()) : QString()));
 }
 
 void TestDialFaces::captionClearOfEveryValue_data()

@@ -98,6 +98,10 @@ private slots:
     void carParts();
     void carArchesCentredOnWheelCentres_data();
     void carArchesCentredOnWheelCentres();
+    void carArchLips_data();
+    void carArchLips();
+    void carDoorPanelLines();
+    void carDoorHandle();
     void carWindowTakesTheHangingTree();
 
     void wheelParts_data();
@@ -230,6 +234,81 @@ void TestPictures::carArchesCentredOnWheelCentres()
     QVERIFY2(Matches(inside, Look::Grey), qPrintable(Describe(inside)));
     const QRgb outside = car.pixel(at(28.5));
     QVERIFY2(!Matches(outside, Look::Grey) && !Matches(outside, Look::Dark), qPrintable(Describe(outside)));
+}
+
+void TestPictures::carArchLips_data()
+{
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("degrees");
+    for (const QPointF centre : {QPointF(50, 64), QPointF(150, 64)})
+        for (const double degrees : {20.0, 55.0, 90.0, 125.0, 160.0}) {
+            // at its top the front arch meets the bonnet's outline, which leaves no room
+            if (centre.x() > 100 && degrees == 90.0)
+                continue;
+            QTest::addRow("%s arch at %g deg", centre.x() < 100 ? "rear" : "front", degrees) << centre << degrees;
+        }
+}
+
+// Each opening is cut round its wheel: a dark edge 1.5 px clear of the tyre all the way
+// round its upper half, and beyond it a light lip, neutral like the white body, whose
+// rim lies in a light shadow that sets it off from the body.
+void TestPictures::carArchLips()
+{
+    QFETCH(QPointF, centre);
+    QFETCH(double, degrees);
+    const QImage car = CarPicture();
+    const double t = qDegreesToRadians(degrees);
+    auto at = [&](double r) {
+        return QPoint(int(std::floor(centre.x() + r * std::cos(t))), int(std::floor(centre.y() - r * std::sin(t))));
+    };
+    auto lightNeutral = [](QRgb px, int darkest, int lightest) {
+        const int hi = std::max({qRed(px), qGreen(px), qBlue(px)});
+        const int lo = std::min({qRed(px), qGreen(px), qBlue(px)});
+        return qAlpha(px) == 255 && hi - lo <= 8 && lo >= darkest && lo <= lightest;
+    };
+    QVERIFY(LookNear(car, at(26.5), Look::Dark, 1));
+    QVERIFY2(lightNeutral(car.pixel(at(28.0)), 200, 255), qPrintable(Describe(car.pixel(at(28.0)))));
+    bool shaded = false;
+    for (double r = 28.25; r <= 29.25; r += 0.25)
+        shaded = shaded || lightNeutral(car.pixel(at(r)), 200, 238);
+    QVERIFY(shaded);
+}
+
+// Inside its shut line the door is no flat plate: dark lines run across nearly its whole
+// width, at least two of them with paint between, and most of the door stays red.
+void TestPictures::carDoorPanelLines()
+{
+    const QImage car = CarPicture();
+    const QRect inside(QPoint(83, 42), QPoint(116, 71));
+    int lines = 0;
+    bool previousRowDark = false;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const int dark = CountLook(car, QRect(inside.left(), y, inside.width(), 1), Look::Dark);
+        const bool rowDark = dark * 10 >= inside.width() * 8;
+        lines += rowDark && !previousRowDark;
+        previousRowDark = rowDark;
+    }
+    QVERIFY2(lines >= 2, qPrintable(QString::number(lines)));
+    const int red = CountLook(car, inside, Look::Red);
+    QVERIFY2(red * 2 >= inside.width() * inside.height(), qPrintable(QString::number(red)));
+}
+
+// The handle sits high near the door's rear edge: a dark recess around a light grip.
+void TestPictures::carDoorHandle()
+{
+    const QImage car = CarPicture();
+    const QRect rearTop(QPoint(82, 42), QPoint(100, 50));
+    QVERIFY2(CountLook(car, rearTop, Look::Dark) >= 16,
+             qPrintable(QString::number(CountLook(car, rearTop, Look::Dark))));
+    int grip = 0;
+    for (int y = rearTop.top(); y <= rearTop.bottom(); ++y)
+        for (int x = rearTop.left(); x <= rearTop.right(); ++x) {
+            const QRgb px = car.pixel(x, y);
+            const int hi = std::max({qRed(px), qGreen(px), qBlue(px)});
+            const int lo = std::min({qRed(px), qGreen(px), qBlue(px)});
+            grip += qAlpha(px) == 255 && lo >= 150 && hi - lo <= 16;
+        }
+    QVERIFY2(grip >= 10, qPrintable(QString::number(grip)));
 }
 
 // The tree hangs from (77,17.5): the roof outline runs just above that point, and the
