@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -464,6 +465,42 @@ private slots:
         QCOMPARE(countIn(end, QRect(DiagramLeft, VTop + ZeroRow + 2, 750, DiagramHeight - ZeroRow - 2), isRed), 0);
         QVERIFY(countIn(end, QRect(DiagramLeft + 1, VTop, heldFrom - 8, ZeroRow - 5), isRed) > 0);
         QCOMPARE(firstRedMiss(end, VTop, heldFrom, LastPaintedColumn, flat(ZeroRow), 0), -1);
+    }
+
+    // A driving challenge from a task number, driven by holding the v gauge bar for the
+    // whole run: the score appears, in the target's diagram and in the program's log, and
+    // a gauge held still cannot match a target that changes.
+    void aChallengeIsScoredWhenTheRecordingEnds()
+    {
+        QVERIFY(session.xdo({QStringLiteral("key"), QStringLiteral("F8")}));
+        QTest::qWait(600);
+        QVERIFY(session.xdo({QStringLiteral("type"), QStringLiteral("4711")}));
+        QVERIFY(session.xdo({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTest::qWait(600);
+        const QImage target = session.grab(QStringLiteral("8-challenge"));
+        // The motion is cleared: s flat at zero; the v target is a grey band.
+        QCOMPARE(firstRedMiss(target, STop, 0, LastPaintedColumn, flat(ZeroRow), 0), -1);
+        int grey = 0;
+        for (int col = 0; col < 750; ++col)
+            for (int row = 0; row < DiagramHeight; ++row) {
+                const QRgb c = diagramPixel(target, VTop, col, row);
+                grey += qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 90 && qRed(c) < 200 ? 1 : 0;
+            }
+        QVERIFY2(grey > 1500, qPrintable(QString::number(grey)));
+        // Hold the v gauge a little above its middle for the whole ten seconds.
+        QVERIFY(pointer({QStringLiteral("mousedown"), QStringLiteral("1")}, QPoint(827 + 10, 320 + 70)));
+        QTest::qWait(10800);
+        QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("1")}, QPoint(827 + 10, 320 + 70)));
+        QTest::qWait(500);
+        session.grab(QStringLiteral("8-scored"));
+        const QString log = session.programOutput();
+        const qsizetype at = log.indexOf(QStringLiteral("Aufgabe 4711: "));
+        QVERIFY2(at >= 0, qPrintable(log));
+        const QString line = log.mid(at).section(QLatin1Char('\n'), 0, 0);
+        const QRegularExpressionMatch percent = QRegularExpression(QStringLiteral("Übereinstimmung (\\d+) %")).match(line);
+        QVERIFY2(percent.hasMatch(), qPrintable(line));
+        QCOMPARE_LT(percent.captured(1).toInt(), 100);
+        QVERIFY(session.xdo({QStringLiteral("key"), QStringLiteral("shift+F8")}));
     }
 
     // A saved motion given on the command line opens with the window: a second program in
