@@ -254,9 +254,13 @@ void TForm1::TimerTimer()
     } else {
         Zeitlinie->hide();
     }
+    const bool heldShown = m_lesson->run().heldIndex() >= 0;
     for (DiagramId id : {DiagramS, DiagramV, DiagramA})
         if (m_lesson->document().stale().has(id))
             PaintDiagramOf(id);
+    // A repaint that moved a focused start-value bar let go of the held sample: its cursor goes too.
+    if (heldShown && m_lesson->run().heldIndex() < 0 && !IsRunning())
+        Zeitlinie->hide();
     autoBoxPaint();
     DrawSpeedometer();
     DrawAccelerometer();
