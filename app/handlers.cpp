@@ -351,7 +351,7 @@ void TForm1::autoBoxPaint()
     }
     const double speed = m_lesson->run().speed();
     if (speed != 1.0)
-        PaintSpeedNote(m_sceneImage, speed == 0.5 ? QStringLiteral("Zeitlupe ½×") : QStringLiteral("Zeitlupe ¼×"));
+        PaintSpeedNote(m_sceneImage, speed == 0.5 ? tr("Zeitlupe ½×") : tr("Zeitlupe ¼×"));
     autoBox->setBuffer(m_sceneImage);
 }
 
@@ -545,7 +545,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (watched == autoBox && event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         if (carAt(help->pos().x(), help->pos().y()))
-            QToolTip::showText(help->globalPos(), QStringLiteral("Das Auto: mit der Maus ziehen, um eine Bewegung aufzunehmen"),
+            QToolTip::showText(help->globalPos(), tr("Das Auto: mit der Maus ziehen, um eine Bewegung aufzunehmen"),
                                autoBox);
         else
             QToolTip::hideText();

@@ -160,10 +160,10 @@ void TForm1::buildControls()
             if (c.kind == ControlKind::OpenDialog) {
                 d->setAcceptMode(QFileDialog::AcceptOpen);
                 d->setFileMode(QFileDialog::ExistingFile);
-                d->setNameFilters({QStringLiteral("Wave-Dateien (*.wav)"), QStringLiteral("Alle Dateien (*.*)")});
+                d->setNameFilters({tr("Wave-Dateien (*.wav)"), tr("Alle Dateien (*.*)")});
             } else {
                 d->setAcceptMode(QFileDialog::AcceptSave);
-                d->setNameFilters({QStringLiteral("Wave-Datei (*.wav)"), QStringLiteral("Alle Dateien (*.*)")});
+                d->setNameFilters({tr("Wave-Datei (*.wav)"), tr("Alle Dateien (*.*)")});
                 d->setOption(QFileDialog::DontConfirmOverwrite, false);
                 d->setOption(QFileDialog::ReadOnly, false);
                 d->setSizeGripEnabled(true);
