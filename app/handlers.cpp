@@ -192,11 +192,11 @@ void TForm1::ButtonsglaettenClick() { m_lesson->smoothPosition(); }
 void TForm1::BitBtn1Click()
 {
     StopRun();
-    if (openDialog1->exec() != QDialog::Accepted || openDialog1->selectedFiles().isEmpty()) {
+    if (openDialog1()->exec() != QDialog::Accepted || openDialog1()->selectedFiles().isEmpty()) {
         m_lesson->document().markStale(DiagramS | DiagramV);
         return;
     }
-    ImportSampleFile(openDialog1->selectedFiles().constFirst());
+    ImportSampleFile(openDialog1()->selectedFiles().constFirst());
 }
 
 bool TForm1::ImportSampleFile(const QString &path, bool showMessage)

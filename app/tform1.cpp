@@ -82,6 +82,32 @@ TForm1::~TForm1()
 
 QUndoStack *TForm1::history() const { return &m_history->stack(); }
 
+QFileDialog *TForm1::openDialog1()
+{
+    if (!m_openDialog) {
+        m_openDialog = new QFileDialog(this);
+        m_openDialog->setDefaultSuffix(QStringLiteral("wav"));
+        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_openDialog->setFileMode(QFileDialog::ExistingFile);
+        m_openDialog->setNameFilters({tr("Wave-Dateien (*.wav)"), tr("Alle Dateien (*.*)")});
+    }
+    return m_openDialog;
+}
+
+QFileDialog *TForm1::SaveDialog1()
+{
+    if (!m_saveDialog) {
+        m_saveDialog = new QFileDialog(this);
+        m_saveDialog->setDefaultSuffix(QStringLiteral("wav"));
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setNameFilters({tr("Wave-Datei (*.wav)"), tr("Alle Dateien (*.*)")});
+        m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+        m_saveDialog->setOption(QFileDialog::ReadOnly, false);
+        m_saveDialog->setSizeGripEnabled(true);
+    }
+    return m_saveDialog;
+}
+
 QImage TForm1::contentPicture() { return grab().toImage(); }
 
 QImage TForm1::diagramPicture(DiagramId id)
@@ -154,23 +180,10 @@ void TForm1::buildControls()
             w = new PictureControl(parent);
             break;
         case ControlKind::OpenDialog:
-        case ControlKind::SaveDialog: {
-            auto *d = new QFileDialog(this);
-            d->setDefaultSuffix(QStringLiteral("wav"));
-            if (c.kind == ControlKind::OpenDialog) {
-                d->setAcceptMode(QFileDialog::AcceptOpen);
-                d->setFileMode(QFileDialog::ExistingFile);
-                d->setNameFilters({tr("Wave-Dateien (*.wav)"), tr("Alle Dateien (*.*)")});
-            } else {
-                d->setAcceptMode(QFileDialog::AcceptSave);
-                d->setNameFilters({tr("Wave-Datei (*.wav)"), tr("Alle Dateien (*.*)")});
-                d->setOption(QFileDialog::DontConfirmOverwrite, false);
-                d->setOption(QFileDialog::ReadOnly, false);
-                d->setSizeGripEnabled(true);
-            }
-            object = d;
+        case ControlKind::SaveDialog:
+            // A file dialog costs a fifth of the start-up; it is built when first used.
+            object = new QObject(this);
             break;
-        }
         case ControlKind::Timer: {
             auto *t = new QTimer(this);
             t->setInterval(10);
@@ -249,8 +262,6 @@ void TForm1::buildControls()
     get(imageAuto, "imageAuto");
     get(ImageRad, "ImageRad");
     get(ImageBaum, "ImageBaum");
-    openDialog1 = findChild<QFileDialog *>(QStringLiteral("openDialog1"));
-    SaveDialog1 = findChild<QFileDialog *>(QStringLiteral("SaveDialog1"));
     Timer = findChild<QTimer *>(QStringLiteral("Timer"));
 
     const char *timeLabels[11] = {"Label0s", "Label1s", "Label2s", "Label3s", "Label4s", "Label5s",

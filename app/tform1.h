@@ -65,7 +65,9 @@ public:
     QLabel *Labelvmax = nullptr, *Labelvmin = nullptr, *Labelamax = nullptr, *Labelamin = nullptr;
     DialImage *Image32Tacho = nullptr, *Image32Beschl = nullptr;
     PictureControl *imageAuto = nullptr, *ImageRad = nullptr, *ImageBaum = nullptr;
-    QFileDialog *openDialog1 = nullptr, *SaveDialog1 = nullptr;
+    // The hidden import's file dialogs, built on first use.
+    QFileDialog *openDialog1();
+    QFileDialog *SaveDialog1();
     QTimer *Timer = nullptr;
 
     // The off-screen pictures of the diagrams, the scene and the dial layers.
@@ -197,6 +199,8 @@ private:
     QLabel *m_timeLabels[11] = {};
     QWidget *m_accelerationView[12] = {}; // shown and hidden with "Beschleunigung "
     bool m_shown = false;
+    QFileDialog *m_openDialog = nullptr;
+    QFileDialog *m_saveDialog = nullptr;
     bool m_barsFollowCurves = false; // a repaint is moving a start-value bar
     // What the scene and the dials last showed, so an idle tick does not redraw the same picture.
     struct Shown {

@@ -80,13 +80,13 @@ private slots:
     void theDialogsFilters()
     {
         TForm1 &f = fx.make(false);
-        QCOMPARE(f.openDialog1->nameFilters(),
+        QCOMPARE(f.openDialog1()->nameFilters(),
                  QStringList({QStringLiteral("Wave-Dateien (*.wav)"), QStringLiteral("Alle Dateien (*.*)")}));
-        QCOMPARE(f.SaveDialog1->nameFilters(),
+        QCOMPARE(f.SaveDialog1()->nameFilters(),
                  QStringList({QStringLiteral("Wave-Datei (*.wav)"), QStringLiteral("Alle Dateien (*.*)")}));
-        QCOMPARE(f.openDialog1->defaultSuffix(), QStringLiteral("wav"));
-        QCOMPARE(f.SaveDialog1->acceptMode(), QFileDialog::AcceptSave);
-        QVERIFY(!f.SaveDialog1->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(f.openDialog1()->defaultSuffix(), QStringLiteral("wav"));
+        QCOMPARE(f.SaveDialog1()->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(!f.SaveDialog1()->testOption(QFileDialog::DontConfirmOverwrite));
     }
 
     void aCancelStopsTheRunAndMarksSAndV()
@@ -95,7 +95,7 @@ private slots:
         WindowFixture::edit(f, [](MotionRecord &m) { m.sCurve.fill(3); });
         f.ButtonPlay->click();
         f.TimerTimer(); // clears the flags
-        QTimer::singleShot(0, f.openDialog1, &QDialog::reject);
+        QTimer::singleShot(0, f.openDialog1(), &QDialog::reject);
         f.BitBtn1->click();
         QVERIFY(!f.IsRunning());
         QVERIFY(f.lesson().document().stale().has(DiagramS) && f.lesson().document().stale().has(DiagramV) && !f.lesson().document().stale().has(DiagramA));
@@ -108,9 +108,9 @@ private slots:
         WindowFixture::edit(f, [](MotionRecord &m) { m.aCurve.fill(7); });
         f.TimerTimer();
         const QString path = WriteFile(dir, "good.wav", SampleFile(-32768, 16384, 4000));
-        QTimer::singleShot(0, f.openDialog1, [&f, path] {
-            f.openDialog1->selectFile(path);
-            static_cast<QDialog *>(f.openDialog1)->accept();
+        QTimer::singleShot(0, f.openDialog1(), [&f, path] {
+            f.openDialog1()->selectFile(path);
+            static_cast<QDialog *>(f.openDialog1())->accept();
         });
         f.BitBtn1->click();
         QCOMPARE(f.lesson().motion().vCurve[0], 1.0f);
