@@ -79,11 +79,14 @@ void TForm1::PaintDiagramOf(DiagramId id)
     }
     // A run moves only the marker: the grid and the curve are drawn again only when they changed.
     DiagramCache &cache = m_diagramCache[id];
-    if (cache.picture.isNull() || cache.scale != scale
+    if (cache.picture.isNull() || cache.scale != scale || cache.thick != m_thickLines
         || std::memcmp(cache.curve.data(), curve.data(), sizeof(Curve)) != 0) {
         PaintDiagram(cache.picture, curve, scale, DiagramMarker{});
+        if (m_thickLines)
+            PaintThickCurve(cache.picture, curve, scale);
         cache.curve = curve;
         cache.scale = scale;
+        cache.thick = m_thickLines;
     }
     // Copied into the picture's own storage, which stays allocated from tick to tick.
     QImage &picture = m_images[id];
@@ -396,6 +399,12 @@ void TForm1::repaintAll()
     for (DiagramId id : {DiagramS, DiagramV, DiagramA})
         PaintDiagramOf(id);
     TimerTimer();
+}
+
+void TForm1::SetThickLines(bool on)
+{
+    m_thickLines = on;
+    repaintAll();
 }
 
 void TForm1::SetShowPrevious(bool on)

@@ -145,6 +145,7 @@ public:
     void SetShowValues(bool on);   // t, s, v, a at the current sample in the scene
     void SetShowCalculus(bool on); // the tangent to s, the areas under v and a
     void SetShowPrevious(bool on); // the curves before the latest edit, thin and grey
+    void SetThickLines(bool on);   // the red curves 3 px wide, for the back of a classroom
 
     // --- predict, compare and match -------------------------------------------------------
     void StartPrediction(DiagramSet hidden);
@@ -193,7 +194,9 @@ private:
         QImage picture;
         Curve curve{};
         float scale = NAN;
+        bool thick = false;
     } m_diagramCache[DiagramCount];
+    bool m_thickLines = false;
     QImage m_sceneImage;
     QImage m_tachoLayer, m_beschlLayer;
     QLabel *m_timeLabels[11] = {};

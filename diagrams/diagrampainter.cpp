@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -150,6 +151,23 @@ void DrawMarker(const Raster &image, const DiagramMarker &marker, float scale)
 }
 
 } // namespace
+
+void PaintThickCurve(QImage &image, const Curve &curve, float scale)
+{
+    if (image.width() != DiagramWidth || image.height() != DiagramHeight || image.format() != QImage::Format_RGB32)
+        return;
+    // Two more copies of the 1-px polyline, one row above and one below, and one
+    // column to the right: every segment 3 px thick, as the rule draws it.
+    const Raster raster(image);
+    for (const auto &[dx, dy] : {std::pair{0, -1}, std::pair{0, 1}, std::pair{1, 0}}) {
+        int lastRow = ValueToRow(curve[0], scale);
+        for (int i = 1; i < SampleCount; ++i) {
+            const int row = ValueToRow(curve[i], scale);
+            DrawLine(raster, i - 1 + dx, lastRow + dy, i + dx, row + dy, Red);
+            lastRow = row;
+        }
+    }
+}
 
 void PaintMarker(QImage &image, const DiagramMarker &marker, float scale)
 {

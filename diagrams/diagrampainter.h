@@ -21,6 +21,10 @@ struct DiagramMarker {
 // by a 750 x 150 Format_RGB32 image first.
 void PaintDiagram(QImage &image, const Curve &curve, float scale, const DiagramMarker &marker);
 
+// The curve once more, 3 px wide, over a painted diagram: for a projector. Solid
+// red, no antialiasing, so the curve stays the colour it always is.
+void PaintThickCurve(QImage &image, const Curve &curve, float scale);
+
 // Draws only the marker onto a diagram painted without one: the same pixels
 // PaintDiagram would give with the marker. Nothing happens on an image of
 // another size or format.

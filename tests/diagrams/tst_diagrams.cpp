@@ -127,6 +127,28 @@ class TestDiagrams : public QObject
     Q_OBJECT
 
 private slots:
+    void aThickCurveIsThreePixelsOfTheSameRed()
+    {
+        Curve c{};
+        for (int i = 0; i < SampleCount; ++i)
+            c[i] = i < 300 ? 0.0f : 5.0f; // a step from row 75 to row 38 at column 300
+        c[700] = 1e30f;                   // far above the diagram: nothing there, no crash
+        QImage img;
+        PaintDiagram(img, c, 10.0f, DiagramMarker{});
+        const QImage thin = img;
+        PaintThickCurve(img, c, 10.0f);
+        for (int row : {74, 75, 76})
+            QCOMPARE(img.pixel(100, row), qRgb(255, 0, 0));
+        QCOMPARE(img.pixel(100, 73), thin.pixel(100, 73));
+        QCOMPARE(img.pixel(100, 77), thin.pixel(100, 77));
+        QCOMPARE(img.pixel(301, 50), qRgb(255, 0, 0)); // the steep segment one column wider
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                QVERIFY(p == thin.pixel(x, y) || p == qRgb(255, 0, 0));
+            }
+    }
+
     void zeroCurve();
     void grid_data();
     void grid();
