@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -17,7 +18,7 @@ QDialogButtonBox *Buttons(QDialog *dialog, const QString &okText)
 {
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(okText);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("ExerciseDialogs", "Abbrechen"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
@@ -27,20 +28,21 @@ QDialogButtonBox *Buttons(QDialog *dialog, const QString &okText)
 
 PredictionDialog::PredictionDialog(bool accelerationShown, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Vorhersage"));
+    setWindowTitle(tr("Vorhersage"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Welche Diagramme sollen verdeckt werden? Dort wird die Vorhersage "
-                                                "gezeichnet; „Aufdecken“ zeigt dann die wahre Kurve."),
+    layout->addWidget(new QLabel(tr("Welche Diagramme sollen verdeckt werden? Dort wird die Vorhersage "
+                                    "gezeichnet; „Aufdecken“ zeigt dann die wahre Kurve."),
                                  this));
-    const char *const names[DiagramCount] = {"Ort s", "Geschwindigkeit v", "Beschleunigung a"};
+    const char *const names[DiagramCount] = {QT_TR_NOOP("Ort s"), QT_TR_NOOP("Geschwindigkeit v"),
+                                             QT_TR_NOOP("Beschleunigung a")};
     for (int i = 0; i < DiagramCount; ++i) {
-        m_hide[i] = new QCheckBox(QString::fromUtf8(names[i]), this);
+        m_hide[i] = new QCheckBox(tr(names[i]), this);
         m_hide[i]->setObjectName(QStringLiteral("hide%1").arg(QLatin1String(RuleOf(DiagramId(i)).letter)));
         m_hide[i]->setChecked(i != DiagramS && (i != DiagramA || accelerationShown));
         m_hide[i]->setEnabled(i != DiagramA || accelerationShown);
         layout->addWidget(m_hide[i]);
     }
-    layout->addWidget(Buttons(this, QStringLiteral("Vorhersage beginnen")));
+    layout->addWidget(Buttons(this, tr("Vorhersage beginnen")));
 }
 
 DiagramSet PredictionDialog::hidden() const
@@ -54,34 +56,34 @@ DiagramSet PredictionDialog::hidden() const
 
 ChallengeDialog::ChallengeDialog(std::uint32_t proposedSeed, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Fahraufgabe"));
+    setWindowTitle(tr("Fahraufgabe"));
     auto *layout = new QVBoxLayout(this);
-    m_generated = new QRadioButton(QStringLiteral("Neue Aufgabe"), this);
+    m_generated = new QRadioButton(tr("Neue Aufgabe"), this);
     m_generated->setChecked(true);
     layout->addWidget(m_generated);
     auto *form = new QFormLayout;
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("kindBox"));
-    m_kind->addItems({QStringLiteral("Geschwindigkeit v"), QStringLiteral("Ort s")});
+    m_kind->addItems({tr("Geschwindigkeit v"), tr("Ort s")});
     m_difficulty = new QComboBox(this);
     m_difficulty->setObjectName(QStringLiteral("difficultyBox"));
-    m_difficulty->addItems({QStringLiteral("leicht"), QStringLiteral("mittel"), QStringLiteral("schwer")});
+    m_difficulty->addItems({tr("leicht"), tr("mittel"), tr("schwer")});
     m_seed = new QSpinBox(this);
     m_seed->setObjectName(QStringLiteral("seedBox"));
     m_seed->setRange(1, 99999);
     m_seed->setValue(int(proposedSeed % 99999) + 1);
-    form->addRow(QStringLiteral("Größe:"), m_kind);
-    form->addRow(QStringLiteral("Schwierigkeit:"), m_difficulty);
-    form->addRow(QStringLiteral("Aufgabennummer:"), m_seed);
+    form->addRow(tr("Größe:"), m_kind);
+    form->addRow(tr("Schwierigkeit:"), m_difficulty);
+    form->addRow(tr("Aufgabennummer:"), m_seed);
     layout->addLayout(form);
-    auto *current = new QRadioButton(QStringLiteral("Die jetzige Bewegung als Aufgabe"), this);
+    auto *current = new QRadioButton(tr("Die jetzige Bewegung als Aufgabe"), this);
     layout->addWidget(current);
     m_handedOver = new QComboBox(this);
     m_handedOver->setObjectName(QStringLiteral("handedOverBox"));
-    m_handedOver->addItems({QStringLiteral("Geschwindigkeit v"), QStringLiteral("Ort s")});
+    m_handedOver->addItems({tr("Geschwindigkeit v"), tr("Ort s")});
     layout->addWidget(m_handedOver);
-    layout->addWidget(new QLabel(QStringLiteral("Dann „aufnehmen“: das Auto ziehen oder einen Balken rechts halten."), this));
-    layout->addWidget(Buttons(this, QStringLiteral("Aufgabe stellen")));
+    layout->addWidget(new QLabel(tr("Dann „aufnehmen“: das Auto ziehen oder einen Balken rechts halten."), this));
+    layout->addWidget(Buttons(this, tr("Aufgabe stellen")));
     // The number is ready to be typed over: a class shares its task by number.
     m_seed->setFocus();
     m_seed->selectAll();

@@ -10,9 +10,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QHelpEvent>
 #include <QToolButton>
-#include <QToolTip>
 #include <QUndoStack>
 #include <algorithm>
 #include <cstring>
@@ -358,120 +356,6 @@ void TForm1::autoBoxPaint()
     autoBox->setBuffer(m_sceneImage);
 }
 
-namespace {
-const char *const Units[DiagramCount] = {"m", "m/s", "m/s²"};
-}
-
-void TForm1::paintComparison(DiagramId id, QImage &picture)
-{
-    const DiagramRule &rule = RuleOf(id);
-    const MotionRecord &m = m_lesson->motion();
-    const Prediction &prediction = m_lesson->prediction();
-    if (prediction.active() && prediction.hidden().has(id)) {
-        if (!prediction.revealed()) {
-            PaintGridOnly(picture); // the real curve stays hidden until "Aufdecken"
-            PaintPredictionCurve(picture, prediction.predicted(id), m.*rule.scale, false);
-            return;
-        }
-        PaintPredictionCurve(picture, prediction.predicted(id), m.*rule.scale, true);
-        if (const auto result = prediction.result(id))
-            PaintResultLabel(picture, ResultText(*result, QString::fromUtf8(Units[id])));
-    }
-    if (m_showPrevious) {
-        const Curve &before = m_lesson->document().previous().*(id == DiagramS   ? &Curves::s
-                                                                  : id == DiagramV ? &Curves::v
-                                                                                   : &Curves::a);
-        if (std::memcmp(before.data(), (m.*rule.curve).data(), sizeof(Curve)) != 0)
-            PaintGhostCurve(picture, before, m.*rule.scale);
-    }
-    const Challenge &challenge = m_lesson->challenge();
-    if (challenge.active() && challenge.diagram() == id) {
-        PaintTargetCurve(picture, challenge.target(), m.*rule.scale);
-        const auto last = challenge.lastScore();
-        PaintResultLabel(picture, last ? challenge.title() + QStringLiteral(" · ")
-                                             + ScoreText(*last, challenge.bestScore(), challenge.unit())
-                                       : challenge.title());
-    }
-}
-
-void TForm1::repaintAll()
-{
-    for (DiagramId id : {DiagramS, DiagramV, DiagramA})
-        PaintDiagramOf(id);
-    TimerTimer();
-}
-
-void TForm1::SetThickLines(bool on)
-{
-    m_thickLines = on;
-    repaintAll();
-}
-
-void TForm1::SetShowPrevious(bool on)
-{
-    m_showPrevious = on;
-    repaintAll();
-}
-
-void TForm1::StartPrediction(DiagramSet hidden)
-{
-    m_lesson->startPrediction(hidden);
-    syncRunButtons();
-    repaintAll();
-}
-
-void TForm1::RevealPrediction()
-{
-    if (!m_lesson->prediction().active())
-        return;
-    m_lesson->prediction().reveal();
-    repaintAll();
-}
-
-void TForm1::EndPrediction()
-{
-    m_lesson->endPrediction();
-    repaintAll();
-}
-
-void TForm1::StartChallenge(std::uint32_t seed, TargetKind kind, int difficulty)
-{
-    StopRun();
-    m_lesson->challenge().startGenerated(seed, kind, difficulty);
-    Challenge::clearMotion(*m_lesson);
-    m_shownScore.reset();
-    showNewCurves();
-}
-
-void TForm1::StartChallengeFromMotion(DiagramId which)
-{
-    StopRun();
-    m_lesson->challenge().startFromMotion(m_lesson->motion(), which);
-    Challenge::clearMotion(*m_lesson);
-    m_shownScore.reset();
-    showNewCurves();
-}
-
-void TForm1::EndChallenge()
-{
-    m_lesson->challenge().end();
-    m_shownScore.reset();
-    repaintAll();
-}
-
-void TForm1::SetShowValues(bool on)
-{
-    m_showValues = on;
-    m_last.size = QSize(); // draw the scene anew
-    autoBoxPaint();
-}
-
-void TForm1::SetShowCalculus(bool on)
-{
-    m_showCalculus = on;
-    for (DiagramId id : {DiagramS, DiagramV, DiagramA})
-        PaintDiagramOf(id);
-}
 
 void TForm1::DrawSpeedometer()
 {
@@ -493,85 +377,6 @@ void TForm1::DrawAccelerometer()
     Image32Beschl->setLayer(m_beschlLayer);
 }
 
-// ---------------------------------------------------------------------------
-// Pause, stepping, slow motion and scrubbing
-
-void TForm1::PauseOrResume()
-{
-    if (m_lesson->playOrPause())
-        ButtonPlay->click();
-    else
-        TimerTimer();
-}
-
-void TForm1::EndRun()
-{
-    StopRun();
-    TimerTimer();
-}
-
-void TForm1::StepBy(int samples)
-{
-    if (IsRunning())
-        return;
-    m_lesson->step(samples);
-    TimerTimer();
-}
-
-void TForm1::SetSpeed(double factor)
-{
-    m_lesson->run().setSpeed(factor);
-    m_last.size = QSize(); // the scene shows the speed
-    autoBoxPaint();
-}
-
-void TForm1::TimeStripMouse(int column)
-{
-    if (IsRunning())
-        return;
-    m_lesson->showSample(column);
-    TimerTimer();
-}
-
-bool TForm1::carAt(int x, int y) const
-{
-    const double left = PosToPixel(m_lesson->motion().liveS);
-    return x >= left && x < left + imageAuto->width() && y >= 0 && y < 86;
-}
-
-void TForm1::sceneHover(int x, int y)
-{
-    if (m_lesson->input().carGrabbed)
-        autoBox->setCursor(Qt::ClosedHandCursor);
-    else if (carAt(x, y))
-        autoBox->setCursor(Qt::OpenHandCursor);
-    else
-        autoBox->unsetCursor();
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == autoBox && event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        if (carAt(help->pos().x(), help->pos().y()))
-            QToolTip::showText(help->globalPos(), tr("Das Auto: mit der Maus ziehen, um eine Bewegung aufzunehmen"),
-                               autoBox);
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool TForm1::inTimeStrip(QPoint p) const
-{
-    const QLabel *first = m_timeLabels[0];
-    if (p.y() >= first->y() && p.y() < first->y() + first->height() && p.x() >= Panels->x() - 10
-        && p.x() < Panels->x() + Panels->width() + 10)
-        return true;
-    // The cursor where it shows above the s diagram, a few pixels either side.
-    return Zeitlinie->isVisible() && p.y() >= Zeitlinie->y() && p.y() < Panels->y() && qAbs(p.x() - Zeitlinie->x()) <= 3;
-}
 
 // ---------------------------------------------------------------------------
 // Undo and redo

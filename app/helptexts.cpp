@@ -1,6 +1,8 @@
-// The help texts of the controls, as one table.
+// The help texts of the controls, as one table of German source texts,
+// translated where they are set.
 #include "helptexts.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -12,37 +14,58 @@ struct HelpText {
     Qt::CursorShape cursor = Qt::ArrowCursor;
 };
 
-const char *const DrawHere = "Linke Maustaste: freihand zeichnen · rechte Maustaste: gerade Linie · Strg: waagrecht";
+const char *const DrawHere = QT_TRANSLATE_NOOP(
+    "HelpTexts", "Linke Maustaste: freihand zeichnen · rechte Maustaste: gerade Linie · Strg: waagrecht");
 
 const HelpText Texts[] = {
-    {"sbox", "Ort s über der Zeit: hier zeichnen", DrawHere, Qt::CrossCursor},
-    {"vbox", "Geschwindigkeit v über der Zeit: hier zeichnen", DrawHere, Qt::CrossCursor},
-    {"abox", "Beschleunigung a über der Zeit: hier zeichnen", DrawHere, Qt::CrossCursor},
-    {"ShapeRs", "Ort s über der Zeit: hier zeichnen", DrawHere, Qt::CrossCursor},
-    {"ShapeRv", "Geschwindigkeit v über der Zeit: hier zeichnen", DrawHere, Qt::CrossCursor},
-    {"ShapeRa", "Beschleunigung a über der Zeit: hier zeichnen", DrawHere, Qt::CrossCursor},
-    {"ScrollBars0", "Startwert von s", "Verschiebt die ganze Ortskurve (Pfeiltasten oder Mausrad).", Qt::ArrowCursor},
-    {"ScrollBarv0", "Startwert von v", "Verschiebt die ganze Geschwindigkeitskurve (Pfeiltasten oder Mausrad).",
+    {"sbox", QT_TRANSLATE_NOOP("HelpTexts", "Ort s über der Zeit: hier zeichnen"), DrawHere, Qt::CrossCursor},
+    {"vbox", QT_TRANSLATE_NOOP("HelpTexts", "Geschwindigkeit v über der Zeit: hier zeichnen"), DrawHere,
+     Qt::CrossCursor},
+    {"abox", QT_TRANSLATE_NOOP("HelpTexts", "Beschleunigung a über der Zeit: hier zeichnen"), DrawHere,
+     Qt::CrossCursor},
+    {"ShapeRs", QT_TRANSLATE_NOOP("HelpTexts", "Ort s über der Zeit: hier zeichnen"), DrawHere, Qt::CrossCursor},
+    {"ShapeRv", QT_TRANSLATE_NOOP("HelpTexts", "Geschwindigkeit v über der Zeit: hier zeichnen"), DrawHere,
+     Qt::CrossCursor},
+    {"ShapeRa", QT_TRANSLATE_NOOP("HelpTexts", "Beschleunigung a über der Zeit: hier zeichnen"), DrawHere,
+     Qt::CrossCursor},
+    {"ScrollBars0", QT_TRANSLATE_NOOP("HelpTexts", "Startwert von s"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Verschiebt die ganze Ortskurve (Pfeiltasten oder Mausrad)."), Qt::ArrowCursor},
+    {"ScrollBarv0", QT_TRANSLATE_NOOP("HelpTexts", "Startwert von v"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Verschiebt die ganze Geschwindigkeitskurve (Pfeiltasten oder Mausrad)."),
      Qt::ArrowCursor},
-    {"ScrollBara0", "Startwert von a", "Verschiebt die ganze Beschleunigungskurve (Pfeiltasten oder Mausrad).",
+    {"ScrollBara0", QT_TRANSLATE_NOOP("HelpTexts", "Startwert von a"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Verschiebt die ganze Beschleunigungskurve (Pfeiltasten oder Mausrad)."),
      Qt::ArrowCursor},
-    {"ScrollBarS", "Ort s live vorgeben", "Gedrückt halten und ziehen: nimmt den Ort s in Echtzeit auf.",
+    {"ScrollBarS", QT_TRANSLATE_NOOP("HelpTexts", "Ort s live vorgeben"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Gedrückt halten und ziehen: nimmt den Ort s in Echtzeit auf."),
      Qt::SizeVerCursor},
-    {"ScrollbarV", "Geschwindigkeit v live vorgeben",
-     "Gedrückt halten und ziehen: nimmt die Geschwindigkeit v in Echtzeit auf.", Qt::SizeVerCursor},
-    {"ScrollbarA", "Beschleunigung a live vorgeben",
-     "Gedrückt halten und ziehen: nimmt die Beschleunigung a in Echtzeit auf.", Qt::SizeVerCursor},
-    {"ButtonPlay", "Bewegung abspielen (Leertaste)", "Das Auto fährt die gezeichnete Bewegung ab.", Qt::ArrowCursor},
-    {"ButtonRecord", "Bewegung aufnehmen", "Zehn Sekunden Aufnahme: das Auto ziehen oder einen Balken rechts halten.",
+    {"ScrollbarV", QT_TRANSLATE_NOOP("HelpTexts", "Geschwindigkeit v live vorgeben"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Gedrückt halten und ziehen: nimmt die Geschwindigkeit v in Echtzeit auf."),
+     Qt::SizeVerCursor},
+    {"ScrollbarA", QT_TRANSLATE_NOOP("HelpTexts", "Beschleunigung a live vorgeben"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Gedrückt halten und ziehen: nimmt die Beschleunigung a in Echtzeit auf."),
+     Qt::SizeVerCursor},
+    {"ButtonPlay", QT_TRANSLATE_NOOP("HelpTexts", "Bewegung abspielen (Leertaste)"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Das Auto fährt die gezeichnete Bewegung ab."), Qt::ArrowCursor},
+    {"ButtonRecord", QT_TRANSLATE_NOOP("HelpTexts", "Bewegung aufnehmen"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Zehn Sekunden Aufnahme: das Auto ziehen oder einen Balken rechts halten."),
      Qt::ArrowCursor},
-    {"ButtonReset", "Alles auf null", "Setzt alle drei Kurven auf null und das Auto an den Start.", Qt::ArrowCursor},
-    {"ButtonSmooth", "Kurven glätten", "Glättet die Geschwindigkeit; Ort und Beschleunigung folgen.", Qt::ArrowCursor},
-    {"CheckBoxa", "Beschleunigung zeigen", "Zeigt das Beschleunigungsdiagramm und den Beschleunigungsmesser.",
+    {"ButtonReset", QT_TRANSLATE_NOOP("HelpTexts", "Alles auf null"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Setzt alle drei Kurven auf null und das Auto an den Start."), Qt::ArrowCursor},
+    {"ButtonSmooth", QT_TRANSLATE_NOOP("HelpTexts", "Kurven glätten"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Glättet die Geschwindigkeit; Ort und Beschleunigung folgen."), Qt::ArrowCursor},
+    {"CheckBoxa", QT_TRANSLATE_NOOP("HelpTexts", "Beschleunigung zeigen"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Zeigt das Beschleunigungsdiagramm und den Beschleunigungsmesser."),
      Qt::ArrowCursor},
-    {"CheckBoxSkala", "Gröbere Skala", "v bis ±25 m/s, a bis ±50 m/s² statt ±10.", Qt::ArrowCursor},
-    {"Image32Tacho", "Tacho: Geschwindigkeit v in m/s", "Zeigt die Geschwindigkeit des Autos.", Qt::ArrowCursor},
-    {"Image32Beschl", "Beschleunigung a in m/s²", "Der Duftbaum pendelt mit der Beschleunigung.", Qt::ArrowCursor},
-    {"Zeitlinie", "Zeit", "Ziehen: zu einem Zeitpunkt springen (wenn keine Fahrt läuft).", Qt::SizeHorCursor},
+    {"CheckBoxSkala", QT_TRANSLATE_NOOP("HelpTexts", "Gröbere Skala"),
+     QT_TRANSLATE_NOOP("HelpTexts", "v bis ±25 m/s, a bis ±50 m/s² statt ±10."), Qt::ArrowCursor},
+    {"Image32Tacho", QT_TRANSLATE_NOOP("HelpTexts", "Tacho: Geschwindigkeit v in m/s"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Zeigt die Geschwindigkeit des Autos."), Qt::ArrowCursor},
+    {"Image32Beschl", QT_TRANSLATE_NOOP("HelpTexts", "Beschleunigung a in m/s²"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Der Duftbaum pendelt mit der Beschleunigung."), Qt::ArrowCursor},
+    {"Zeitlinie", QT_TRANSLATE_NOOP("HelpTexts", "Zeit"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Ziehen: zu einem Zeitpunkt springen (wenn keine Fahrt läuft)."),
+     Qt::SizeHorCursor},
 };
 
 } // namespace
@@ -55,12 +78,13 @@ void ApplyHelpTexts(QWidget &content)
         QWidget *w = content.findChild<QWidget *>(QString::fromLatin1(h.name));
         if (!w)
             continue;
-        w->setToolTip(QString::fromUtf8(h.tip));
-        w->setStatusTip(QString::fromUtf8(h.status));
+        w->setToolTip(QCoreApplication::translate("HelpTexts", h.tip));
+        w->setStatusTip(QCoreApplication::translate("HelpTexts", h.status));
         if (h.cursor != Qt::ArrowCursor)
             w->setCursor(h.cursor);
     }
     // The car: its tooltip and hand are set where the pointer is, over the picture only.
     if (QWidget *scene = content.findChild<QWidget *>(QStringLiteral("autoBox")))
-        scene->setStatusTip(QStringLiteral("Auto mit der linken Maustaste ziehen: nimmt den Ort s in Echtzeit auf."));
+        scene->setStatusTip(QCoreApplication::translate(
+            "HelpTexts", "Auto mit der linken Maustaste ziehen: nimmt den Ort s in Echtzeit auf."));
 }

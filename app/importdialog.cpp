@@ -4,6 +4,7 @@
 #include "importdialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -18,21 +19,25 @@
 
 namespace {
 
-QLocale GermanLocale()
+// Numbers as the interface writes them: German, unless the program was
+// started in English (its default locale then is an English one).
+QLocale NumberLocale()
 {
-    QLocale german(QLocale::German, QLocale::Germany);
-    german.setNumberOptions(QLocale::OmitGroupSeparator);
-    return german;
+    QLocale locale =
+        QLocale().language() == QLocale::English ? QLocale() : QLocale(QLocale::German, QLocale::Germany);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 // Up to three decimals and none that end in zero: 3,605 s, 1,5 s, 0 s.
 QString Seconds(double t)
 {
-    QString text = GermanLocale().toString(t, 'f', 3);
+    const QLocale locale = NumberLocale();
+    QString text = locale.toString(t, 'f', 3);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
-    if (text.endsWith(QLatin1Char(',')))
-        text.chop(1);
+    if (text.endsWith(locale.decimalPoint()))
+        text.chop(locale.decimalPoint().size());
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     return text + QStringLiteral(" s");
@@ -73,10 +78,10 @@ QString ConversionText(const QString &unit, Quantity q, double factor)
 {
     const QString si = SiUnit(q);
     if (factor == 1.0)
-        return QStringLiteral("%1 (unverändert)").arg(si);
-    const QLocale german = GermanLocale();
-    const QString by = factor < 1.0 ? QStringLiteral("÷ %1").arg(german.toString(1.0 / factor, 'g', 6))
-                                    : QStringLiteral("× %1").arg(german.toString(factor, 'g', 6));
+        return QCoreApplication::translate("ImportDialog", "%1 (unverändert)").arg(si);
+    const QLocale locale = NumberLocale();
+    const QString by = factor < 1.0 ? QStringLiteral("÷ %1").arg(locale.toString(1.0 / factor, 'g', 6))
+                                    : QStringLiteral("× %1").arg(locale.toString(factor, 'g', 6));
     return QStringLiteral("%1 → %2 (%3)").arg(unit, si, by);
 }
 
@@ -96,9 +101,9 @@ bool HoldsValue(const MeasuredColumn &column)
 ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Messwerte importieren"));
+    setWindowTitle(tr("Messwerte importieren"));
     setMinimumWidth(420); // the sentences below wrap into two lines, not four
-    const QLocale german = GermanLocale();
+    const QLocale locale = NumberLocale();
 
     m_headings.reserve(table.columns.size());
     for (const MeasuredColumn &c : table.columns)
@@ -121,29 +126,29 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
 
     m_quantityBox = new QComboBox(this);
     m_quantityBox->setObjectName(QStringLiteral("quantityBox"));
-    m_quantityBox->addItem(QStringLiteral("Ort s"), int(Quantity::Position));
-    m_quantityBox->addItem(QStringLiteral("Geschwindigkeit v"), int(Quantity::Velocity));
-    m_quantityBox->addItem(QStringLiteral("Beschleunigung a"), int(Quantity::Acceleration));
+    m_quantityBox->addItem(tr("Ort s"), int(Quantity::Position));
+    m_quantityBox->addItem(tr("Geschwindigkeit v"), int(Quantity::Velocity));
+    m_quantityBox->addItem(tr("Beschleunigung a"), int(Quantity::Acceleration));
 
     m_factorBox = new QComboBox(this);
     m_factorBox->setObjectName(QStringLiteral("factorBox"));
 
     m_startBox = new QDoubleSpinBox(this);
     m_startBox->setObjectName(QStringLiteral("startBox"));
-    m_startBox->setLocale(german);
+    m_startBox->setLocale(locale);
     m_startBox->setDecimals(3); // a millisecond, a tenth of the 13 ms sample step
     m_startBox->setSuffix(QStringLiteral(" s"));
     m_startBox->setSingleStep(0.1);
     m_startBox->setRange(firstTime, m_lastTime);
     m_startBox->setValue(firstTime);
 
-    auto *spanLabel = new QLabel(QStringLiteral("%1 bis %2, %3 Zeilen")
+    auto *spanLabel = new QLabel(tr("%1 bis %2, %3 Zeilen")
                                      .arg(Seconds(firstTime), Seconds(m_lastTime))
-                                     .arg(german.toString(qlonglong(table.time.values.size()))),
+                                     .arg(locale.toString(qlonglong(table.time.values.size()))),
                                  this);
     spanLabel->setObjectName(QStringLiteral("spanLabel"));
 
-    m_hint = new QLabel(QStringLiteral("Spalte und Größe bitte prüfen: die Überschrift wurde nicht erkannt."), this);
+    m_hint = new QLabel(tr("Spalte und Größe bitte prüfen: die Überschrift wurde nicht erkannt."), this);
     m_hint->setObjectName(QStringLiteral("hintLabel"));
     m_hint->setWordWrap(true);
     m_hint->setStyleSheet(QStringLiteral("color: #a03000; font-weight: bold;"));
@@ -154,19 +159,19 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_importButton = buttons->button(QDialogButtonBox::Ok);
-    m_importButton->setText(QStringLiteral("Importieren"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    m_importButton->setText(tr("Importieren"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
     m_importButton->setEnabled(m_columnBox->count() > 0);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Datei:"), fileLabel);
-    form->addRow(QStringLiteral("Messwerte:"), spanLabel);
-    form->addRow(QStringLiteral("Spalte:"), m_columnBox);
-    form->addRow(QStringLiteral("Größe:"), m_quantityBox);
-    form->addRow(QStringLiteral("Einheit:"), m_factorBox);
-    form->addRow(QStringLiteral("Beginn bei:"), m_startBox);
+    form->addRow(tr("Datei:"), fileLabel);
+    form->addRow(tr("Messwerte:"), spanLabel);
+    form->addRow(tr("Spalte:"), m_columnBox);
+    form->addRow(tr("Größe:"), m_quantityBox);
+    form->addRow(tr("Einheit:"), m_factorBox);
+    form->addRow(tr("Beginn bei:"), m_startBox);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_hint);
@@ -262,9 +267,9 @@ void ImportDialog::UpdateOutlook()
     // window loses its later rows.
     if (startTime() + 10.0 > m_lastTime)
         m_outlook->setText(
-            QStringLiteral("Die Spalte wird auf 10 s mit 750 Werten umgerechnet; danach gilt der letzte Wert."));
+            tr("Die Spalte wird auf 10 s mit 750 Werten umgerechnet; danach gilt der letzte Wert."));
     else
-        m_outlook->setText(QStringLiteral("Die Spalte wird auf 10 s mit 750 Werten umgerechnet; Messwerte nach %1 "
-                                          "bleiben weg.")
-                               .arg(Seconds(startTime() + 10.0)));
+        m_outlook->setText(tr("Die Spalte wird auf 10 s mit 750 Werten umgerechnet; Messwerte nach %1 "
+                              "bleiben weg.")
+                           .arg(Seconds(startTime() + 10.0)));
 }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <map>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -31,15 +32,31 @@ namespace {
 
 // The gestures and keys that are not menu entries.
 const char *const MouseAndKeys[][2] = {
-    {"Linke Maustaste in einem Diagramm", "freihand zeichnen"},
-    {"Rechte Maustaste in einem Diagramm", "gerade Linie vom Druckpunkt bis zum Loslassen"},
-    {"Strg beim Zeichnen", "waagrecht: die Höhe bleibt"},
-    {"Auto mit der linken Maustaste ziehen", "Bewegung aufnehmen"},
-    {"Balken rechts neben einem Diagramm drücken und halten", "Bewegung aufnehmen: Ort, Geschwindigkeit oder Beschleunigung"},
-    {"Pfeiltasten, Bild↑, Bild↓ auf einem Startwert-Balken", "die ganze Kurve verschieben"},
-    {"Tab, Umschalt+Tab", "zum nächsten, vorigen Bedienelement"},
-    {"Leertaste", "den Knopf mit dem Fokus drücken"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Linke Maustaste in einem Diagramm"),
+     QT_TRANSLATE_NOOP("MainWindow", "freihand zeichnen")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Rechte Maustaste in einem Diagramm"),
+     QT_TRANSLATE_NOOP("MainWindow", "gerade Linie vom Druckpunkt bis zum Loslassen")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Strg beim Zeichnen"),
+     QT_TRANSLATE_NOOP("MainWindow", "waagrecht: die Höhe bleibt")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Auto mit der linken Maustaste ziehen"),
+     QT_TRANSLATE_NOOP("MainWindow", "Bewegung aufnehmen")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Balken rechts neben einem Diagramm drücken und halten"),
+     QT_TRANSLATE_NOOP("MainWindow", "Bewegung aufnehmen: Ort, Geschwindigkeit oder Beschleunigung")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Pfeiltasten, Bild↑, Bild↓ auf einem Startwert-Balken"),
+     QT_TRANSLATE_NOOP("MainWindow", "die ganze Kurve verschieben")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Tab, Umschalt+Tab"),
+     QT_TRANSLATE_NOOP("MainWindow", "zum nächsten, vorigen Bedienelement")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Leertaste"), QT_TRANSLATE_NOOP("MainWindow", "den Knopf mit dem Fokus drücken")},
 };
+
+// The menus and submenus by their German names, which also make their object
+// names ("menuDatei"); the titles shown are their translations.
+const char *const MenuTitles[] = {QT_TRANSLATE_NOOP("MainWindow", "Datei"),
+                                  QT_TRANSLATE_NOOP("MainWindow", "Bearbeiten"),
+                                  QT_TRANSLATE_NOOP("MainWindow", "Ansicht"),
+                                  QT_TRANSLATE_NOOP("MainWindow", "Hilfe")};
+const char *const SubmenuTitles[] = {QT_TRANSLATE_NOOP("MainWindow", "Geschwindigkeit"),
+                                     QT_TRANSLATE_NOOP("MainWindow", "Übungen")};
 
 } // namespace
 
@@ -49,7 +66,7 @@ MainWindow::MainWindow(TForm1::Options options)
     setWindowTitle(QStringLiteral("Lorvento"));
     setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
     // The status bar lies below the content, the menu bar above it; the content keeps its size.
-    m_firstHint = new QLabel(QString::fromUtf8(FirstStartHint()));
+    m_firstHint = new QLabel(QCoreApplication::translate("HelpTexts", FirstStartHint()));
     statusBar()->addWidget(m_firstHint);
     statusBar()->setSizeGripEnabled(false);
     options.chromeHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
@@ -77,31 +94,31 @@ std::vector<MainWindow::Entry> MainWindow::entries()
     TForm1 *f = m_form;
     MotionFiles *files = m_files;
     return {
-        {"actionNew", "Datei", QStringLiteral("&Neu"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, [files] { files->newMotion(); }},
-        {"actionOpen", "Datei", QStringLiteral("Ö&ffnen …"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, [files] { files->open(); }},
-        {"actionSave", "Datei", QStringLiteral("&Speichern"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [files] { files->save(); }},
-        {"actionSaveAs", "Datei", QStringLiteral("Speichern &unter …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"actionNew", "Datei", tr("&Neu"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, [files] { files->newMotion(); }},
+        {"actionOpen", "Datei", tr("Ö&ffnen …"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, [files] { files->open(); }},
+        {"actionSave", "Datei", tr("&Speichern"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [files] { files->save(); }},
+        {"actionSaveAs", "Datei", tr("Speichern &unter …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
          [files] { files->saveAs(); }},
-        {"actionImport", "Datei", QStringLiteral("&Messdaten importieren …"), {}, [files] { files->importMeasured(); }},
-        {"actionExportPicture", "Datei", QStringLiteral("&Bild exportieren …"), {}, [files] { files->exportPicture(); }},
-        {"actionPrint", "Datei", QStringLiteral("&Drucken …"), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [files] { files->print(); }},
-        {"actionQuit", "Datei", QStringLiteral("&Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }},
-        {"actionUndo", "Bearbeiten", QStringLiteral("&Rückgängig"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [f] { f->undo(); }},
-        {"actionRedo", "Bearbeiten", QStringLiteral("&Wiederherstellen"),
+        {"actionImport", "Datei", tr("&Messdaten importieren …"), {}, [files] { files->importMeasured(); }},
+        {"actionExportPicture", "Datei", tr("&Bild exportieren …"), {}, [files] { files->exportPicture(); }},
+        {"actionPrint", "Datei", tr("&Drucken …"), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [files] { files->print(); }},
+        {"actionQuit", "Datei", tr("&Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }},
+        {"actionUndo", "Bearbeiten", tr("&Rückgängig"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [f] { f->undo(); }},
+        {"actionRedo", "Bearbeiten", tr("&Wiederherstellen"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, [f] { f->redo(); }},
-        {"actionCopyPicture", "Bearbeiten", QStringLiteral("Bild &kopieren"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {"actionCopyPicture", "Bearbeiten", tr("Bild &kopieren"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
          [files] { files->copyPicture(); }},
-        {"actionCopyData", "Bearbeiten", QStringLiteral("&Daten kopieren"), {}, [files] { files->copyData(); }},
-        {"actionPlayPause", "Ansicht", QStringLiteral("Abspielen / &Pause"), {QKeySequence(Qt::Key_Space)},
+        {"actionCopyData", "Bearbeiten", tr("&Daten kopieren"), {}, [files] { files->copyData(); }},
+        {"actionPlayPause", "Ansicht", tr("Abspielen / &Pause"), {QKeySequence(Qt::Key_Space)},
          [f] { f->PauseOrResume(); }},
-        {"actionStop", "Ansicht", QStringLiteral("&Anhalten"), {QKeySequence(Qt::Key_Escape)}, [f] { f->EndRun(); }},
-        {"actionStepBack", "Ansicht", QStringLiteral("Einen Schritt &zurück"), {QKeySequence(Qt::Key_Comma)},
+        {"actionStop", "Ansicht", tr("&Anhalten"), {QKeySequence(Qt::Key_Escape)}, [f] { f->EndRun(); }},
+        {"actionStepBack", "Ansicht", tr("Einen Schritt &zurück"), {QKeySequence(Qt::Key_Comma)},
          [f] { f->StepBy(-1); }},
-        {"actionStepForward", "Ansicht", QStringLiteral("Einen Schritt &vor"), {QKeySequence(Qt::Key_Period)},
+        {"actionStepForward", "Ansicht", tr("Einen Schritt &vor"), {QKeySequence(Qt::Key_Period)},
          [f] { f->StepBy(1); }},
-        {"actionTenBack", "Ansicht", QStringLiteral("Zehn Schritte zurück"),
+        {"actionTenBack", "Ansicht", tr("Zehn Schritte zurück"),
          {QKeySequence(Qt::SHIFT | Qt::Key_Comma), QKeySequence(Qt::Key_Semicolon)}, [f] { f->StepBy(-10); }},
-        {"actionTenForward", "Ansicht", QStringLiteral("Zehn Schritte vor"),
+        {"actionTenForward", "Ansicht", tr("Zehn Schritte vor"),
          {QKeySequence(Qt::SHIFT | Qt::Key_Period), QKeySequence(Qt::Key_Colon)}, [f] { f->StepBy(10); }},
         {"actionSpeed1", "Ansicht/Geschwindigkeit", QStringLiteral("1×"), {QKeySequence(Qt::Key_1)},
          [f] { f->SetSpeed(1.0); }, true, "speed", true},
@@ -109,36 +126,37 @@ std::vector<MainWindow::Entry> MainWindow::entries()
          [f] { f->SetSpeed(0.5); }, true, "speed"},
         {"actionSpeed4", "Ansicht/Geschwindigkeit", QStringLiteral("¼×"), {QKeySequence(Qt::Key_4)},
          [f] { f->SetSpeed(0.25); }, true, "speed"},
-        {"actionValues", "Ansicht", QStringLiteral("&Werte anzeigen"), {QKeySequence(Qt::Key_W)},
+        {"actionValues", "Ansicht", tr("&Werte anzeigen"), {QKeySequence(Qt::Key_W)},
          [f, this] { f->SetShowValues(action(QStringLiteral("actionValues"))->isChecked()); }, true},
-        {"actionCalculus", "Ansicht", QStringLiteral("&Tangente und Flächen"), {QKeySequence(Qt::Key_T)},
+        {"actionCalculus", "Ansicht", tr("&Tangente und Flächen"), {QKeySequence(Qt::Key_T)},
          [f, this] { f->SetShowCalculus(action(QStringLiteral("actionCalculus"))->isChecked()); }, true},
-        {"actionPrevious", "Ansicht", QStringLiteral("&Vorherige Bewegung zeigen"), {QKeySequence(Qt::Key_G)},
+        {"actionThick", "Ansicht", tr("&Dicke Linien"), {QKeySequence(Qt::Key_D)},
+         [f, this] { f->SetThickLines(action(QStringLiteral("actionThick"))->isChecked()); }, true},
+        {"actionPrevious", "Ansicht", tr("&Vorherige Bewegung zeigen"), {QKeySequence(Qt::Key_G)},
          [f, this] { f->SetShowPrevious(action(QStringLiteral("actionPrevious"))->isChecked()); }, true},
-        {"actionPredict", "Ansicht/Übungen", QStringLiteral("&Vorhersage …"), {QKeySequence(Qt::Key_F5)},
+        {"actionPredict", "Ansicht/Übungen", tr("&Vorhersage …"), {QKeySequence(Qt::Key_F5)},
          [this] { startPrediction(); }},
-        {"actionReveal", "Ansicht/Übungen", QStringLiteral("&Aufdecken"), {QKeySequence(Qt::Key_F6)},
+        {"actionReveal", "Ansicht/Übungen", tr("&Aufdecken"), {QKeySequence(Qt::Key_F6)},
          [f] { f->RevealPrediction(); }},
-        {"actionEndPrediction", "Ansicht/Übungen", QStringLiteral("Vorhersage &beenden"),
+        {"actionEndPrediction", "Ansicht/Übungen", tr("Vorhersage &beenden"),
          {QKeySequence(Qt::SHIFT | Qt::Key_F5)}, [f] { f->EndPrediction(); }},
-        {"actionChallenge", "Ansicht/Übungen", QStringLiteral("&Fahraufgabe …"), {QKeySequence(Qt::Key_F8)},
+        {"actionChallenge", "Ansicht/Übungen", tr("&Fahraufgabe …"), {QKeySequence(Qt::Key_F8)},
          [this] { startChallenge(); }},
-        {"actionEndChallenge", "Ansicht/Übungen", QStringLiteral("Fahraufgabe b&eenden"),
+        {"actionEndChallenge", "Ansicht/Übungen", tr("Fahraufgabe b&eenden"),
          {QKeySequence(Qt::SHIFT | Qt::Key_F8)}, [f] { f->EndChallenge(); }},
-        {"actionAcceleration", "Ansicht", QStringLiteral("&Beschleunigung"), {}, [f] { f->CheckBoxa->click(); }, true},
-        {"actionCoarseScale", "Ansicht", QStringLiteral("&kleiner skalieren"), {}, [f] { f->CheckBoxSkala->click(); }, true},
-        {"actionShortcuts", "Hilfe", QStringLiteral("&Tastenkürzel"), {QKeySequence(Qt::Key_F1)}, [this] { showShortcutHelp(); }},
-        {"actionAbout", "Hilfe", QStringLiteral("Ü&ber Lorvento"), {}, [this] { showAbout(); }},
+        {"actionAcceleration", "Ansicht", tr("&Beschleunigung"), {}, [f] { f->CheckBoxa->click(); }, true},
+        {"actionCoarseScale", "Ansicht", tr("&kleiner skalieren"), {}, [f] { f->CheckBoxSkala->click(); }, true},
+        {"actionShortcuts", "Hilfe", tr("&Tastenkürzel"), {QKeySequence(Qt::Key_F1)}, [this] { showShortcutHelp(); }},
+        {"actionAbout", "Hilfe", tr("Ü&ber Lorvento"), {}, [this] { showAbout(); }},
     };
 }
 
 void MainWindow::buildMenus()
 {
-    const char *menus[] = {"Datei", "Bearbeiten", "Ansicht", "Hilfe"};
     std::map<QString, QMenu *> byPath;
     std::map<QString, QActionGroup *> groups;
-    for (const char *title : menus) {
-        QMenu *menu = menuBar()->addMenu(QLatin1Char('&') + QString::fromUtf8(title));
+    for (const char *title : MenuTitles) {
+        QMenu *menu = menuBar()->addMenu(QLatin1Char('&') + tr(title));
         menu->setObjectName(QStringLiteral("menu") + QString::fromUtf8(title));
         byPath[QString::fromUtf8(title)] = menu;
     }
@@ -147,7 +165,13 @@ void MainWindow::buildMenus()
         QMenu *&menu = byPath[path];
         if (!menu) { // a submenu, made where its first entry stands
             QMenu *parent = byPath.at(path.section(QLatin1Char('/'), 0, 0));
-            menu = parent->addMenu(path.section(QLatin1Char('/'), 1));
+            const QString name = path.section(QLatin1Char('/'), 1);
+            QString title = name;
+            for (const char *submenu : SubmenuTitles) {
+                if (name == QString::fromUtf8(submenu))
+                    title = tr(submenu);
+            }
+            menu = parent->addMenu(title);
         }
         auto *a = menu->addAction(e.text);
         a->setObjectName(QString::fromLatin1(e.name));
@@ -175,8 +199,8 @@ void MainWindow::buildMenus()
     auto sync = [=] {
         undo->setEnabled(history->canUndo());
         redo->setEnabled(history->canRedo());
-        undo->setText(label(QStringLiteral("&Rückgängig"), history->undoText()));
-        redo->setText(label(QStringLiteral("&Wiederherstellen"), history->redoText()));
+        undo->setText(label(tr("&Rückgängig"), history->undoText()));
+        redo->setText(label(tr("&Wiederherstellen"), history->redoText()));
     };
     connect(history, &QUndoStack::indexChanged, this, sync);
     connect(history, &QUndoStack::cleanChanged, this, sync);
@@ -278,10 +302,10 @@ QString MainWindow::shortcutHelp() const
         return QStringLiteral("<tr><td style='padding-right:16px'><b>%1</b></td><td>%2</td></tr>")
             .arg(what.toHtmlEscaped(), does.toHtmlEscaped());
     };
-    QString html = QStringLiteral("<h3>Maus und Tasten</h3><table>");
+    QString html = QStringLiteral("<h3>%1</h3><table>").arg(tr("Maus und Tasten"));
     for (const auto &pair : MouseAndKeys)
-        html += row(QString::fromUtf8(pair[0]), QString::fromUtf8(pair[1]));
-    html += QStringLiteral("</table><h3>Menüs</h3><table>");
+        html += row(tr(pair[0]), tr(pair[1]));
+    html += QStringLiteral("</table><h3>%1</h3><table>").arg(tr("Menüs"));
     for (const QAction *a : m_actions) {
         QStringList keys;
         for (const QKeySequence &k : a->shortcuts())
@@ -296,7 +320,7 @@ void MainWindow::showShortcutHelp()
 {
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("shortcutHelp"));
-    dialog.setWindowTitle(QStringLiteral("Tastenkürzel"));
+    dialog.setWindowTitle(tr("Tastenkürzel"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *text = new QLabel(shortcutHelp(), &dialog);
     text->setTextFormat(Qt::RichText);
@@ -309,8 +333,9 @@ void MainWindow::showShortcutHelp()
 
 void MainWindow::showAbout()
 {
-    QMessageBox::about(this, QStringLiteral("Über Lorvento"),
-                       QStringLiteral("<h3>Lorvento %1</h3><p>Ort, Geschwindigkeit und Beschleunigung eines "
-                                      "Spielzeugautos: zeichnen, abspielen und aufnehmen.</p>")
-                           .arg(QStringLiteral(LORVENTO_VERSION)));
+    QMessageBox::about(this, tr("Über Lorvento"),
+                       QStringLiteral("<h3>Lorvento %1</h3><p>%2</p>")
+                           .arg(QStringLiteral(LORVENTO_VERSION),
+                                tr("Ort, Geschwindigkeit und Beschleunigung eines Spielzeugautos: zeichnen, "
+                                   "abspielen und aufnehmen.")));
 }

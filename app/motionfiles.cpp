@@ -25,8 +25,9 @@
 
 namespace {
 
-const QString FileFilter = QStringLiteral("Bewegungen und Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)");
-const QString SaveFilter = QStringLiteral("Bewegung (*.csv)");
+const char *const FileFilter =
+    QT_TRANSLATE_NOOP("MotionFiles", "Bewegungen und Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)");
+const char *const SaveFilter = QT_TRANSLATE_NOOP("MotionFiles", "Bewegung (*.csv)");
 
 DiagramId DiagramOf(Quantity q)
 {
@@ -35,7 +36,8 @@ DiagramId DiagramOf(Quantity q)
 
 } // namespace
 
-MotionFiles::MotionFiles(TForm1 &form, QWidget *dialogParent) : m_form(form), m_parent(dialogParent)
+MotionFiles::MotionFiles(TForm1 &form, QWidget *dialogParent)
+    : QObject(dialogParent), m_form(form), m_parent(dialogParent)
 {
     m_lastDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     connect(form.history(), &QUndoStack::cleanChanged, this, &MotionFiles::stateChanged);
@@ -58,12 +60,12 @@ bool MotionFiles::maybeSave()
         return true;
     if (!m_showMessages)
         return false; // without a person to ask, nothing is thrown away
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lorvento"), QStringLiteral("Änderungen speichern?"),
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lorvento"), tr("Änderungen speichern?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
-    box.setInformativeText(QStringLiteral("Die Bewegung wurde seit dem letzten Speichern geändert."));
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Speichern"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Verwerfen"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    box.setInformativeText(tr("Die Bewegung wurde seit dem letzten Speichern geändert."));
+    box.button(QMessageBox::Save)->setText(tr("Speichern"));
+    box.button(QMessageBox::Discard)->setText(tr("Verwerfen"));
+    box.button(QMessageBox::Cancel)->setText(tr("Abbrechen"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -81,7 +83,7 @@ QString MotionFiles::askForFile(bool forSaving, const QString &title)
     QFileDialog dialog(m_parent, title, m_path.isEmpty() ? m_lastDir : QFileInfo(m_path).absolutePath());
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(forSaving ? SaveFilter : FileFilter);
+    dialog.setNameFilter(tr(forSaving ? SaveFilter : FileFilter));
     if (forSaving) {
         dialog.setDefaultSuffix(QStringLiteral("csv"));
         if (!m_path.isEmpty())
@@ -100,7 +102,7 @@ void MotionFiles::newMotion()
         return;
     if (!maybeSave())
         return;
-    m_form.lesson().openCurves(Curves{}, QStringLiteral("Neu"));
+    m_form.lesson().openCurves(Curves{}, tr("Neu"));
     m_form.showNewCurves();
     m_path.clear();
     m_form.history()->setClean();
@@ -111,14 +113,14 @@ void MotionFiles::open()
 {
     if (!maybeSave())
         return;
-    const QString path = askForFile(false, QStringLiteral("Öffnen"));
+    const QString path = askForFile(false, tr("Öffnen"));
     if (!path.isEmpty())
         openPath(path, false);
 }
 
 void MotionFiles::importMeasured()
 {
-    const QString path = askForFile(false, QStringLiteral("Messdaten importieren"));
+    const QString path = askForFile(false, tr("Messdaten importieren"));
     if (!path.isEmpty())
         openPath(path, false, true);
 }
@@ -126,7 +128,7 @@ void MotionFiles::importMeasured()
 bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport)
 {
     if (m_form.lesson().document().locked()) {
-        fail(QStringLiteral("Während einer Vorhersage bleibt die Bewegung, wie sie ist: bitte erst die Vorhersage beenden."));
+        fail(tr("Während einer Vorhersage bleibt die Bewegung, wie sie ist: bitte erst die Vorhersage beenden."));
         return false;
     }
     const LoadedTable loaded = LoadTableFile(path);
@@ -136,14 +138,14 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
     }
     const MotionFileResult motion = ReadMotionCsv(loaded.bytes);
     if (motion.kind == MotionFileKind::Error) {
-        fail(QStringLiteral("Die Datei „%1“ konnte nicht geöffnet werden: %2")
+        fail(tr("Die Datei „%1“ konnte nicht geöffnet werden: %2")
                  .arg(QDir::toNativeSeparators(path), motion.message));
         return false;
     }
     if (motion.kind == MotionFileKind::Motion && !alwaysImport) {
         if (askFirst && !maybeSave())
             return false;
-        m_form.lesson().openCurves(Curves{motion.s, motion.v, motion.a}, QStringLiteral("Öffnen"));
+        m_form.lesson().openCurves(Curves{motion.s, motion.v, motion.a}, tr("Öffnen"));
         m_form.showNewCurves();
         m_path = QFileInfo(path).absoluteFilePath();
         m_form.history()->setClean();
@@ -172,7 +174,7 @@ bool MotionFiles::save()
 
 bool MotionFiles::saveAs()
 {
-    const QString path = askForFile(true, QStringLiteral("Speichern unter"));
+    const QString path = askForFile(true, tr("Speichern unter"));
     return !path.isEmpty() && saveTo(path);
 }
 
@@ -184,7 +186,7 @@ bool MotionFiles::saveTo(const QString &path)
     // save leaves the old file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        fail(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: %2")
+        fail(tr("Die Datei „%1“ konnte nicht gespeichert werden: %2")
                  .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
@@ -196,17 +198,17 @@ bool MotionFiles::saveTo(const QString &path)
 
 void MotionFiles::exportPicture()
 {
-    QStringList choices{QStringLiteral("Ganzes Fenster"), QStringLiteral("Ort s"), QStringLiteral("Geschwindigkeit v")};
+    QStringList choices{tr("Ganzes Fenster"), tr("Ort s"), tr("Geschwindigkeit v")};
     if (m_form.lesson().document().accelerationShown())
-        choices << QStringLiteral("Beschleunigung a");
+        choices << tr("Beschleunigung a");
     bool ok = false;
-    const QString choice = QInputDialog::getItem(m_parent, QStringLiteral("Bild exportieren"),
-                                                 QStringLiteral("Was soll das Bild zeigen?"), choices, 0, false, &ok);
+    const QString choice = QInputDialog::getItem(m_parent, tr("Bild exportieren"),
+                                                 tr("Was soll das Bild zeigen?"), choices, 0, false, &ok);
     if (!ok)
         return;
-    QFileDialog dialog(m_parent, QStringLiteral("Bild exportieren"), m_lastDir);
+    QFileDialog dialog(m_parent, tr("Bild exportieren"), m_lastDir);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PNG-Bild (*.png)"));
+    dialog.setNameFilter(tr("PNG-Bild (*.png)"));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -215,7 +217,7 @@ void MotionFiles::exportPicture()
     const QImage picture = index == 0 ? m_form.contentPicture() : m_form.diagramPicture(DiagramId(index - 1));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-        fail(QStringLiteral("Das Bild „%1“ konnte nicht gespeichert werden: %2")
+        fail(tr("Das Bild „%1“ konnte nicht gespeichert werden: %2")
                  .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
@@ -241,7 +243,7 @@ void MotionFiles::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(displayName().isEmpty() ? QStringLiteral("Lorvento") : displayName());
     QPrintDialog dialog(&printer, m_parent);
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    dialog.setWindowTitle(tr("Drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintMotion(printer, m_form.lesson().motion(), m_form.lesson().document().accelerationShown(), displayName());

@@ -6,6 +6,7 @@
 
 #include "diagramtable.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QFont>
@@ -36,19 +37,27 @@ constexpr double RightGutter = 30; // the "t" right of the time axis
 constexpr double Rows = 150.0; // the window's diagram height in rows
 constexpr double Columns = SampleCount;
 
-// The captions of the window's diagrams, in DiagramId order.
-const char *const Titles[DiagramCount] = {"Ort s in m", "Geschwindigkeit v in m/s", "Beschleunigung in m/s²"};
+// The captions of the window's diagrams, in DiagramId order, translated as
+// the window's own.
+const char *const Titles[DiagramCount] = {QT_TRANSLATE_NOOP("Layout", "Ort s in m"),
+                                          QT_TRANSLATE_NOOP("Layout", "Geschwindigkeit v in m/s"),
+                                          QT_TRANSLATE_NOOP("Layout", "Beschleunigung in m/s²")};
 
 const QColor Red(0xFF0000);
 const QColor DarkGrey(0xA0A0A0);
 const QColor LightGrey(0xE0E0E0);
 
-QLocale GermanLocale()
+// Numbers and the date as the interface writes them: German, unless the
+// program was started in English (its default locale then is an English one).
+QLocale PageLocale()
 {
-    QLocale german(QLocale::German, QLocale::Germany);
-    german.setNumberOptions(QLocale::OmitGroupSeparator);
-    return german;
+    QLocale locale =
+        QLocale().language() == QLocale::English ? QLocale() : QLocale(QLocale::German, QLocale::Germany);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
+
+QString Untitled() { return QCoreApplication::translate("Printout", "Unbenannt"); }
 
 QFont PageFont(double pixelSize, bool bold)
 {
@@ -168,7 +177,7 @@ void PaintDiagramBlock(QPainter &painter, double u, const QRectF &title, const Q
     // The marks of the window: +scale, 0, -scale on the left, seconds below.
     painter.setPen(Qt::black);
     painter.setFont(PageFont(15 * u, true));
-    const QString amount = GermanLocale().toString(double(scale), 'g', 6);
+    const QString amount = PageLocale().toString(double(scale), 'g', 6);
     const QString marks[3] = {QStringLiteral("+") + amount, QStringLiteral("0"), QStringLiteral("-") + amount};
     const double markRows[3] = {0.0, 75.0, Rows};
     for (int k = 0; k < 3; ++k) {
@@ -234,10 +243,12 @@ void PaintPrintout(QPainter &painter, const QRectF &page, const MotionRecord &m,
     painter.setPen(Qt::black);
     painter.setFont(PageFont(22 * u, true));
     painter.drawText(layout.header, Qt::AlignLeft | Qt::AlignVCenter,
-                     name.isEmpty() ? QStringLiteral("Unbenannt") : name);
+                     name.isEmpty() ? Untitled() : name);
     painter.setFont(PageFont(17 * u, false));
     painter.drawText(layout.header, Qt::AlignRight | Qt::AlignVCenter,
-                     GermanLocale().toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy")));
+                     PageLocale().toString(QDate::currentDate(),
+                                           QCoreApplication::translate("Printout", "d. MMMM yyyy",
+                                                                       "date format of the page's header")));
     painter.setPen(Line(Qt::black, 1.2 * u));
     const double ruleY = layout.header.bottom() + 6 * u;
     painter.drawLine(QPointF(layout.header.left(), ruleY), QPointF(layout.header.right(), ruleY));
@@ -245,7 +256,7 @@ void PaintPrintout(QPainter &painter, const QRectF &page, const MotionRecord &m,
     for (std::size_t k = 0; k < layout.plots.size(); ++k) {
         const DiagramRule &rule = DiagramRules()[k];
         PaintDiagramBlock(painter, u, layout.titles[k], layout.plots[k], m.*rule.curve, m.*rule.scale,
-                          QString::fromUtf8(Titles[k]));
+                          QCoreApplication::translate("Layout", Titles[k]));
     }
     painter.restore();
 }
@@ -273,6 +284,6 @@ bool PrintToPdf(const QString &pdfPath, const MotionRecord &m, bool withAccelera
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setCreator(QStringLiteral("Lorvento"));
     const QString name = QFileInfo(fileName).fileName();
-    printer.setDocName(name.isEmpty() ? QStringLiteral("Unbenannt") : name);
+    printer.setDocName(name.isEmpty() ? Untitled() : name);
     return PrintMotion(printer, m, withAcceleration, fileName);
 }

@@ -7,6 +7,7 @@
 #include "diagrampainter.h"
 #include "overlays.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -254,15 +255,16 @@ QString PercentText(double percent)
 
 QString ResultText(const MatchScore &score, const QString &unit)
 {
-    return QStringLiteral("Abweichung ") + FormatValue(score.rms, 2, unit) + QStringLiteral(" · ")
-           + PercentText(score.percent);
+    return QCoreApplication::translate("Diagrams", "Abweichung %1 · %2")
+        .arg(FormatValue(score.rms, 2, unit), PercentText(score.percent));
 }
 
 QString ScoreText(const MatchScore &last, const std::optional<MatchScore> &best, const QString &unit)
 {
-    QString text = QStringLiteral("Abweichung ") + FormatValue(last.rms, 2, unit) + QStringLiteral(" · Übereinstimmung ")
-                   + PercentText(last.percent);
-    if (best)
-        text += QStringLiteral(" · Bestwert ") + PercentText(best->percent);
-    return text;
+    const QString deviation = FormatValue(last.rms, 2, unit);
+    if (!best)
+        return QCoreApplication::translate("Diagrams", "Abweichung %1 · Übereinstimmung %2")
+            .arg(deviation, PercentText(last.percent));
+    return QCoreApplication::translate("Diagrams", "Abweichung %1 · Übereinstimmung %2 · Bestwert %3")
+        .arg(deviation, PercentText(last.percent), PercentText(best->percent));
 }

@@ -4,8 +4,10 @@
 // antialiased lines and text.
 #include "overlays.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +70,8 @@ int CurveRowsIn(const Curve &curve, float scale, const QRect &box)
         const int row = ValueToRow(curve[x], scale);
         const int lo = std::max(std::min(last, row), box.top());
         const int hi = std::min(std::max(last, row), box.bottom());
-        n += std::max(hi - lo + 1, 0);
+        // In 64 bits: a curve far off the scale has rows near the ends of the int range.
+        n += int(std::max<long long>(static_cast<long long>(hi) - lo + 1, 0));
         last = row;
     }
     return n;
@@ -213,7 +216,11 @@ QString FormatValue(double value, int decimals, const QString &unit)
     decimals = std::clamp(decimals, 0, 6);
     const double size = std::fabs(value);
     QString digits = size >= 1e9 ? QString::number(size, 'e', decimals) : QString::number(size, 'f', decimals);
-    digits.replace(QLatin1Char('.'), QLatin1Char(','));
+    // A German interface writes a decimal comma, an English one (its default
+    // locale set at start-up) the locale's point.
+    const QLocale locale;
+    digits.replace(QLatin1Char('.'),
+                   locale.language() == QLocale::English ? locale.decimalPoint() : QStringLiteral(","));
     // The sign only where a digit other than 0 is left after rounding.
     const bool showsNonZero = std::any_of(digits.cbegin(), digits.cend(), [](QChar c) {
         return c >= QLatin1Char('1') && c <= QLatin1Char('9');
@@ -287,7 +294,8 @@ QRect PaintTangent(QImage &sDiagram, const MotionRecord &m, int t)
             painter.drawEllipse(touch, 3.0, 3.0);
         }
     }
-    const QString text = QStringLiteral("Steigung: ") + FormatValue(PositionSlope(m, t), 2, QStringLiteral("m/s"));
+    const QString text = QCoreApplication::translate("Diagrams", "Steigung: %1")
+                             .arg(FormatValue(PositionSlope(m, t), 2, QStringLiteral("m/s")));
     return PlaceAndDrawLabel(sDiagram, {{{text, TangentColour}}}, m.sCurve, m.sScale, int(seg.fromSample) - 2,
                              int(seg.toSample) + 2);
 }

@@ -4,6 +4,7 @@
 
 #include "tabletext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,17 +26,26 @@ TableResult Refuse(const QString &cause)
     return result;
 }
 
-QString GermanNumber(double value)
+// The file readers' texts share one context in the translations.
+struct FileTexts {
+    Q_DECLARE_TR_FUNCTIONS(FileTexts)
+};
+
+// Numbers in messages as the interface writes them: German, unless the
+// program was started in English (its default locale then is an English one).
+QLocale MessageLocale()
 {
-    QLocale german(QLocale::German);
-    german.setNumberOptions(QLocale::OmitGroupSeparator);
-    return german.toString(value, 'g', 10);
+    return QLocale().language() == QLocale::English ? QLocale() : QLocale(QLocale::German);
 }
 
-QString GermanCount(qint64 count)
+QString MessageNumber(double value)
 {
-    return QLocale(QLocale::German).toString(count);
+    QLocale locale = MessageLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 10);
 }
+
+QString MessageCount(qint64 count) { return MessageLocale().toString(count); }
 
 // The lower-case words of a column name: "Data Set 1:Time" gives data, set,
 // 1, time.
@@ -198,10 +208,10 @@ bool HoldsValue(const MeasuredColumn &column)
 QString CellFailure(NumberKind kind, qint64 line, std::string_view cell)
 {
     if (kind == NumberKind::OutOfRange)
-        return QStringLiteral("In Zeile %1 steht „%2“, diese Zahl liegt außerhalb des Zahlenbereichs.")
+        return FileTexts::tr("In Zeile %1 steht „%2“, diese Zahl liegt außerhalb des Zahlenbereichs.")
             .arg(line)
             .arg(CellForMessage(cell));
-    return QStringLiteral("In Zeile %1 steht „%2“, das ist keine Zahl.").arg(line).arg(CellForMessage(cell));
+    return FileTexts::tr("In Zeile %1 steht „%2“, das ist keine Zahl.").arg(line).arg(CellForMessage(cell));
 }
 
 } // namespace
@@ -211,9 +221,9 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
     QByteArray storage;
     const std::string_view text = TextOf(bytes, storage);
     if (text.find_first_not_of(" \t\v\f\r\n") == std::string_view::npos)
-        return Refuse(QStringLiteral("Die Datei ist leer."));
+        return Refuse(FileTexts::tr("Die Datei ist leer."));
     if (LooksBinary(text))
-        return Refuse(QStringLiteral("Das ist keine Textdatei: Sie enthält Binärdaten wie Null-Bytes."));
+        return Refuse(FileTexts::tr("Das ist keine Textdatei: Sie enthält Binärdaten wie Null-Bytes."));
 
     Lines lines(text);
     std::string_view line;
@@ -223,7 +233,7 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
     const bool decimalComma = separator != ',';
     std::vector<std::string_view> cells;
     if (SplitCells(line, separator, cells, MaxTableColumns).data() != nullptr)
-        return Refuse(QStringLiteral("Die Tabelle hat mehr als %1 Spalten.").arg(MaxTableColumns));
+        return Refuse(FileTexts::tr("Die Tabelle hat mehr als %1 Spalten.").arg(MaxTableColumns));
     const std::size_t columnCount = cells.size();
 
     bool hasHeader = false;
@@ -242,7 +252,7 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
             column.name = parts.name;
             column.unit = parts.unit;
         } else {
-            column.header = column.name = QStringLiteral("Spalte %1").arg(c + 1);
+            column.header = column.name = FileTexts::tr("Spalte %1").arg(c + 1);
         }
         if (timeIndex == columnCount && hasHeader && IsTimeName(column.name))
             timeIndex = c;
@@ -280,9 +290,9 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
         if (!anyNumber)
             continue; // a line of text: a second header line, a comment
         if (rest.data() != nullptr && !OnlyEmptyCells(rest, separator))
-            return Refuse(QStringLiteral("Zeile %1 hat mehr Spalten als %2 (%3).")
+            return Refuse(FileTexts::tr("Zeile %1 hat mehr Spalten als %2 (%3).")
                               .arg(lines.Number())
-                              .arg(hasHeader ? QStringLiteral("die Kopfzeile") : QStringLiteral("die erste Zeile"))
+                              .arg(hasHeader ? FileTexts::tr("die Kopfzeile") : FileTexts::tr("die erste Zeile"))
                               .arg(columnCount));
         if (bad < columnCount)
             return Refuse(CellFailure(kinds[bad], lines.Number(), cells[bad]));
@@ -292,12 +302,14 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
         if (!std::isfinite(t))
             return Refuse(CellFailure(NumberKind::OutOfRange, lines.Number(), cells[timeIndex]));
         if (!time.empty() && !(t > time.back()))
-            return Refuse(QStringLiteral("Die Zeit muss von Zeile zu Zeile zunehmen, in Zeile %1 folgt aber %2 s auf %3 s.")
+            return Refuse(FileTexts::tr("Die Zeit muss von Zeile zu Zeile zunehmen, in Zeile %1 folgt aber "
+                                        "%2 s auf %3 s.")
                               .arg(lines.Number())
-                              .arg(GermanNumber(t), GermanNumber(time.back())));
+                              .arg(MessageNumber(t), MessageNumber(time.back())));
         if (qint64(time.size()) == rowLimit)
-            return Refuse(QStringLiteral("Die Tabelle hat mehr als %1 Zeilen mit Messwerten, so viele werden nicht gelesen.")
-                              .arg(GermanCount(rowLimit)));
+            return Refuse(FileTexts::tr("Die Tabelle hat mehr als %1 Zeilen mit Messwerten, so viele werden "
+                                        "nicht gelesen.")
+                              .arg(MessageCount(rowLimit)));
         for (std::size_t c = 0; c < columnCount; ++c) {
             const bool has = kinds[c] == NumberKind::Number;
             all[c].values.push_back(c == timeIndex ? t : has ? rowValues[c] : std::nan(""));
@@ -305,13 +317,13 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
     }
 
     if (time.size() < 2)
-        return Refuse(QStringLiteral("Die Tabelle hat %1 mit einer Zeit, nötig sind mindestens zwei.")
-                          .arg(time.empty() ? QStringLiteral("keine Zeile") : QStringLiteral("nur eine Zeile")));
+        return Refuse(FileTexts::tr("Die Tabelle hat %1 mit einer Zeit, nötig sind mindestens zwei.")
+                          .arg(time.empty() ? FileTexts::tr("keine Zeile") : FileTexts::tr("nur eine Zeile")));
     bool anyData = false;
     for (std::size_t c = 0; c < columnCount; ++c)
         anyData = anyData || (c != timeIndex && HoldsValue(all[c]));
     if (!anyData)
-        return Refuse(QStringLiteral("Die Tabelle hat neben der Zeit keine Spalte mit Messwerten."));
+        return Refuse(FileTexts::tr("Die Tabelle hat neben der Zeit keine Spalte mit Messwerten."));
 
     TableResult result;
     result.ok = true;
@@ -428,7 +440,8 @@ namespace {
 LoadedTable FileFailure(const QString &path, const QString &cause)
 {
     LoadedTable loaded;
-    loaded.message = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(QDir::toNativeSeparators(path), cause);
+    loaded.message =
+        FileTexts::tr("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(QDir::toNativeSeparators(path), cause);
     return loaded;
 }
 
@@ -436,8 +449,8 @@ LoadedTable FileFailure(const QString &path, const QString &cause)
 // read as exactly 50 MB.
 QString TooLarge(qint64 size)
 {
-    return QStringLiteral("Sie ist %1 MB groß, gelesen werden Dateien bis %2 MB.")
-        .arg(QLocale(QLocale::German).toString(std::ceil(double(size) / 1e5) / 10.0, 'f', 1))
+    return FileTexts::tr("Sie ist %1 MB groß, gelesen werden Dateien bis %2 MB.")
+        .arg(MessageLocale().toString(std::ceil(double(size) / 1e5) / 10.0, 'f', 1))
         .arg(MaxTableFileSize / 1000000);
 }
 
@@ -449,21 +462,21 @@ LoadedTable LoadTableFile(const QString &path)
     if (!info.exists()) {
         const QFileInfo folder(info.absolutePath());
         if (folder.isDir() && !folder.isExecutable())
-            return FileFailure(path, QStringLiteral("Es fehlt die Berechtigung, ihren Ordner zu öffnen."));
-        return FileFailure(path, QStringLiteral("Sie existiert nicht."));
+            return FileFailure(path, FileTexts::tr("Es fehlt die Berechtigung, ihren Ordner zu öffnen."));
+        return FileFailure(path, FileTexts::tr("Sie existiert nicht."));
     }
     if (info.isDir())
-        return FileFailure(path, QStringLiteral("Das ist ein Ordner, keine Datei."));
+        return FileFailure(path, FileTexts::tr("Das ist ein Ordner, keine Datei."));
     if (info.size() > MaxTableFileSize)
         return FileFailure(path, TooLarge(info.size()));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (!QFileInfo::exists(path))
-            return FileFailure(path, QStringLiteral("Sie existiert nicht."));
+            return FileFailure(path, FileTexts::tr("Sie existiert nicht."));
         if (!QFileInfo(path).isReadable())
-            return FileFailure(path, QStringLiteral("Es fehlt die Berechtigung, sie zu lesen."));
-        return FileFailure(path, QStringLiteral("Sie lässt sich nicht öffnen (%1).").arg(file.errorString()));
+            return FileFailure(path, FileTexts::tr("Es fehlt die Berechtigung, sie zu lesen."));
+        return FileFailure(path, FileTexts::tr("Sie lässt sich nicht öffnen (%1).").arg(file.errorString()));
     }
 
     // Read in pieces up to one byte past the limit: a file that grows while it
@@ -474,13 +487,15 @@ LoadedTable LoadTableFile(const QString &path)
     for (;;) {
         const qint64 want = std::min(piece, MaxTableFileSize + 1 - qint64(data.size()));
         if (want <= 0)
-            return FileFailure(path, QStringLiteral("Sie ist größer als %1 MB, so große Dateien werden nicht gelesen.")
+            return FileFailure(path, FileTexts::tr("Sie ist größer als %1 MB, so große Dateien werden nicht "
+                                                   "gelesen.")
                                          .arg(MaxTableFileSize / 1000000));
         const qsizetype have = data.size();
         data.resize(have + qsizetype(want));
         const qint64 got = file.read(data.data() + have, want);
         if (got < 0)
-            return FileFailure(path, QStringLiteral("Beim Lesen ist ein Fehler aufgetreten (%1).").arg(file.errorString()));
+            return FileFailure(path,
+                               FileTexts::tr("Beim Lesen ist ein Fehler aufgetreten (%1).").arg(file.errorString()));
         data.resize(have + qsizetype(got));
         if (got == 0)
             break;
@@ -490,7 +505,7 @@ LoadedTable LoadTableFile(const QString &path)
     loaded.bytes = data;
     TableResult parsed = ReadMeasuredTable(data);
     if (!parsed.ok) {
-        loaded.message = QStringLiteral("Die Datei „%1“ konnte nicht als Messreihe gelesen werden: %2")
+        loaded.message = FileTexts::tr("Die Datei „%1“ konnte nicht als Messreihe gelesen werden: %2")
                              .arg(QDir::toNativeSeparators(path), parsed.message);
         return loaded;
     }

@@ -5,6 +5,8 @@
 
 #include "tabletext.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <vector>
 
@@ -14,6 +16,11 @@ namespace {
 
 constexpr int MotionColumns = 4;
 const std::array<const char *, MotionColumns> ColumnNames = {"t", "s", "v", "a"};
+
+// The file readers' texts share one context in the translations.
+struct FileTexts {
+    Q_DECLARE_TR_FUNCTIONS(FileTexts)
+};
 
 MotionFileResult Failure(const QString &cause)
 {
@@ -40,13 +47,13 @@ QString CellFailure(NumberKind kind, qint64 line, int column, std::string_view c
 {
     switch (kind) {
     case NumberKind::Empty:
-        return QStringLiteral("In Zeile %1 fehlt der Wert für %2.").arg(line).arg(QLatin1String(ColumnNames[column]));
+        return FileTexts::tr("In Zeile %1 fehlt der Wert für %2.").arg(line).arg(QLatin1String(ColumnNames[column]));
     case NumberKind::OutOfRange:
-        return QStringLiteral("In Zeile %1 steht „%2“, diese Zahl liegt außerhalb des Zahlenbereichs.")
+        return FileTexts::tr("In Zeile %1 steht „%2“, diese Zahl liegt außerhalb des Zahlenbereichs.")
             .arg(line)
             .arg(CellForMessage(cell));
     default:
-        return QStringLiteral("In Zeile %1 steht „%2“, das ist keine Zahl.").arg(line).arg(CellForMessage(cell));
+        return FileTexts::tr("In Zeile %1 steht „%2“, das ist keine Zahl.").arg(line).arg(CellForMessage(cell));
     }
 }
 
@@ -96,7 +103,7 @@ MotionFileResult ReadMotionCsv(const QByteArray &bytes)
     for (Lines counter = lines; counter.Next(line);)
         rows += IsBlank(line) ? 0 : 1;
     if (rows != SampleCount)
-        return Failure(QStringLiteral("Eine gespeicherte Bewegung braucht %1 Zeilen, die Datei hat %2.")
+        return Failure(FileTexts::tr("Eine gespeicherte Bewegung braucht %1 Zeilen, die Datei hat %2.")
                            .arg(SampleCount)
                            .arg(rows));
 
@@ -110,13 +117,13 @@ MotionFileResult ReadMotionCsv(const QByteArray &bytes)
             continue;
         const std::string_view rest = SplitCells(line, separator, cells, MotionColumns);
         if (rest.data() != nullptr && !OnlyEmptyCells(rest, separator))
-            return Failure(QStringLiteral("Zeile %1 hat mehr als vier Werte, erwartet sind t, s, v und a.")
+            return Failure(FileTexts::tr("Zeile %1 hat mehr als vier Werte, erwartet sind t, s, v und a.")
                                .arg(lines.Number()));
         if (cells.size() < MotionColumns)
-            return Failure(QStringLiteral("Zeile %1 hat nur %2 %3, erwartet sind t, s, v und a.")
+            return Failure(FileTexts::tr("Zeile %1 hat nur %2 %3, erwartet sind t, s, v und a.")
                                .arg(lines.Number())
                                .arg(cells.size())
-                               .arg(cells.size() == 1 ? QStringLiteral("Wert") : QStringLiteral("Werte")));
+                               .arg(cells.size() == 1 ? FileTexts::tr("Wert") : FileTexts::tr("Werte")));
         double time = 0.0;
         bool usedComma = false;
         const NumberKind timeKind = ReadDouble(cells[0], decimalComma, time, usedComma);

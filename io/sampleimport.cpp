@@ -4,15 +4,21 @@
 #include "sampleimport.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
+// The file readers' texts share one context in the translations.
+struct FileTexts {
+    Q_DECLARE_TR_FUNCTIONS(FileTexts)
+};
+
 ImportResult Failure(const QString &path, const QString &cause)
 {
-    return {false, QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
+    return {false, FileTexts::tr("Die Datei „%1“ konnte nicht gelesen werden: %2")
                        .arg(QDir::toNativeSeparators(path), cause)};
 }
 
@@ -25,19 +31,19 @@ ImportResult ImportSamples(const QString &path, Curve &sCurve, Curve &vCurve)
         // A file in a folder that may not be searched looks absent as well.
         const QFileInfo folder(info.absolutePath());
         if (folder.isDir() && !folder.isExecutable())
-            return Failure(path, QStringLiteral("Es fehlt die Berechtigung, ihren Ordner zu öffnen."));
-        return Failure(path, QStringLiteral("Sie existiert nicht."));
+            return Failure(path, FileTexts::tr("Es fehlt die Berechtigung, ihren Ordner zu öffnen."));
+        return Failure(path, FileTexts::tr("Sie existiert nicht."));
     }
     if (info.isDir())
-        return Failure(path, QStringLiteral("Das ist ein Ordner, keine Datei."));
+        return Failure(path, FileTexts::tr("Das ist ein Ordner, keine Datei."));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (!QFileInfo::exists(path))
-            return Failure(path, QStringLiteral("Sie existiert nicht."));
+            return Failure(path, FileTexts::tr("Sie existiert nicht."));
         if (!QFileInfo(path).isReadable())
-            return Failure(path, QStringLiteral("Es fehlt die Berechtigung, sie zu lesen."));
-        return Failure(path, QStringLiteral("Sie lässt sich nicht öffnen (%1).").arg(file.errorString()));
+            return Failure(path, FileTexts::tr("Es fehlt die Berechtigung, sie zu lesen."));
+        return Failure(path, FileTexts::tr("Sie lässt sich nicht öffnen (%1).").arg(file.errorString()));
     }
 
     // A regular file delivers everything up to its end in one read; the loop
@@ -47,15 +53,15 @@ ImportResult ImportSamples(const QString &path, Curve &sCurve, Curve &vCurve)
     while (have < data.size()) {
         const qint64 got = file.read(data.data() + have, data.size() - have);
         if (got < 0)
-            return Failure(path, QStringLiteral("Beim Lesen ist ein Fehler aufgetreten (%1).").arg(file.errorString()));
+            return Failure(path, FileTexts::tr("Beim Lesen ist ein Fehler aufgetreten (%1).").arg(file.errorString()));
         if (got == 0)
             break;
         have += got;
     }
     if (have < data.size())
-        return Failure(path, QStringLiteral("Sie ist nur %1 %2 lang, nötig sind mindestens %3 Bytes.")
+        return Failure(path, FileTexts::tr("Sie ist nur %1 %2 lang, nötig sind mindestens %3 Bytes.")
                                  .arg(have)
-                                 .arg(have == 1 ? QStringLiteral("Byte") : QStringLiteral("Bytes"))
+                                 .arg(have == 1 ? FileTexts::tr("Byte") : FileTexts::tr("Bytes"))
                                  .arg(SampleFileMinSize));
 
     Curve s;

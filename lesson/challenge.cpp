@@ -3,10 +3,17 @@
 
 #include "lesson.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstddef>
 
 namespace {
+
+// The names of the undo steps, as the Edit menu shows them.
+struct UndoSteps {
+    Q_DECLARE_TR_FUNCTIONS(UndoSteps)
+};
 
 QByteArray Bytes(const void *data, std::size_t size)
 {
@@ -52,7 +59,7 @@ void Challenge::begin(const QByteArray &key, DiagramId which)
 
 void Challenge::clearMotion(Lesson &lesson)
 {
-    lesson.openCurves(Curves{}, QStringLiteral("Fahraufgabe"));
+    lesson.openCurves(Curves{}, UndoSteps::tr("Fahraufgabe"));
 }
 
 std::optional<ChallengeScore> Challenge::scoreAttempt(const MotionRecord &attempt)
@@ -92,8 +99,8 @@ QString Challenge::title() const
     if (!m_active)
         return QString();
     if (m_seed)
-        return QStringLiteral("Aufgabe %1").arg(*m_seed);
-    return QStringLiteral("Aufgabe: vorgegebene Bewegung");
+        return QCoreApplication::translate("Challenge", "Aufgabe %1").arg(*m_seed);
+    return QCoreApplication::translate("Challenge", "Aufgabe: vorgegebene Bewegung");
 }
 
 QString Challenge::unit() const { return QString::fromUtf8(Units[m_diagram]); }

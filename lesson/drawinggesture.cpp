@@ -5,13 +5,20 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int DiagramRows = 150;
-}
+
+// The names of the undo steps, as the Edit menu shows them.
+struct UndoSteps {
+    Q_DECLARE_TR_FUNCTIONS(UndoSteps)
+};
+} // namespace
 
 QString DrawingStepText(DiagramId id, bool lineMode)
 {
-    return (lineMode ? QStringLiteral("Linie in %1") : QStringLiteral("Zeichnen in %1"))
+    return (lineMode ? UndoSteps::tr("Linie in %1") : UndoSteps::tr("Zeichnen in %1"))
         .arg(QLatin1String(RuleOf(id).letter));
 }
 

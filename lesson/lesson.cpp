@@ -4,6 +4,17 @@
 #include "diagramstroke.h"
 #include "recordsample.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The names of the undo steps, as the Edit menu shows them.
+struct UndoSteps {
+    Q_DECLARE_TR_FUNCTIONS(UndoSteps)
+};
+
+} // namespace
+
 Lesson::Lesson(RunClock &clock)
     : m_run(clock),
       m_gestures{DrawingGesture(DiagramS, m_document), DrawingGesture(DiagramV, m_document),
@@ -39,7 +50,7 @@ void Lesson::play()
 
 void Lesson::record()
 {
-    m_document.beginStep(QStringLiteral("Aufnahme"), RecordingMergeKey(++m_recordings));
+    m_document.beginStep(UndoSteps::tr("Aufnahme"), RecordingMergeKey(++m_recordings));
     m_recordingStep = true;
     m_run.record();
 }
@@ -171,7 +182,7 @@ void Lesson::shiftStartValue(DiagramId id, int pos, bool followsLastChange)
             if (r.deriveAfterShift)
                 r.deriveAfterShift(m);
         },
-        QStringLiteral("Startwert %1").arg(QLatin1String(r.letter)),
+        UndoSteps::tr("Startwert %1").arg(QLatin1String(r.letter)),
         followsLastChange ? AmendsLastStep : StartValueMergeKey(id));
     if (r.shiftMovesCar)
         m_document.setLiveValues(motion().sCurve[0], 0, 0);
@@ -186,13 +197,13 @@ void Lesson::setCoarseScale(bool coarse)
 void Lesson::smoothVelocity()
 {
     m_document.edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &w) { SmoothVelocityCurve(m, w); },
-                    QStringLiteral("Kurven glätten"));
+                    UndoSteps::tr("Kurven glätten"));
 }
 
 void Lesson::smoothPosition()
 {
     m_document.edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &w) { SmoothPositionCurve(m, w); },
-                    QStringLiteral("s glätten"));
+                    UndoSteps::tr("s glätten"));
 }
 
 void Lesson::reset()
@@ -206,7 +217,7 @@ void Lesson::reset()
             m.vCurve.fill(0.0f);
             m.aCurve.fill(0.0f);
         },
-        QStringLiteral("Reset"));
+        UndoSteps::tr("Reset"));
 }
 
 void Lesson::importSamples(const Curve &s, const Curve &v)
@@ -217,7 +228,7 @@ void Lesson::importSamples(const Curve &s, const Curve &v)
             m.sCurve = s;
             m.vCurve = v;
         },
-        QStringLiteral("Laden"));
+        UndoSteps::tr("Laden"));
 }
 
 bool Lesson::pressCar(int x, int carWidth)
@@ -257,7 +268,7 @@ void Lesson::releaseGauge(DiagramId id)
         return;
     const int from = m_gestureStart, to = m_run.index();
     m_document.edit(DiagramSet(), [&](MotionRecord &m, SmoothScratch &w) { SmoothVelocityRange(m, w, from, to); },
-                    QStringLiteral("Aufnahme"), RecordingMergeKey(m_recordings));
+                    UndoSteps::tr("Aufnahme"), RecordingMergeKey(m_recordings));
 }
 
 void Lesson::openCurves(const Curves &curves, const QString &text)
@@ -288,7 +299,7 @@ void Lesson::importCurve(DiagramId id, const Curve &curve)
             m.*r.curve = curve;
             r.derive(m);
         },
-        QStringLiteral("Messdaten importieren"));
+        UndoSteps::tr("Messdaten importieren"));
     m_document.setLiveValues(motion().sCurve[0], 0, 0);
 }
 

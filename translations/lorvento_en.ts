@@ -1,0 +1,986 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de_DE">
+<context>
+    <name>Challenge</name>
+    <message>
+        <source>Aufgabe %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>Aufgabe: vorgegebene Bewegung</source>
+        <translation>Task: given motion</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeDialog</name>
+    <message>
+        <source>Fahraufgabe</source>
+        <translation>Driving task</translation>
+    </message>
+    <message>
+        <source>Neue Aufgabe</source>
+        <translation>New task</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v</source>
+        <translation>Velocity v</translation>
+    </message>
+    <message>
+        <source>Ort s</source>
+        <translation>Position s</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit:</source>
+        <translation>Difficulty:</translation>
+    </message>
+    <message>
+        <source>Aufgabennummer:</source>
+        <translation>Task number:</translation>
+    </message>
+    <message>
+        <source>Die jetzige Bewegung als Aufgabe</source>
+        <translation>The current motion as the task</translation>
+    </message>
+    <message>
+        <source>Dann „aufnehmen“: das Auto ziehen oder einen Balken rechts halten.</source>
+        <translation>Then “Record”: drag the car or hold a bar on the right.</translation>
+    </message>
+    <message>
+        <source>Aufgabe stellen</source>
+        <translation>Set task</translation>
+    </message>
+</context>
+<context>
+    <name>Diagrams</name>
+    <message>
+        <source>Abweichung %1 · %2</source>
+        <translation>Deviation %1 · %2</translation>
+    </message>
+    <message>
+        <source>Abweichung %1 · Übereinstimmung %2</source>
+        <translation>Deviation %1 · Match %2</translation>
+    </message>
+    <message>
+        <source>Abweichung %1 · Übereinstimmung %2 · Bestwert %3</source>
+        <translation>Deviation %1 · Match %2 · Best %3</translation>
+    </message>
+    <message>
+        <source>Steigung: %1</source>
+        <translation>Slope: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseDialogs</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FileTexts</name>
+    <message>
+        <source>In Zeile %1 steht „%2“, diese Zahl liegt außerhalb des Zahlenbereichs.</source>
+        <translation>Line %1 holds “%2”, a number out of range.</translation>
+    </message>
+    <message>
+        <source>In Zeile %1 steht „%2“, das ist keine Zahl.</source>
+        <translation>Line %1 holds “%2”, which is not a number.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Das ist keine Textdatei: Sie enthält Binärdaten wie Null-Bytes.</source>
+        <translation>This is not a text file: it contains binary data such as null bytes.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle hat mehr als %1 Spalten.</source>
+        <translation>The table has more than %1 columns.</translation>
+    </message>
+    <message>
+        <source>Spalte %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1 hat mehr Spalten als %2 (%3).</source>
+        <translation>Line %1 has more columns than %2 (%3).</translation>
+    </message>
+    <message>
+        <source>die Kopfzeile</source>
+        <translation>the header line</translation>
+    </message>
+    <message>
+        <source>die erste Zeile</source>
+        <translation>the first line</translation>
+    </message>
+    <message>
+        <source>Die Zeit muss von Zeile zu Zeile zunehmen, in Zeile %1 folgt aber %2 s auf %3 s.</source>
+        <translation>The time must increase from line to line, but in line %1, %2 s follows %3 s.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle hat mehr als %1 Zeilen mit Messwerten, so viele werden nicht gelesen.</source>
+        <translation>The table has more than %1 lines of measured values; that many are not read.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle hat %1 mit einer Zeit, nötig sind mindestens zwei.</source>
+        <translation>The table has %1 with a time; at least two are needed.</translation>
+    </message>
+    <message>
+        <source>keine Zeile</source>
+        <translation>no line</translation>
+    </message>
+    <message>
+        <source>nur eine Zeile</source>
+        <translation>only one line</translation>
+    </message>
+    <message>
+        <source>Die Tabelle hat neben der Zeit keine Spalte mit Messwerten.</source>
+        <translation>Besides the time, the table has no column of measured values.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gelesen werden: %2</source>
+        <translation>The file “%1” could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Sie ist %1 MB groß, gelesen werden Dateien bis %2 MB.</source>
+        <translation>It is %1 MB in size; files up to %2 MB are read.</translation>
+    </message>
+    <message>
+        <source>Es fehlt die Berechtigung, ihren Ordner zu öffnen.</source>
+        <translation>There is no permission to open its folder.</translation>
+    </message>
+    <message>
+        <source>Sie existiert nicht.</source>
+        <translation>It does not exist.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Es fehlt die Berechtigung, sie zu lesen.</source>
+        <translation>There is no permission to read it.</translation>
+    </message>
+    <message>
+        <source>Sie lässt sich nicht öffnen (%1).</source>
+        <translation>It cannot be opened (%1).</translation>
+    </message>
+    <message>
+        <source>Sie ist größer als %1 MB, so große Dateien werden nicht gelesen.</source>
+        <translation>It is larger than %1 MB; files that large are not read.</translation>
+    </message>
+    <message>
+        <source>Beim Lesen ist ein Fehler aufgetreten (%1).</source>
+        <translation>An error occurred while reading (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht als Messreihe gelesen werden: %2</source>
+        <translation>The file “%1” could not be read as a series of measurements: %2</translation>
+    </message>
+    <message>
+        <source>In Zeile %1 fehlt der Wert für %2.</source>
+        <translation>Line %1 lacks the value for %2.</translation>
+    </message>
+    <message>
+        <source>Eine gespeicherte Bewegung braucht %1 Zeilen, die Datei hat %2.</source>
+        <translation>A saved motion needs %1 lines; the file has %2.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 hat mehr als vier Werte, erwartet sind t, s, v und a.</source>
+        <translation>Line %1 has more than four values; t, s, v and a are expected.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 hat nur %2 %3, erwartet sind t, s, v und a.</source>
+        <translation>Line %1 has only %2 %3; t, s, v and a are expected.</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>values</translation>
+    </message>
+    <message>
+        <source>Sie ist nur %1 %2 lang, nötig sind mindestens %3 Bytes.</source>
+        <translation>It is only %1 %2 long; at least %3 bytes are needed.</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>bytes</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>Linke Maustaste: freihand zeichnen · rechte Maustaste: gerade Linie · Strg: waagrecht</source>
+        <translation>Left button: draw freehand · right button: straight line · Ctrl: horizontal</translation>
+    </message>
+    <message>
+        <source>Ort s über der Zeit: hier zeichnen</source>
+        <translation>Position s over time: draw here</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v über der Zeit: hier zeichnen</source>
+        <translation>Velocity v over time: draw here</translation>
+    </message>
+    <message>
+        <source>Beschleunigung a über der Zeit: hier zeichnen</source>
+        <translation>Acceleration a over time: draw here</translation>
+    </message>
+    <message>
+        <source>Startwert von s</source>
+        <translation>Start value of s</translation>
+    </message>
+    <message>
+        <source>Verschiebt die ganze Ortskurve (Pfeiltasten oder Mausrad).</source>
+        <translation>Shifts the whole position curve (arrow keys or mouse wheel).</translation>
+    </message>
+    <message>
+        <source>Startwert von v</source>
+        <translation>Start value of v</translation>
+    </message>
+    <message>
+        <source>Verschiebt die ganze Geschwindigkeitskurve (Pfeiltasten oder Mausrad).</source>
+        <translation>Shifts the whole velocity curve (arrow keys or mouse wheel).</translation>
+    </message>
+    <message>
+        <source>Startwert von a</source>
+        <translation>Start value of a</translation>
+    </message>
+    <message>
+        <source>Verschiebt die ganze Beschleunigungskurve (Pfeiltasten oder Mausrad).</source>
+        <translation>Shifts the whole acceleration curve (arrow keys or mouse wheel).</translation>
+    </message>
+    <message>
+        <source>Ort s live vorgeben</source>
+        <translation>Set position s live</translation>
+    </message>
+    <message>
+        <source>Gedrückt halten und ziehen: nimmt den Ort s in Echtzeit auf.</source>
+        <translation>Hold and drag: records position s in real time.</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v live vorgeben</source>
+        <translation>Set velocity v live</translation>
+    </message>
+    <message>
+        <source>Gedrückt halten und ziehen: nimmt die Geschwindigkeit v in Echtzeit auf.</source>
+        <translation>Hold and drag: records velocity v in real time.</translation>
+    </message>
+    <message>
+        <source>Beschleunigung a live vorgeben</source>
+        <translation>Set acceleration a live</translation>
+    </message>
+    <message>
+        <source>Gedrückt halten und ziehen: nimmt die Beschleunigung a in Echtzeit auf.</source>
+        <translation>Hold and drag: records acceleration a in real time.</translation>
+    </message>
+    <message>
+        <source>Bewegung abspielen (Leertaste)</source>
+        <translation>Play the motion (Space)</translation>
+    </message>
+    <message>
+        <source>Das Auto fährt die gezeichnete Bewegung ab.</source>
+        <translation>The car drives the motion you drew.</translation>
+    </message>
+    <message>
+        <source>Bewegung aufnehmen</source>
+        <translation>Record a motion</translation>
+    </message>
+    <message>
+        <source>Zehn Sekunden Aufnahme: das Auto ziehen oder einen Balken rechts halten.</source>
+        <translation>Ten seconds of recording: drag the car or hold a bar on the right.</translation>
+    </message>
+    <message>
+        <source>Alles auf null</source>
+        <translation>Everything to zero</translation>
+    </message>
+    <message>
+        <source>Setzt alle drei Kurven auf null und das Auto an den Start.</source>
+        <translation>Sets all three curves to zero and the car back to the start.</translation>
+    </message>
+    <message>
+        <source>Kurven glätten</source>
+        <translation>Smooth curves</translation>
+    </message>
+    <message>
+        <source>Glättet die Geschwindigkeit; Ort und Beschleunigung folgen.</source>
+        <translation>Smooths the velocity; position and acceleration follow.</translation>
+    </message>
+    <message>
+        <source>Beschleunigung zeigen</source>
+        <translation>Show acceleration</translation>
+    </message>
+    <message>
+        <source>Zeigt das Beschleunigungsdiagramm und den Beschleunigungsmesser.</source>
+        <translation>Shows the acceleration diagram and the accelerometer.</translation>
+    </message>
+    <message>
+        <source>Gröbere Skala</source>
+        <translation>Coarser scale</translation>
+    </message>
+    <message>
+        <source>v bis ±25 m/s, a bis ±50 m/s² statt ±10.</source>
+        <translation>v up to ±25 m/s, a up to ±50 m/s² instead of ±10.</translation>
+    </message>
+    <message>
+        <source>Tacho: Geschwindigkeit v in m/s</source>
+        <translation>Speedometer: velocity v in m/s</translation>
+    </message>
+    <message>
+        <source>Zeigt die Geschwindigkeit des Autos.</source>
+        <translation>Shows the car&apos;s velocity.</translation>
+    </message>
+    <message>
+        <source>Beschleunigung a in m/s²</source>
+        <translation>Acceleration a in m/s²</translation>
+    </message>
+    <message>
+        <source>Der Duftbaum pendelt mit der Beschleunigung.</source>
+        <translation>The air freshener swings with the acceleration.</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Ziehen: zu einem Zeitpunkt springen (wenn keine Fahrt läuft).</source>
+        <translation>Drag: jump to a moment (while no run is going).</translation>
+    </message>
+    <message>
+        <source>Auto mit der linken Maustaste ziehen: nimmt den Ort s in Echtzeit auf.</source>
+        <translation>Drag the car with the left button: records position s in real time.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>%1 (unverändert)</source>
+        <translation>%1 (unchanged)</translation>
+    </message>
+    <message>
+        <source>Messwerte importieren</source>
+        <translation>Import measured values</translation>
+    </message>
+    <message>
+        <source>Ort s</source>
+        <translation>Position s</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v</source>
+        <translation>Velocity v</translation>
+    </message>
+    <message>
+        <source>Beschleunigung a</source>
+        <translation>Acceleration a</translation>
+    </message>
+    <message>
+        <source>%1 bis %2, %3 Zeilen</source>
+        <translation>%1 to %2, %3 rows</translation>
+    </message>
+    <message>
+        <source>Spalte und Größe bitte prüfen: die Überschrift wurde nicht erkannt.</source>
+        <translation>Please check column and quantity: the heading was not recognised.</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Datei:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Messwerte:</source>
+        <translation>Measured values:</translation>
+    </message>
+    <message>
+        <source>Spalte:</source>
+        <translation>Column:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Einheit:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Beginn bei:</source>
+        <translation>Start at:</translation>
+    </message>
+    <message>
+        <source>Die Spalte wird auf 10 s mit 750 Werten umgerechnet; danach gilt der letzte Wert.</source>
+        <translation>The column is resampled to 10 s with 750 values; after its end the last value holds.</translation>
+    </message>
+    <message>
+        <source>Die Spalte wird auf 10 s mit 750 Werten umgerechnet; Messwerte nach %1 bleiben weg.</source>
+        <translation>The column is resampled to 10 s with 750 values; measured values after %1 are left out.</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>Beschleunigung in m/s²</source>
+        <translation>Acceleration in m/s²</translation>
+    </message>
+    <message>
+        <source>Ort s in m</source>
+        <translation>Position s in m</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v in m/s</source>
+        <translation>Velocity v in m/s</translation>
+    </message>
+    <message>
+        <source>Maustasten vertauschen</source>
+        <translation>Swap mouse buttons</translation>
+    </message>
+    <message>
+        <source>laden</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>s glätten</source>
+        <translation>Smooth s</translation>
+    </message>
+    <message>
+        <source>v glätten</source>
+        <translation>Smooth v</translation>
+    </message>
+    <message>
+        <source>abfahren!</source>
+        <translation>Go!</translation>
+    </message>
+    <message>
+        <source>Kurven glätten</source>
+        <translation>Smooth curves</translation>
+    </message>
+    <message>
+        <source>kleiner skalieren</source>
+        <translation>Coarser scale</translation>
+    </message>
+    <message>
+        <source>Beschleunigung </source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>aufnehmen</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Sprache der Oberfläche: de oder en</source>
+        <translation>Interface language: de or en</translation>
+    </message>
+    <message>
+        <source>Lorvento: Ort, Geschwindigkeit und Beschleunigung eines Spielzeugautos zeichnen, abspielen und aufnehmen.</source>
+        <translation>Lorvento: draw, play and record the position, velocity and acceleration of a toy car.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Versionsnummer an.</source>
+        <translation>Shows the version number.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Eine gespeicherte Bewegung oder Messdaten (CSV), die geöffnet werden.</source>
+        <translation>A saved motion or measured data (CSV) to open.</translation>
+    </message>
+    <message>
+        <source>[DATEI]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“: de oder en.</source>
+        <translation>Unknown language “%1”: de or en.</translation>
+    </message>
+    <message>
+        <source>Es kann nur eine Datei geöffnet werden.</source>
+        <translation>Only one file can be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Linke Maustaste in einem Diagramm</source>
+        <translation>Left button in a diagram</translation>
+    </message>
+    <message>
+        <source>freihand zeichnen</source>
+        <translation>draw freehand</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste in einem Diagramm</source>
+        <translation>Right button in a diagram</translation>
+    </message>
+    <message>
+        <source>gerade Linie vom Druckpunkt bis zum Loslassen</source>
+        <translation>straight line from where you press to where you release</translation>
+    </message>
+    <message>
+        <source>Strg beim Zeichnen</source>
+        <translation>Ctrl while drawing</translation>
+    </message>
+    <message>
+        <source>waagrecht: die Höhe bleibt</source>
+        <translation>horizontal: the height stays</translation>
+    </message>
+    <message>
+        <source>Auto mit der linken Maustaste ziehen</source>
+        <translation>Drag the car with the left button</translation>
+    </message>
+    <message>
+        <source>Bewegung aufnehmen</source>
+        <translation>record a motion</translation>
+    </message>
+    <message>
+        <source>Balken rechts neben einem Diagramm drücken und halten</source>
+        <translation>Press and hold the bar right of a diagram</translation>
+    </message>
+    <message>
+        <source>Bewegung aufnehmen: Ort, Geschwindigkeit oder Beschleunigung</source>
+        <translation>record a motion: position, velocity or acceleration</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten, Bild↑, Bild↓ auf einem Startwert-Balken</source>
+        <translation>Arrow keys, Page Up, Page Down on a start-value bar</translation>
+    </message>
+    <message>
+        <source>die ganze Kurve verschieben</source>
+        <translation>shift the whole curve</translation>
+    </message>
+    <message>
+        <source>Tab, Umschalt+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>zum nächsten, vorigen Bedienelement</source>
+        <translation>to the next, previous control</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>den Knopf mit dem Fokus drücken</source>
+        <translation>press the button that has the focus</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen …</source>
+        <translation>&amp;Open …</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter …</source>
+        <translation>Save &amp;As …</translation>
+    </message>
+    <message>
+        <source>&amp;Messdaten importieren …</source>
+        <translation>&amp;Import Measured Data …</translation>
+    </message>
+    <message>
+        <source>&amp;Bild exportieren …</source>
+        <translation>&amp;Export Picture …</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Bild &amp;kopieren</source>
+        <translation>Copy &amp;Picture</translation>
+    </message>
+    <message>
+        <source>&amp;Daten kopieren</source>
+        <translation>Copy &amp;Data</translation>
+    </message>
+    <message>
+        <source>Abspielen / &amp;Pause</source>
+        <translation>Play / &amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Anhalten</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Einen Schritt &amp;zurück</source>
+        <translation>Step &amp;Back</translation>
+    </message>
+    <message>
+        <source>Einen Schritt &amp;vor</source>
+        <translation>Step &amp;Forward</translation>
+    </message>
+    <message>
+        <source>Zehn Schritte zurück</source>
+        <translation>Ten Steps Back</translation>
+    </message>
+    <message>
+        <source>Zehn Schritte vor</source>
+        <translation>Ten Steps Forward</translation>
+    </message>
+    <message>
+        <source>&amp;Werte anzeigen</source>
+        <translation>Show &amp;Values</translation>
+    </message>
+    <message>
+        <source>&amp;Tangente und Flächen</source>
+        <translation>&amp;Tangent and Areas</translation>
+    </message>
+    <message>
+        <source>&amp;Vorherige Bewegung zeigen</source>
+        <translation>Show P&amp;revious Motion</translation>
+    </message>
+    <message>
+        <source>&amp;Vorhersage …</source>
+        <translation>&amp;Prediction …</translation>
+    </message>
+    <message>
+        <source>&amp;Aufdecken</source>
+        <translation>&amp;Reveal</translation>
+    </message>
+    <message>
+        <source>Vorhersage &amp;beenden</source>
+        <translation>&amp;End Prediction</translation>
+    </message>
+    <message>
+        <source>&amp;Fahraufgabe …</source>
+        <translation>&amp;Driving Task …</translation>
+    </message>
+    <message>
+        <source>Fahraufgabe b&amp;eenden</source>
+        <translation>End Driving Tas&amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;Beschleunigung</source>
+        <translation>&amp;Acceleration</translation>
+    </message>
+    <message>
+        <source>&amp;kleiner skalieren</source>
+        <translation>&amp;Coarser Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Tastenkürzel</source>
+        <translation>&amp;Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>Ü&amp;ber Lorvento</source>
+        <translation>&amp;About Lorvento</translation>
+    </message>
+    <message>
+        <source>Maus und Tasten</source>
+        <translation>Mouse and keys</translation>
+    </message>
+    <message>
+        <source>Menüs</source>
+        <translation>Menus</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>Über Lorvento</source>
+        <translation>About Lorvento</translation>
+    </message>
+    <message>
+        <source>Ort, Geschwindigkeit und Beschleunigung eines Spielzeugautos: zeichnen, abspielen und aufnehmen.</source>
+        <translation>Position, velocity and acceleration of a toy car: draw them, play them and record them.</translation>
+    </message>
+    <message>
+        <source>&amp;Dicke Linien</source>
+        <translation>T&amp;hick Lines</translation>
+    </message>
+</context>
+<context>
+    <name>MotionFiles</name>
+    <message>
+        <source>Bewegungen und Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)</source>
+        <translation>Motions and measured data (*.csv *.txt *.tsv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Bewegung (*.csv)</source>
+        <translation>Motion (*.csv)</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>Die Bewegung wurde seit dem letzten Speichern geändert.</source>
+        <translation>The motion has changed since it was last saved.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Messdaten importieren</source>
+        <translation>Import measured data</translation>
+    </message>
+    <message>
+        <source>Während einer Vorhersage bleibt die Bewegung, wie sie ist: bitte erst die Vorhersage beenden.</source>
+        <translation>During a prediction the motion stays as it is: please end the prediction first.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geöffnet werden: %2</source>
+        <translation>The file “%1” could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
+        <translation>The file “%1” could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>Ganzes Fenster</source>
+        <translation>Whole window</translation>
+    </message>
+    <message>
+        <source>Ort s</source>
+        <translation>Position s</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v</source>
+        <translation>Velocity v</translation>
+    </message>
+    <message>
+        <source>Beschleunigung a</source>
+        <translation>Acceleration a</translation>
+    </message>
+    <message>
+        <source>Bild exportieren</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>Was soll das Bild zeigen?</source>
+        <translation>What should the picture show?</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ konnte nicht gespeichert werden: %2</source>
+        <translation>The picture “%1” could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionDialog</name>
+    <message>
+        <source>Vorhersage</source>
+        <translation>Prediction</translation>
+    </message>
+    <message>
+        <source>Welche Diagramme sollen verdeckt werden? Dort wird die Vorhersage gezeichnet; „Aufdecken“ zeigt dann die wahre Kurve.</source>
+        <translation>Which diagrams should be covered? The prediction is drawn there; “Reveal” then shows the true curve.</translation>
+    </message>
+    <message>
+        <source>Ort s</source>
+        <translation>Position s</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v</source>
+        <translation>Velocity v</translation>
+    </message>
+    <message>
+        <source>Beschleunigung a</source>
+        <translation>Acceleration a</translation>
+    </message>
+    <message>
+        <source>Vorhersage beginnen</source>
+        <translation>Start Prediction</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <comment>date format of the page&apos;s header</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Zeitlupe ½×</source>
+        <translation>Slow motion ½×</translation>
+    </message>
+    <message>
+        <source>Zeitlupe ¼×</source>
+        <translation>Slow motion ¼×</translation>
+    </message>
+    <message>
+        <source>Das Auto: mit der Maus ziehen, um eine Bewegung aufzunehmen</source>
+        <translation>The car: drag it with the mouse to record a motion</translation>
+    </message>
+    <message>
+        <source>Wave-Dateien (*.wav)</source>
+        <translation>Wave files (*.wav)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Wave-Datei (*.wav)</source>
+        <translation>Wave file (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoSteps</name>
+    <message>
+        <source>Fahraufgabe</source>
+        <translation>Driving task</translation>
+    </message>
+    <message>
+        <source>Linie in %1</source>
+        <translation>Line in %1</translation>
+    </message>
+    <message>
+        <source>Zeichnen in %1</source>
+        <translation>Drawing in %1</translation>
+    </message>
+    <message>
+        <source>Aufnahme</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Startwert %1</source>
+        <translation>Start value %1</translation>
+    </message>
+    <message>
+        <source>Kurven glätten</source>
+        <translation>Smooth curves</translation>
+    </message>
+    <message>
+        <source>s glätten</source>
+        <translation>Smooth s</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Messdaten importieren</source>
+        <translation>Import measured data</translation>
+    </message>
+</context>
+</TS>
