@@ -65,45 +65,6 @@ void PutBack(QImage &image, const KeptPixels &kept)
         bits[at] = p;
 }
 
-// Cuts the segment p0-p1 to the rectangle [x0, x1] x [y0, y1] (Liang-Barsky).
-// False when nothing of it lies inside or a coordinate is not finite.
-bool ClipSegment(QPointF &p0, QPointF &p1, double x0, double y0, double x1, double y1)
-{
-    if (!std::isfinite(p0.x()) || !std::isfinite(p0.y()) || !std::isfinite(p1.x()) || !std::isfinite(p1.y()))
-        return false;
-    const double dx = p1.x() - p0.x();
-    const double dy = p1.y() - p0.y();
-    double lo = 0.0, hi = 1.0;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {p0.x() - x0, x1 - p0.x(), p0.y() - y0, y1 - p0.y()};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0.0) {
-            if (q[k] < 0.0)
-                return false;
-            continue;
-        }
-        const double r = q[k] / p[k];
-        if (p[k] < 0.0)
-            lo = std::max(lo, r);
-        else
-            hi = std::min(hi, r);
-    }
-    if (lo > hi)
-        return false;
-    const QPointF start = p0;
-    if (lo > 0.0)
-        p0 = start + QPointF(dx, dy) * lo;
-    if (hi < 1.0)
-        p1 = start + QPointF(dx, dy) * hi;
-    return true;
-}
-
-// The centre of the pixel that holds value at sample i, as ValueToRow places
-// it but not rounded: the grey curves lie on the red one where they agree.
-QPointF PixelCentre(int i, float value, float scale)
-{
-    return QPointF(i + 0.5, double(ZeroRow) - double(value) * double(ZeroRow) / double(scale) + 0.5);
-}
 
 // The curve as polylines inside the diagram: a NaN sample or a stretch
 // beyond the edges ends one, the next starts where the curve comes back.

@@ -125,6 +125,8 @@ QRect PlaceAndDrawLabel(QImage &image, const std::vector<LabelLine> &lines, cons
     return box;
 }
 
+} // namespace
+
 // Cuts the segment p0-p1 to the rectangle [x0, x1] x [y0, y1] (Liang-Barsky).
 // False when nothing of it lies inside or a coordinate is not finite.
 bool ClipSegment(QPointF &p0, QPointF &p1, double x0, double y0, double x1, double y1)
@@ -162,8 +164,6 @@ QPointF PixelCentre(double sample, double value, float scale)
 {
     return QPointF(sample + 0.5, double(ZeroRow) - value * double(ZeroRow) / double(scale) + 0.5);
 }
-
-} // namespace
 
 OverlayText::OverlayText(int pixelSize)
     : font_(QStringLiteral("Arial"))

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
@@ -55,6 +56,14 @@ private:
 // that rounds to zero. decimals is clamped to 0..6. Magnitudes from 1e9 on are
 // written with an exponent ("3,40e+38 m"); NaN and infinities give "–" (and the
 // unit), so a broken number never fills a label with digits.
+// Drawing helpers shared by the overlays and the comparison pictures.
+// Cuts the segment p0-p1 to the rectangle [x0, x1] x [y0, y1] (Liang-Barsky);
+// false when nothing of it lies inside or a coordinate is not finite.
+bool ClipSegment(QPointF &p0, QPointF &p1, double x0, double y0, double x1, double y1);
+// The centre of the pixel that holds value at a sample: rows as ValueToRow gives
+// them, but not rounded, so a line through these lies on the red curve.
+QPointF PixelCentre(double sample, double value, float scale);
+
 QString FormatValue(double value, int decimals, const QString &unit);
 // "v = 1,25 m/s".
 QString FormatQuantity(const QString &symbol, double value, int decimals, const QString &unit);
