@@ -1,0 +1,118 @@
+// What guides a first-time user, on a real window: the wheel over a
+// start-value bar keeps bar and curve in agreement, a focus frame shows on the
+// bar the user focused and on no other, tooltips and pointer shapes, and the
+// status bar's hint until the first edit.
+#include <QLabel>
+#include <QStatusBar>
+#include <QWheelEvent>
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "controls.h"
+#include "gaugebar.h"
+#include "paintbox.h"
+#include "scenebox.h"
+#include "mainwindow.h"
+#include "windowfixture.h"
+
+namespace {
+
+void Wheel(QWidget *w, int notches)
+{
+    const QPoint pos(w->width() / 2, w->height() / 2);
+    QWheelEvent e(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+// Pixels of the focus frame's blue along the bar's left edge.
+int FrameBlue(QWidget *bar)
+{
+    const QImage img = bar->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        n += QColor(img.pixel(1, y)) == QColor(0x1565C0) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestGuidance : public QObject {
+    Q_OBJECT
+    WindowFixture fx;
+
+private slots:
+    void cleanup() { fx.form.reset(); }
+
+    void theWheelMovesBarAndCurveTogether_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("notches");
+        QTest::newRow("v bar, two notches up") << "ScrollBarv0" << 2;
+        QTest::newRow("s bar, one notch down") << "ScrollBars0" << -1;
+    }
+    void theWheelMovesBarAndCurveTogether()
+    {
+        QFETCH(QString, bar);
+        QFETCH(int, notches);
+        TForm1 &f = fx.make();
+        auto *b = f.findChild<StartBar *>(bar);
+        QVERIFY(!b->hasFocus() || bar == QLatin1String("ScrollBars0"));
+        Wheel(b, notches);
+        QCOMPARE(b->value(), -notches);
+        const Curve &curve = bar == QLatin1String("ScrollBars0") ? f.lesson().motion().sCurve : f.lesson().motion().vCurve;
+        // The first sample is the bar's value, as the bar's own arrow keys would leave it.
+        QCOMPARE_LE(qAbs(double(curve[0]) - BarPosToValue(b->value(), 10)), 1e-6);
+        f.TimerTimer(); // a repaint keeps the bar where it is
+        QCOMPARE(b->value(), -notches);
+    }
+
+    void theFocusFrameShowsOnTheBarTheUserFocusedOnly()
+    {
+        TForm1 &f = fx.make();
+        // At start the program gives the s bar the focus: no frame, the specified picture.
+        QVERIFY(f.ScrollBars0->hasFocus());
+        QCOMPARE(FrameBlue(f.ScrollBars0), 0);
+        f.ScrollBarv0->setFocus(Qt::TabFocusReason);
+        QVERIFY(FrameBlue(f.ScrollBarv0) > 100);
+        QCOMPARE(FrameBlue(f.ScrollBars0), 0);
+        f.ScrollBars0->setFocus(Qt::MouseFocusReason);
+        QVERIFY(FrameBlue(f.ScrollBars0) > 100);
+        QCOMPARE(FrameBlue(f.ScrollBarv0), 0);
+    }
+
+    void controlsExplainThemselves()
+    {
+        ManualRunClock clock;
+        clock.set(100);
+        MainWindow w(TForm1::Options{QSize(1024, 768), &clock, false});
+        w.show();
+        TForm1 &f = w.form();
+        for (QWidget *c : std::initializer_list<QWidget *>{static_cast<QWidget *>(f.sbox), f.vbox, f.ScrollBars0, f.ScrollbarV, f.ButtonPlay,
+                                                          f.ButtonRecord, f.ButtonReset, f.ButtonSmooth, f.CheckBoxa,
+                                                          f.CheckBoxSkala})
+            QVERIFY2(!c->toolTip().isEmpty() && !c->statusTip().isEmpty(), qPrintable(c->objectName()));
+        QCOMPARE(f.sbox->cursor().shape(), Qt::CrossCursor);
+        // The car: an open hand over it, a closed one while it is dragged, none beside it.
+        const int carLeft = int(PosToPixel(0));
+        f.sceneHover(carLeft + 100, 50);
+        QCOMPARE(f.autoBox->cursor().shape(), Qt::OpenHandCursor);
+        f.sceneHover(carLeft - 100, 50);
+        QCOMPARE(f.autoBox->cursor().shape(), Qt::ArrowCursor);
+        f.lesson().input().carGrabbed = true;
+        f.sceneHover(carLeft - 100, 50);
+        QCOMPARE(f.autoBox->cursor().shape(), Qt::ClosedHandCursor);
+        f.lesson().input().carGrabbed = false;
+
+        // The drawing hint stays until the first edit.
+        auto *hint = w.statusBar()->findChild<QLabel *>();
+        QVERIFY(hint && hint->text().contains(QStringLiteral("freihand zeichnen")));
+        QTest::mousePress(f.vbox, Qt::RightButton, {}, QPoint(100, 40));
+        QTest::mouseRelease(f.vbox, Qt::RightButton, {}, QPoint(300, 40));
+        QTRY_VERIFY(!w.statusBar()->findChild<QLabel *>());
+    }
+};
+
+QTEST_MAIN(TestGuidance)
+#include "tst_guidance.moc"
