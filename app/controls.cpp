@@ -2,6 +2,7 @@
 #include "controls.h"
 
 #include <QFocusEvent>
+#include <algorithm>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -23,11 +24,24 @@ void ShapeControl::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (m_fill.isValid())
         p.fillRect(rect(), m_fill);
-    if (m_pen != Pen::None) {
-        p.setPen(QPen(m_pen == Pen::Blue ? QColor(0x0000FF) : QColor(Qt::black), 0));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (m_pen == Pen::None)
+        return;
+    // The 1-px outline in whole device pixels: at a ratio of 2 it is 2 px wide on
+    // every edge, so a 2-px line shape stays solid; at 1 it is the old 1-px rectangle.
+    // Drawn in device pixels and laid on 1:1, so no edge falls between two of them.
+    const qreal ratio = p.device()->devicePixelRatioF();
+    const int w = qRound(width() * ratio), h = qRound(height() * ratio);
+    const int edge = std::max(1, qRound(ratio));
+    const QRgb colour = m_pen == Pen::Blue ? 0xFF0000FF : 0xFF000000;
+    QImage outline(w, h, QImage::Format_ARGB32_Premultiplied);
+    outline.fill(Qt::transparent);
+    for (const QRect &r : {QRect(0, 0, w, edge), QRect(0, h - edge, w, edge), QRect(0, 0, edge, h),
+                           QRect(w - edge, 0, edge, h)})
+        for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), h - 1); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(outline.scanLine(y)) + std::max(r.left(), 0),
+                        std::max(0, std::min(r.right(), w - 1) - std::max(r.left(), 0) + 1), colour);
+    outline.setDevicePixelRatio(ratio);
+    p.drawImage(QPointF(0, 0), outline);
 }
 
 StartBar::StartBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)

@@ -82,6 +82,41 @@ private slots:
         QCOMPARE(FrameBlue(f.ScrollBarv0), 0);
     }
 
+    // A 2-px line shape and a frame stay solid at whole ratios of device pixels.
+    // (QWidget::render paints a fractional ratio through an image of ratio 1, so
+    // 1.5 shows only on a real screen.)
+    void shapesStaySolidAtAnyPixelRatio_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("3") << 3.0;
+    }
+    void shapesStaySolidAtAnyPixelRatio()
+    {
+        QFETCH(double, ratio);
+        ShapeControl line(Qt::black, Pen::Black, nullptr);
+        line.resize(40, 2);
+        ShapeControl frame(QColor(), Pen::Black, nullptr);
+        frame.resize(40, 20);
+        for (ShapeControl *shape : {&line, &frame}) {
+            QImage img(qRound(shape->width() * ratio), qRound(shape->height() * ratio), QImage::Format_RGB32);
+            img.setDevicePixelRatio(ratio);
+            img.fill(Qt::white);
+            shape->render(&img, QPoint(), QRegion(), QWidget::DrawChildren); // the shape alone, on white
+            const int edge = std::max(1, qRound(ratio));
+            for (int x = 0; x < img.width(); ++x)
+                for (int k = 0; k < edge; ++k) {
+                    QCOMPARE(img.pixel(x, k), qRgb(0, 0, 0));                  // top edge
+                    QCOMPARE(img.pixel(x, img.height() - 1 - k), qRgb(0, 0, 0)); // bottom edge
+                }
+            for (int y = 0; y < img.height(); ++y)
+                QCOMPARE(img.pixel(img.width() - 1, y), qRgb(0, 0, 0)); // the right edge is there
+            if (shape == &frame) // inside the frame nothing but the white below
+                QCOMPARE(img.pixel(img.width() / 2, img.height() / 2), qRgb(255, 255, 255));
+        }
+    }
+
     void controlsExplainThemselves()
     {
         ManualRunClock clock;
