@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -160,10 +161,15 @@ void PaintThickCurve(QImage &image, const Curve &curve, float scale)
     // column to the right: every segment 3 px thick, as the rule draws it.
     const Raster raster(image);
     for (const auto &[dx, dy] : {std::pair{0, -1}, std::pair{0, 1}, std::pair{1, 0}}) {
-        int lastRow = ValueToRow(curve[0], scale);
+        // Rows of values far off the scale lie at the ends of the int range: shifted, they saturate.
+        const auto shifted = [dy = dy](int row) {
+            return int(std::clamp<long long>(static_cast<long long>(row) + dy, std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max()));
+        };
+        int lastRow = shifted(ValueToRow(curve[0], scale));
         for (int i = 1; i < SampleCount; ++i) {
-            const int row = ValueToRow(curve[i], scale);
-            DrawLine(raster, i - 1 + dx, lastRow + dy, i + dx, row + dy, Red);
+            const int row = shifted(ValueToRow(curve[i], scale));
+            DrawLine(raster, i - 1 + dx, lastRow, i + dx, row, Red);
             lastRow = row;
         }
     }
