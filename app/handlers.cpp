@@ -86,13 +86,18 @@ void TForm1::PaintDiagramOf(DiagramId id)
         cache.scale = scale;
         cache.thick = m_thickLines;
     }
-    // Copied into the picture's own storage, which stays allocated from tick to tick.
     QImage &picture = m_images[id];
-    if (picture.size() != cache.picture.size() || picture.format() != cache.picture.format())
-        picture = QImage(cache.picture.size(), cache.picture.format());
-    for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(picture.scanLine(y), cache.picture.constScanLine(y), size_t(picture.bytesPerLine()));
-    PaintMarker(picture, marker, scale);
+    if (!marker.show) {
+        picture = cache.picture; // shared: drawing the curve costs no copy
+    } else {
+        // During a run: copied into the picture's own storage, which stays allocated from tick to tick.
+        if (picture.size() != cache.picture.size() || picture.format() != cache.picture.format()
+            || picture.constBits() == cache.picture.constBits())
+            picture = QImage(cache.picture.size(), cache.picture.format());
+        for (int y = 0; y < picture.height(); ++y)
+            std::memcpy(picture.scanLine(y), cache.picture.constScanLine(y), size_t(picture.bytesPerLine()));
+        PaintMarker(picture, marker, scale);
+    }
     paintComparison(id, m_images[id]);
     if (m_showCalculus && marker.show) {
         const int t = m_lesson->run().index();
