@@ -67,12 +67,19 @@ MainWindow::MainWindow(TForm1::Options options)
     setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
     // The status bar lies below the content, the menu bar above it; the content keeps its size.
     m_firstHint = new QLabel(QCoreApplication::translate("HelpTexts", FirstStartHint()));
+    m_firstHint->setObjectName(QStringLiteral("firstHint"));
     statusBar()->addWidget(m_firstHint);
     statusBar()->setSizeGripEnabled(false);
     options.chromeHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     m_form = new TForm1(options, this);
     setCentralWidget(m_form);
     ApplyHelpTexts(*m_form);
+    // The program puts the focus on the s bar at start, after Reset and after a
+    // run; the status bar says so, so a key press has a visible target.
+    m_keysGoTo = new QLabel;
+    m_keysGoTo->setObjectName(QStringLiteral("keyTarget"));
+    statusBar()->addPermanentWidget(m_keysGoTo);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showKeyTarget(now); });
     connect(m_form->history(), &QUndoStack::indexChanged, this, [this] {
         if (m_firstHint) {
             m_firstHint->deleteLater();
@@ -234,6 +241,17 @@ void MainWindow::startChallenge()
         m_form->StartChallengeFromMotion(dialog.handedOver());
 }
 
+void MainWindow::showKeyTarget(QWidget *focused)
+{
+    const QString names[DiagramCount] = {tr("Startwert s"), tr("Startwert v"), tr("Startwert a")};
+    for (const DiagramRule &rule : DiagramRules())
+        if (focused && focused->objectName() == QLatin1String("ScrollBar") + QLatin1String(rule.letter) + QLatin1Char('0')) {
+            m_keysGoTo->setText(tr("Pfeiltasten: %1").arg(names[rule.id]));
+            return;
+        }
+    m_keysGoTo->clear();
+}
+
 void MainWindow::updateTitle()
 {
     const QString name = m_files->displayName();
@@ -247,6 +265,8 @@ bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::StatusTip && m_firstHint)
         return true;
+    if (event->type() == QEvent::WindowActivate)
+        showKeyTarget(QApplication::focusWidget());
     return QMainWindow::event(event);
 }
 

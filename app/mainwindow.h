@@ -53,6 +53,8 @@ private:
 
     TForm1 *m_form = nullptr;
     class QLabel *m_firstHint = nullptr; // until the first change of a curve
+    class QLabel *m_keysGoTo = nullptr;  // which start-value bar the keys move, outside the content
+    void showKeyTarget(QWidget *focused);
     MotionFiles *m_files = nullptr;
     std::vector<QAction *> m_actions;
 };

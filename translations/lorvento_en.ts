@@ -778,6 +778,22 @@
         <source>&amp;Dicke Linien</source>
         <translation>T&amp;hick Lines</translation>
     </message>
+    <message>
+        <source>Startwert s</source>
+        <translation>Start value s</translation>
+    </message>
+    <message>
+        <source>Startwert v</source>
+        <translation>Start value v</translation>
+    </message>
+    <message>
+        <source>Startwert a</source>
+        <translation>Start value a</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten: %1</source>
+        <translation>Arrow keys: %1</translation>
+    </message>
 </context>
 <context>
     <name>MotionFiles</name>

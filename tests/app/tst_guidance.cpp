@@ -140,12 +140,23 @@ private slots:
         QCOMPARE(f.autoBox->cursor().shape(), Qt::ClosedHandCursor);
         f.lesson().input().carGrabbed = false;
 
+        // The status bar names the bar the arrow keys move, outside the content.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        f.ButtonPlay->setFocus(Qt::OtherFocusReason);
+        f.ScrollBars0->setFocus(Qt::OtherFocusReason);
+        auto *keys = w.statusBar()->findChild<QLabel *>(QStringLiteral("keyTarget"));
+        QVERIFY(keys);
+        QTRY_COMPARE(keys->text(), QStringLiteral("Pfeiltasten: Startwert s"));
+        f.ButtonPlay->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(keys->text().isEmpty());
+
         // The drawing hint stays until the first edit.
-        auto *hint = w.statusBar()->findChild<QLabel *>();
+        auto *hint = w.statusBar()->findChild<QLabel *>(QStringLiteral("firstHint"));
         QVERIFY(hint && hint->text().contains(QStringLiteral("freihand zeichnen")));
         QTest::mousePress(f.vbox, Qt::RightButton, {}, QPoint(100, 40));
         QTest::mouseRelease(f.vbox, Qt::RightButton, {}, QPoint(300, 40));
-        QTRY_VERIFY(!w.statusBar()->findChild<QLabel *>());
+        QTRY_VERIFY(!w.statusBar()->findChild<QLabel *>(QStringLiteral("firstHint")));
     }
 };
 
