@@ -241,8 +241,16 @@ void MainWindow::startChallenge()
         m_form->StartChallengeFromMotion(dialog.handedOver());
 }
 
+MainWindow::~MainWindow()
+{
+    // The focus moves while the widgets go; nothing is left to show it.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void MainWindow::showKeyTarget(QWidget *focused)
 {
+    if (!m_keysGoTo)
+        return;
     const QString names[DiagramCount] = {tr("Startwert s"), tr("Startwert v"), tr("Startwert a")};
     for (const DiagramRule &rule : DiagramRules())
         if (focused && focused->objectName() == QLatin1String("ScrollBar") + QLatin1String(rule.letter) + QLatin1Char('0')) {

@@ -2,7 +2,9 @@
 // built from one table of actions, which also fills the shortcut help.
 #pragma once
 
+#include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -16,6 +18,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(TForm1::Options options = {});
+    ~MainWindow() override;
 
     TForm1 &form() { return *m_form; }
     MotionFiles &files() { return *m_files; }
@@ -53,7 +56,7 @@ private:
 
     TForm1 *m_form = nullptr;
     class QLabel *m_firstHint = nullptr; // until the first change of a curve
-    class QLabel *m_keysGoTo = nullptr;  // which start-value bar the keys move, outside the content
+    QPointer<QLabel> m_keysGoTo;         // which start-value bar the keys move, outside the content
     void showKeyTarget(QWidget *focused);
     MotionFiles *m_files = nullptr;
     std::vector<QAction *> m_actions;
