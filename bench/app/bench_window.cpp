@@ -85,11 +85,15 @@ void FillMotion(TForm1 &f)
     });
 }
 
-// A playback tick whose index moved on: three diagram repaints, the scene and both dials.
+// A playback tick whose index moved on: three diagram repaints, the scene and
+// both dials; with Arg(1) also the values in the scene, the tangent to s and
+// the areas under v and a.
 void BM_PlaybackTick(benchmark::State &state)
 {
     Window w;
     FillMotion(w.form);
+    w.form.SetShowValues(state.range(0) != 0);
+    w.form.SetShowCalculus(state.range(0) != 0);
     int t = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -103,29 +107,7 @@ void BM_PlaybackTick(benchmark::State &state)
         w.form.TimerTimer();
     }
 }
-BENCHMARK(BM_PlaybackTick);
-
-// The same tick with the values in the scene, the tangent to s and the areas under v and a.
-void BM_PlaybackTickWithOverlays(benchmark::State &state)
-{
-    Window w;
-    FillMotion(w.form);
-    w.form.SetShowValues(true);
-    w.form.SetShowCalculus(true);
-    int t = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!w.form.IsPlaying()) {
-            w.form.ButtonPlayClick();
-            t = 0;
-        }
-        t = t % 740 + 1;
-        w.clock.set(w.form.lesson().run().startTime() + t / 75.0);
-        state.ResumeTiming();
-        w.form.TimerTimer();
-    }
-}
-BENCHMARK(BM_PlaybackTickWithOverlays);
+BENCHMARK(BM_PlaybackTick)->Arg(0)->Arg(1)->ArgNames({"overlays"});
 
 // A recording tick from the s gauge: the recording step, the diagrams, the scene and the dials.
 void BM_RecordingTick(benchmark::State &state)
