@@ -4,6 +4,7 @@
 // heights, but their lines are drawn as vectors instead of pixels.
 #include "printout.h"
 
+#include "diagrampainter.h"
 #include "diagramtable.h"
 
 #include <QCoreApplication>
@@ -43,9 +44,9 @@ const char *const Titles[DiagramCount] = {QT_TRANSLATE_NOOP("Layout", "Ort s in 
                                           QT_TRANSLATE_NOOP("Layout", "Geschwindigkeit v in m/s"),
                                           QT_TRANSLATE_NOOP("Layout", "Beschleunigung in m/s²")};
 
-const QColor Red(0xFF0000);
-const QColor DarkGrey(0xA0A0A0);
-const QColor LightGrey(0xE0E0E0);
+const QColor Red(DiagramCurve);
+const QColor DarkGrey(DiagramGridDark);
+const QColor LightGrey(DiagramGridLight);
 
 // Numbers and the date as the interface writes them: German, unless the
 // program was started in English (its default locale then is an English one).

@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr QRgb CurveRed = 0xFF0000;
-constexpr QRgb MarkerBlue = 0x0000FF;
-constexpr QRgb GridDark = 0xA0A0A0;
-constexpr QRgb GridLight = 0xE0E0E0;
-constexpr QRgb Background = 0xFFFFFF;
+constexpr QRgb CurveRed = DiagramCurve;
+constexpr QRgb MarkerBlue = DiagramMarkerBlue;
+constexpr QRgb GridDark = DiagramGridDark;
+constexpr QRgb GridLight = DiagramGridLight;
+constexpr QRgb Background = DiagramBackground;
 constexpr int ZeroRow = 75;
 constexpr int LabelMargin = 3;  // from the diagram's edge, as the overlays' labels
 constexpr int LabelPadding = 4; // inside the white box

@@ -17,11 +17,11 @@ namespace {
 // more than 64 bits.
 __extension__ typedef __int128 Wide;
 
-constexpr QRgb White = 0xFFFFFF;
-constexpr QRgb DarkGrey = 0xA0A0A0;
-constexpr QRgb LightGrey = 0xE0E0E0;
-constexpr QRgb Red = 0xFF0000;
-constexpr QRgb Blue = 0x0000FF;
+constexpr QRgb White = DiagramBackground;
+constexpr QRgb DarkGrey = DiagramGridDark;
+constexpr QRgb LightGrey = DiagramGridLight;
+constexpr QRgb Red = DiagramCurve;
+constexpr QRgb Blue = DiagramMarkerBlue;
 
 // The canvas draws a clear-filled ellipse inscribed in a 10 x 10 box like this.
 constexpr int MarkerSize = 10;

@@ -9,6 +9,13 @@
 #include <QImage>
 
 constexpr int DiagramWidth = SampleCount; // one column per sample
+
+// The diagram's colours, RGB: every picture drawn over a diagram and the printout use them.
+constexpr QRgb DiagramBackground = 0xFFFFFF;
+constexpr QRgb DiagramGridDark = 0xA0A0A0;  // zero line and whole seconds
+constexpr QRgb DiagramGridLight = 0xE0E0E0; // fifths of the scale and of a second
+constexpr QRgb DiagramCurve = 0xFF0000;
+constexpr QRgb DiagramMarkerBlue = 0x0000FF;
 constexpr int DiagramHeight = 150;
 
 struct DiagramMarker {

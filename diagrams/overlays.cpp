@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr QRgb CurveRed = 0xFF0000;
-constexpr QRgb MarkerBlue = 0x0000FF;
+constexpr QRgb CurveRed = DiagramCurve;
+constexpr QRgb MarkerBlue = DiagramMarkerBlue;
 constexpr QRgb AboveText = 0x1B6E2E; // the tints, dark enough for text
 constexpr QRgb BelowText = 0xB45300;
 constexpr int ZeroRow = 75;
