@@ -85,32 +85,48 @@ void TForm1::PaintDiagramOf(DiagramId id)
         cache.curve = curve;
         cache.scale = scale;
         cache.thick = m_thickLines;
+        ++cache.generation;
     }
-    QImage &picture = m_images[id];
-    if (!marker.show) {
-        picture = cache.picture; // shared: drawing the curve costs no copy
+    PaintBox *const shownBox = box(id);
+    const bool plain = !comparisonShown(id) && !(m_showCalculus && marker.show);
+    if (!marker.show && plain) {
+        shownBox->showImage(cache.picture); // shared: showing the curve costs no copy
+        cache.shown = {cache.generation, QRect()};
+    } else if (plain && cache.shown.generation == cache.generation) {
+        // The box holds the cached picture with only the last marker on it: that
+        // marker's box goes back to the cache, and the new marker is drawn.
+        QImage &picture = shownBox->picture();
+        const QRect before = cache.shown.marker;
+        for (int y = before.top(); y <= before.bottom(); ++y)
+            std::memcpy(picture.scanLine(y) + before.left() * 4, cache.picture.constScanLine(y) + before.left() * 4,
+                        size_t(before.width()) * 4);
+        PaintMarker(picture, marker, scale);
+        const QRect now = MarkerBounds(marker, scale);
+        cache.shown.marker = now;
+        shownBox->shown(before | now);
     } else {
-        // During a run: copied into the picture's own storage, which stays allocated from tick to tick.
-        if (picture.size() != cache.picture.size() || picture.format() != cache.picture.format()
-            || picture.constBits() == cache.picture.constBits())
+        QImage &picture = shownBox->picture();
+        if (picture.size() != cache.picture.size() || picture.format() != cache.picture.format())
             picture = QImage(cache.picture.size(), cache.picture.format());
+        // Copied into the box's own storage, which stays allocated from tick to tick.
         for (int y = 0; y < picture.height(); ++y)
             std::memcpy(picture.scanLine(y), cache.picture.constScanLine(y), size_t(picture.bytesPerLine()));
         PaintMarker(picture, marker, scale);
-    }
-    paintComparison(id, m_images[id]);
-    if (m_showCalculus && marker.show) {
-        const int t = m_lesson->run().index();
-        if (!rule.areaSymbol) {
-            PaintTangent(m_images[id], m, t);
-        } else {
-            const AreaSplit area = AreaUpTo(curve, m.timeStep, t);
-            PaintAreaUnder(m_images[id], curve, scale, t, area,
-                           FormatQuantity(QString::fromUtf8(rule.areaSymbol), area.net, 2,
-                                          QString::fromUtf8(rule.areaUnit)));
+        paintComparison(id, picture);
+        if (m_showCalculus && marker.show) {
+            const int t = m_lesson->run().index();
+            if (!rule.areaSymbol) {
+                PaintTangent(picture, m, t);
+            } else {
+                const AreaSplit area = AreaUpTo(curve, m.timeStep, t);
+                PaintAreaUnder(picture, curve, scale, t, area,
+                               FormatQuantity(QString::fromUtf8(rule.areaSymbol), area.net, 2,
+                                              QString::fromUtf8(rule.areaUnit)));
+            }
         }
+        cache.shown = {plain ? cache.generation : -1, MarkerBounds(marker, scale)};
+        shownBox->shown();
     }
-    box(id)->showImage(m_images[id]);
     // May run the bar's change handler, which may shift the curve; the mark is
     // cleared after it, so such a shift shows with the next repaint.
     m_barsFollowCurves = true;
@@ -347,18 +363,23 @@ void TForm1::autoBoxPaint()
     m_last.a = m.liveA;
     m_last.size = m_sceneImage.size();
     m_last.sample = sample;
-    RenderScene(m_sceneImage, m.liveS, m.liveA, palette().color(QPalette::Button), m_pictures);
+    QRegion changed = m_sceneFrame.render(m_sceneImage, m.liveS, m.liveA, palette().color(QPalette::Button), m_pictures);
     if (m_showValues) {
         // At a sample the curves' values; otherwise what the car and the dials show.
         const bool atSample = sample >= 0 && !IsRecording();
-        PaintValues(m_sceneImage, sample >= 0 ? sample * double(m.timeStep) : std::nan(""),
-                    atSample ? m.sCurve[sample] : m.liveS, atSample ? m.vCurve[sample] : m.liveV,
-                    atSample ? m.aCurve[sample] : m.liveA, m_lesson->document().accelerationShown());
+        const QRect box = PaintValues(m_sceneImage, sample >= 0 ? sample * double(m.timeStep) : std::nan(""),
+                                      atSample ? m.sCurve[sample] : m.liveS, atSample ? m.vCurve[sample] : m.liveV,
+                                      atSample ? m.aCurve[sample] : m.liveA, m_lesson->document().accelerationShown());
+        m_sceneFrame.drew(box);
+        changed += box;
     }
     const double speed = m_lesson->run().speed();
-    if (speed != 1.0)
-        PaintSpeedNote(m_sceneImage, speed == 0.5 ? tr("Zeitlupe ½×") : tr("Zeitlupe ¼×"));
-    autoBox->setBuffer(m_sceneImage);
+    if (speed != 1.0) {
+        const QRect box = PaintSpeedNote(m_sceneImage, speed == 0.5 ? tr("Zeitlupe ½×") : tr("Zeitlupe ¼×"));
+        m_sceneFrame.drew(box);
+        changed += box;
+    }
+    autoBox->setBuffer(m_sceneImage, changed);
 }
 
 

@@ -18,6 +18,25 @@ namespace {
 const char *const Units[DiagramCount] = {"m", "m/s", "m/s²"};
 }
 
+namespace {
+const Curve &PreviousCurve(const Curves &previous, DiagramId id)
+{
+    return previous.*(id == DiagramS ? &Curves::s : id == DiagramV ? &Curves::v : &Curves::a);
+}
+} // namespace
+
+bool TForm1::comparisonShown(DiagramId id) const
+{
+    const Prediction &prediction = m_lesson->prediction();
+    const Challenge &challenge = m_lesson->challenge();
+    const MotionRecord &m = m_lesson->motion();
+    return (prediction.active() && prediction.hidden().has(id))
+           || (m_showPrevious
+               && std::memcmp(PreviousCurve(m_lesson->document().previous(), id).data(),
+                              (m.*RuleOf(id).curve).data(), sizeof(Curve)) != 0)
+           || (challenge.active() && challenge.diagram() == id);
+}
+
 void TForm1::paintComparison(DiagramId id, QImage &picture)
 {
     const DiagramRule &rule = RuleOf(id);
@@ -34,9 +53,7 @@ void TForm1::paintComparison(DiagramId id, QImage &picture)
             PaintResultLabel(picture, ResultText(*result, QString::fromUtf8(Units[id])));
     }
     if (m_showPrevious) {
-        const Curve &before = m_lesson->document().previous().*(id == DiagramS   ? &Curves::s
-                                                                  : id == DiagramV ? &Curves::v
-                                                                                   : &Curves::a);
+        const Curve &before = PreviousCurve(m_lesson->document().previous(), id);
         if (std::memcmp(before.data(), (m.*rule.curve).data(), sizeof(Curve)) != 0)
             PaintGhostCurve(picture, before, m.*rule.scale);
     }

@@ -2,6 +2,7 @@
 // keeping the controls in line with the lesson. The handlers are in handlers.cpp.
 #include "tform1.h"
 
+#include <utility>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -276,7 +277,10 @@ void TForm1::buildControls()
     imageAuto->picture = CarPicture();
     ImageRad->picture = WheelPicture();
     ImageBaum->picture = TreePicture();
-    m_pictures = ScenePictures{imageAuto->picture, ImageRad->picture, ImageBaum->picture};
+    // Premultiplied once here, so no frame converts them again.
+    m_pictures = ScenePictures{imageAuto->picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                               ImageRad->picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                               ImageBaum->picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)};
     Image32Tacho->setFace(SpeedometerFace());
     Image32Beschl->setFace(AccelerometerFace());
 
@@ -380,8 +384,6 @@ void TForm1::FormCreate()
     for (ShapeControl *catchArea : {Shapes, Shapev, Shapea})
         catchArea->setFill(QColor()); // invisible, yet it still takes the mouse
 
-    for (DiagramId id : {DiagramS, DiagramV, DiagramA})
-        m_images[id] = QImage(box(id)->size(), QImage::Format_RGB32);
     m_sceneImage = QImage(autoBox->size(), QImage::Format_ARGB32);
 
     m_lesson->document().setAccelerationShown(CheckBoxa->isChecked());
@@ -391,6 +393,8 @@ void TForm1::FormCreate()
     alignSceneBox();
     FormResize();
 }
+
+const QImage &TForm1::diagramImage(DiagramId id) const { return std::as_const(*box(id)).picture(); }
 
 void TForm1::FormResize()
 {

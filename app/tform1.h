@@ -71,7 +71,7 @@ public:
     QTimer *Timer = nullptr;
 
     // The off-screen pictures of the diagrams, the scene and the dial layers.
-    const QImage &diagramImage(DiagramId id) const { return m_images[id]; }
+    const QImage &diagramImage(DiagramId id) const;
     const QImage &sceneImage() const { return m_sceneImage; }
     // Pictures for export: the whole content as it is on screen, and one diagram with its title and scale.
     QImage contentPicture();
@@ -188,16 +188,23 @@ private:
     std::unique_ptr<History> m_history;
     std::unique_ptr<MouseRouter> m_router;
     ScenePictures m_pictures;
-    QImage m_images[DiagramCount];
     // Each diagram's picture without marker or overlays, kept while its curve and scale stay the same.
     struct DiagramCache {
         QImage picture;
         Curve curve{};
         float scale = NAN;
         bool thick = false;
+        int generation = 0; // counts the pictures drawn
+        // What the box shows: the picture of this generation with only a marker
+        // in the given box on it; -1: something more, or an older picture.
+        struct {
+            int generation = -1;
+            QRect marker;
+        } shown;
     } m_diagramCache[DiagramCount];
     bool m_thickLines = false;
     QImage m_sceneImage;
+    SceneFrame m_sceneFrame; // redraws only around the car
     QImage m_tachoLayer, m_beschlLayer;
     QLabel *m_timeLabels[11] = {};
     QWidget *m_accelerationView[12] = {}; // shown and hidden with "Beschleunigung "
@@ -217,6 +224,7 @@ private:
     std::optional<MatchScore> m_shownScore; // the challenge score the diagram shows, to tell a new one
     // The comparison pictures over a painted diagram: prediction, ghost, target and score.
     void paintComparison(DiagramId id, QImage &picture);
+    bool comparisonShown(DiagramId id) const;
     // The sample the overlays show: during a run or while one is held, else -1.
     int currentSample() const;
 };

@@ -183,6 +183,20 @@ void PaintMarker(QImage &image, const DiagramMarker &marker, float scale)
     DrawMarker(Raster(image), marker, scale);
 }
 
+QRect MarkerBounds(const DiagramMarker &marker, float scale)
+{
+    if (!marker.show)
+        return {};
+    const double u = marker.value * 75.0 / double(scale);
+    const double top = 75.0 - RoundEven(u + 5.0);
+    const double bottom = 75.0 - RoundEven(u - 5.0);
+    if (!(bottom - top == MarkerSize)) // NaN or beyond the int range: DrawMarker draws nothing
+        return {};
+    const QRect box(int(std::clamp<double>(marker.t - 5.0, -100.0, DiagramWidth + 100.0)),
+                    int(std::clamp(top, -100.0, DiagramHeight + 100.0)), MarkerSize, MarkerSize);
+    return box & QRect(0, 0, DiagramWidth, DiagramHeight);
+}
+
 void DrawRasterLine(QImage &image, int x0, int y0, int x1, int y1, QRgb colour)
 {
     if (image.isNull() || image.depth() != 32)

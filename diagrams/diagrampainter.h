@@ -7,6 +7,7 @@
 #include "motionrecord.h"
 
 #include <QImage>
+#include <QRect>
 
 constexpr int DiagramWidth = SampleCount; // one column per sample
 
@@ -36,6 +37,10 @@ void PaintThickCurve(QImage &image, const Curve &curve, float scale);
 // PaintDiagram would give with the marker. Nothing happens on an image of
 // another size or format.
 void PaintMarker(QImage &image, const DiagramMarker &marker, float scale);
+
+// The 10 x 10 box of logical pixels the marker covers, cut to the diagram; empty
+// when the marker draws nothing there. A run repaints only these boxes.
+QRect MarkerBounds(const DiagramMarker &marker, float scale);
 
 // A solid 1-px line from (x0, y0) towards (x1, y1); the end point is not
 // painted, so consecutive segments meet without painting a point twice.

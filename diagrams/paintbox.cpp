@@ -1,4 +1,4 @@
-// The diagram paint box: shows its surface image, nothing else.
+// The diagram paint box: shows its picture, nothing else.
 #include "paintbox.h"
 
 #include "diagrampainter.h"
@@ -13,62 +13,102 @@ PaintBox::PaintBox(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
-    // Every pixel comes from the surface, so Qt need not clear the background.
+    // Every pixel comes from the picture, so Qt need not clear the background.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    fitSurface();
+    fitPicture();
 }
 
-void PaintBox::fitSurface() const
+void PaintBox::fitPicture() const
 {
+    // A picture with a device pixel ratio is the window's business to size.
+    if (!m_picture.isNull() && m_picture.devicePixelRatio() != 1.0)
+        return;
     const QSize wanted = size().expandedTo(QSize(1, 1));
-    if (m_surface.size() == wanted)
+    if (m_picture.size() == wanted && m_picture.format() == QImage::Format_RGB32)
         return;
     QImage fitted(wanted, QImage::Format_RGB32);
     fitted.fill(Qt::white);
-    if (!m_surface.isNull()) {
-        const int w = std::min(fitted.width(), m_surface.width());
-        const int h = std::min(fitted.height(), m_surface.height());
+    if (!m_picture.isNull()) {
+        const QImage old = m_picture.convertToFormat(QImage::Format_RGB32);
+        const int w = std::min(fitted.width(), old.width());
+        const int h = std::min(fitted.height(), old.height());
         for (int y = 0; y < h; ++y)
-            std::memcpy(fitted.scanLine(y), m_surface.constScanLine(y), size_t(w) * 4);
+            std::memcpy(fitted.scanLine(y), old.constScanLine(y), size_t(w) * 4);
     }
-    m_surface = fitted;
+    m_picture = fitted;
 }
 
 void PaintBox::showImage(const QImage &picture)
 {
-    fitSurface();
-    const QImage source = picture.format() == QImage::Format_RGB32
-                              ? picture
-                              : picture.convertToFormat(QImage::Format_RGB32);
-    const int w = std::min(m_surface.width(), source.width());
-    const int h = std::min(m_surface.height(), source.height());
-    for (int y = 0; y < h; ++y)
-        std::memcpy(m_surface.scanLine(y), source.constScanLine(y), size_t(w) * 4);
-    update();
+    m_picture = picture.devicePixelRatio() != 1.0 || picture.format() == QImage::Format_RGB32
+                    ? picture
+                    : picture.convertToFormat(QImage::Format_RGB32);
+    shown();
+}
+
+QImage &PaintBox::picture()
+{
+    fitPicture();
+    return m_picture;
+}
+
+const QImage &PaintBox::picture() const
+{
+    fitPicture();
+    return m_picture;
+}
+
+void PaintBox::shown(const QRect &changed)
+{
+    if (!m_band.isNull()) {
+        m_band = QImage();
+        update();
+        return;
+    }
+    if (changed.isEmpty())
+        update();
+    else
+        update(changed);
 }
 
 void PaintBox::drawLine(int x0, int y0, int x1, int y1, QRgb colour)
 {
-    fitSurface();
-    DrawRasterLine(m_surface, x0, y0, x1, y1, colour);
+    fitPicture();
+    if (m_band.isNull())
+        m_band = m_picture.copy();
+    const qreal ratio = m_band.devicePixelRatio();
+    if (ratio == 1.0) {
+        DrawRasterLine(m_band, x0, y0, x1, y1, colour);
+    } else {
+        // Through the centres of the logical pixels, one logical pixel wide.
+        QPainter painter(&m_band);
+        painter.setPen(QPen(QColor::fromRgb(colour), 1.0, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x1 + 0.5, y1 + 0.5));
+    }
     update();
 }
 
 const QImage &PaintBox::surface() const
 {
-    fitSurface();
-    return m_surface;
+    fitPicture();
+    return m_band.isNull() ? m_picture : m_band;
 }
 
 void PaintBox::paintEvent(QPaintEvent *event)
 {
-    fitSurface();
+    const QImage &shown = surface();
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_surface, event->rect());
+    const qreal ratio = shown.devicePixelRatio();
+    if (ratio == 1.0) {
+        painter.drawImage(event->rect(), shown, event->rect());
+    } else {
+        const QRectF r = event->rect();
+        painter.drawImage(r, shown, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    }
 }
 
 void PaintBox::resizeEvent(QResizeEvent *event)
 {
-    fitSurface();
+    fitPicture();
     QWidget::resizeEvent(event);
 }

@@ -2,6 +2,7 @@
 // new scene every tick reuses it instead of sharing and then detaching.
 #include "scenebox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,27 +15,50 @@ SceneBox::SceneBox(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void SceneBox::setBuffer(const QImage &image)
+void SceneBox::setBuffer(const QImage &image) { setBuffer(image, QRegion(image.rect())); }
+
+void SceneBox::setBuffer(const QImage &image, const QRegion &changed)
 {
     if (!m_buffer.isNull() && m_buffer.size() == image.size() && m_buffer.format() == image.format()
-        && !image.isNull()) {
-        const qsizetype bytes = std::min(m_buffer.bytesPerLine(), image.bytesPerLine());
-        for (int y = 0; y < image.height(); ++y)
-            std::memcpy(m_buffer.scanLine(y), image.constScanLine(y), size_t(bytes));
-    } else {
-        m_buffer = image.copy();
+        && m_buffer.devicePixelRatio() == image.devicePixelRatio() && !image.isNull() && image.depth() == 32) {
+        const QRect whole = image.rect();
+        for (const QRect &part : changed) {
+            const QRect r = part & whole;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(m_buffer.scanLine(y) + r.left() * 4, image.constScanLine(y) + r.left() * 4,
+                            size_t(r.width()) * 4);
+        }
+        const qreal ratio = image.devicePixelRatio();
+        if (ratio == 1.0) {
+            update(changed);
+        } else {
+            // Device pixels to the widget's, widened to whole logical pixels.
+            QRegion logical;
+            for (const QRect &r : changed)
+                logical += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+            update(logical);
+        }
+        return;
     }
+    m_buffer = image.copy();
     update();
 }
 
-void SceneBox::paintEvent(QPaintEvent *)
+void SceneBox::paintEvent(QPaintEvent *event)
 {
     if (m_buffer.isNull())
         return;
     QPainter painter(this);
-    // The buffer is shown as it is; its pixels replace what lies below.
+    // The buffer is shown as it is; its pixels replace what lies below. Read as
+    // opaque pixels, it needs no conversion on the way to the screen.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, m_buffer);
+    const QImage opaque = m_buffer.depth() == 32
+                              ? QImage(m_buffer.constBits(), m_buffer.width(), m_buffer.height(),
+                                       m_buffer.bytesPerLine(), QImage::Format_RGB32)
+                              : m_buffer;
+    const qreal ratio = m_buffer.devicePixelRatio();
+    const QRect r = event->rect();
+    painter.drawImage(QRectF(r), opaque, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void SceneBox::resizeEvent(QResizeEvent *event)

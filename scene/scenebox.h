@@ -1,9 +1,11 @@
 // The buffered scene box: shows a copy of the rendered scene image, so the
-// screen never sees a half-drawn scene. Mouse events are left to the window,
+// screen never sees a half-drawn scene. The scene is opaque: alpha is not
+// looked at when it is shown. Mouse events are left to the window,
 // which handles presses, moves and releases on the car itself.
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 class SceneBox : public QWidget {
@@ -13,6 +15,8 @@ public:
 
     // Copies image into the buffer, pixel for pixel without blending, and repaints.
     void setBuffer(const QImage &image);
+    // The same for the part changed of an image of the buffer's size and format (all of it otherwise).
+    void setBuffer(const QImage &image, const QRegion &changed);
     const QImage &buffer() const { return m_buffer; }
 
 signals:

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 namespace {
@@ -233,7 +234,10 @@ void DrawPicture(QImage &scene, const QImage &picture, const QTransform &transfo
             }
             if ((t00 | t10 | t01 | t11) == 0)
                 continue; // wholly transparent around here
-            const QRgb sample = Mix(Mix(t00, 256 - tx, t10, tx), 256 - ty, Mix(t01, 256 - tx, t11, tx), ty);
+            // Inside a patch of one colour the weights do not matter: any mix of a colour with itself is that colour.
+            const QRgb sample = t00 == t10 && t00 == t01 && t00 == t11
+                                    ? t00
+                                    : Mix(Mix(t00, 256 - tx, t10, tx), 256 - ty, Mix(t01, 256 - tx, t11, tx), ty);
             const uint alpha = qAlpha(sample);
             if (alpha == 255)
                 line[i] = sample;
@@ -243,45 +247,124 @@ void DrawPicture(QImage &scene, const QImage &picture, const QTransform &transfo
     }
 }
 
-void RenderScene(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures)
-{
-    if (sceneImage.isNull() || sceneImage.width() <= 0 || sceneImage.height() <= 0)
-        return;
-    if (sceneImage.format() != QImage::Format_ARGB32)
-        sceneImage = sceneImage.convertToFormat(QImage::Format_ARGB32);
-    const int W = sceneImage.width();
-    const int H = sceneImage.height();
+namespace {
 
+// Where the moving parts go for a position and an acceleration.
+struct Placements {
+    QTransform car, rearWheel, frontWheel, tree;
+    double X;
+};
+
+Placements PlacementsFor(float liveS, float liveA)
+{
     // X is the column of the car picture's left edge, kept fractional so the
     // car moves smoothly.
     const float X = PosToPixel(liveS);
     const float A = liveA;
     // The float nearest 0.1 lies above the double 0.1, so A = 0.1f tilts on the rear wheel.
     const bool tiltsBack = double(A) > 0.1;
-
-    // White sky, opaque face-coloured ground.
-    sceneImage.fill(0xFFFFFFFFu);
-    FillPixels(sceneImage, 0, 85, W + 1, H + 1, faceColour.rgb() | 0xFF000000u);
-
+    Placements p;
+    p.X = double(X);
     // The body tilts on the rear wheel when accelerating, on the front one otherwise.
-    const QTransform carPlacement = (tiltsBack ? RotationAbout(50, 64, A) : RotationAbout(150, 64, A))
-            * Translation(X, 1);
-    DrawPicture(sceneImage, pictures.car, carPlacement);
-
-    // The road line, over any part of the body that tilts below it.
-    FillPixels(sceneImage, 0, 84, W + 1, 86, RoadColour);
-
+    p.car = (tiltsBack ? RotationAbout(50, 64, A) : RotationAbout(150, 64, A)) * Translation(X, 1);
     // The wheels turn clockwise as the car moves right and ignore the tilt.
     const double beta = (350.0 - double(X)) * 2.86;
-    const QTransform rearWheel = RotationAbout(25, 25, beta) * Translation(double(X) + 25.0, 40);
-    DrawPicture(sceneImage, pictures.wheel, rearWheel);
-    DrawPicture(sceneImage, pictures.wheel, rearWheel * Translation(100, 0));
-
+    p.rearWheel = RotationAbout(25, 25, beta) * Translation(double(X) + 25.0, 40);
+    p.frontWheel = p.rearWheel * Translation(100, 0);
     // The tree swings against the acceleration, hung just under the roof.
     const QTransform treeSwing = RotationAbout(8, 2, -4.0 * double(A))
             * (tiltsBack ? Translation(-double(A), -double(A) / 2.1) : Translation(-double(A) / 2.0, 1.35 * double(A)));
-    DrawPicture(sceneImage, pictures.tree, treeSwing * Translation(double(X) + 69.0, 16.5));
+    p.tree = treeSwing * Translation(double(X) + 69.0, 16.5);
+    return p;
+}
 
+void FillBackground(QImage &sceneImage, QColor faceColour)
+{
+    const int W = sceneImage.width();
+    const int H = sceneImage.height();
+    // White sky, opaque face-coloured ground.
+    sceneImage.fill(0xFFFFFFFFu);
+    FillPixels(sceneImage, 0, 85, W + 1, H + 1, faceColour.rgb() | 0xFF000000u);
+}
+
+// The road line, over any part of the body that tilts below it.
+void FillRoad(QImage &sceneImage, int x0, int x1) { FillPixels(sceneImage, x0, 84, x1, 86, RoadColour); }
+
+// The pixels a picture drawn through transform can touch, cut to the scene.
+QRect Reach(const QImage &picture, const QTransform &transform, const QRect &scene)
+{
+    const QRectF r = transform.mapRect(QRectF(0, 0, picture.width(), picture.height()));
+    if (!std::isfinite(r.left()) || !std::isfinite(r.right()) || !std::isfinite(r.top()) || !std::isfinite(r.bottom()))
+        return {};
+    const QRectF cut = r.adjusted(-1, -1, 1, 1) & QRectF(scene);
+    return cut.isEmpty() ? QRect() : cut.toAlignedRect() & scene;
+}
+
+// What the marker triangle and its outline can touch.
+QRect MarkerReach(double X, const QRect &scene)
+{
+    if (!std::isfinite(X))
+        return {};
+    const QRectF cut = QRectF(X + 95.0 - 2.0, 85.0 - 2.0, 11.0 + 4.0, 15.0 + 4.0) & QRectF(scene);
+    return cut.isEmpty() ? QRect() : cut.toAlignedRect() & scene;
+}
+
+} // namespace
+
+void RenderScene(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures)
+{
+    if (sceneImage.isNull() || sceneImage.width() <= 0 || sceneImage.height() <= 0)
+        return;
+    if (sceneImage.format() != QImage::Format_ARGB32)
+        sceneImage = sceneImage.convertToFormat(QImage::Format_ARGB32);
+    const Placements p = PlacementsFor(liveS, liveA);
+    FillBackground(sceneImage, faceColour);
+    DrawPicture(sceneImage, pictures.car, p.car);
+    FillRoad(sceneImage, 0, sceneImage.width() + 1);
+    DrawPicture(sceneImage, pictures.wheel, p.rearWheel);
+    DrawPicture(sceneImage, pictures.wheel, p.frontWheel);
+    DrawPicture(sceneImage, pictures.tree, p.tree);
     // The marker's apex is the car's centre on the ruler below.
-    DrawMarker(sceneImage, double(X));
+    DrawMarker(sceneImage, p.X);
+}
+
+QRegion SceneFrame::render(QImage &sceneImage, float liveS, float liveA, QColor faceColour,
+                           const ScenePictures &pictures)
+{
+    if (sceneImage.isNull() || sceneImage.width() <= 0 || sceneImage.height() <= 0)
+        return {};
+    if (sceneImage.format() != QImage::Format_ARGB32)
+        sceneImage = sceneImage.convertToFormat(QImage::Format_ARGB32);
+    const QRect whole = sceneImage.rect();
+    const QRgb face = faceColour.rgb() | 0xFF000000u;
+    const bool fresh = m_background.size() != sceneImage.size() || m_face != face;
+    if (fresh) {
+        m_background = QImage(sceneImage.size(), QImage::Format_ARGB32);
+        FillBackground(m_background, faceColour);
+        FillRoad(m_background, 0, m_background.width() + 1);
+        m_face = face;
+        m_restore = whole;
+    }
+    const Placements p = PlacementsFor(liveS, liveA);
+    QRegion now;
+    for (const QRect &r : {Reach(pictures.car, p.car, whole), Reach(pictures.wheel, p.rearWheel, whole),
+                           Reach(pictures.wheel, p.frontWheel, whole), Reach(pictures.tree, p.tree, whole),
+                           MarkerReach(p.X, whole)})
+        now += r;
+    const QRegion changed = m_restore | now;
+    // Back to the background where the last frame drew and where this one will.
+    for (const QRect &r : changed) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(sceneImage.scanLine(y) + r.left() * 4, m_background.constScanLine(y) + r.left() * 4,
+                        size_t(r.width()) * 4);
+    }
+    DrawPicture(sceneImage, pictures.car, p.car);
+    for (const QRect &r : now)
+        FillRoad(sceneImage, r.left(), r.right() + 1);
+    DrawPicture(sceneImage, pictures.wheel, p.rearWheel);
+    DrawPicture(sceneImage, pictures.wheel, p.frontWheel);
+    DrawPicture(sceneImage, pictures.tree, p.tree);
+    DrawMarker(sceneImage, p.X);
+    m_restore = now;
+    return changed;
 }

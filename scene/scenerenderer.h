@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QTransform>
 
 // The three source pictures, straight-alpha ARGB32: the car body (200 x 100,
@@ -21,6 +22,25 @@ struct ScenePictures {
 // liveS places the car (not clamped), liveA tilts the body and swings the tree.
 // faceColour is the ground under the road.
 void RenderScene(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures);
+
+// RenderScene for a run: keeps the parts that never move (sky, ground, road)
+// and per frame puts back and draws again only the boxes around what moves
+// (body, wheels, tree, marker). The pixels are those RenderScene gives.
+class SceneFrame {
+public:
+    // Draws the scene for liveS and liveA into sceneImage and returns the boxes
+    // that changed since the last call: all of the image after a change of size,
+    // format or colour, or after forget().
+    QRegion render(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures);
+    // Something else drew into box of the scene: the next frame puts it back too.
+    void drew(const QRect &box) { m_restore += box; }
+    void forget() { m_background = QImage(); }
+
+private:
+    QImage m_background;
+    QRgb m_face = 0;
+    QRegion m_restore; // what the last frame drew over the background
+};
 
 // The map of a turn about (cx, cy) by the given degrees; positive turns
 // counter-clockwise on the screen (y pointing down), which is the opposite of

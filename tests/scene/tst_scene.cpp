@@ -128,6 +128,8 @@ private slots:
     void treeHangsAndSwings();
     void alignedCarIsCopiedExactly();
     void farPositionsAndOddSizes();
+    void frameEqualsSceneDrawnWhole_data();
+    void frameEqualsSceneDrawnWhole();
 
     void valueColour_data();
     void valueColour();
@@ -566,6 +568,57 @@ int main(int argc, char **argv)
     const int failedScene = QTest::qExec(&scene, argc, argv);
     const int failedWidgets = QTest::qExec(&widgets, argc, argv);
     return failedScene + failedWidgets;
+}
+
+// A run redraws only around the car; every frame must still be the scene drawn
+// whole. Soft edges (half-transparent pixels) show a pixel blended twice.
+void TestScene::frameEqualsSceneDrawnWhole_data()
+{
+    QTest::addColumn<QVector<QPointF>>("frames"); // (liveS, liveA) per frame
+    QTest::addColumn<bool>("softEdges");
+    const QVector<QPointF> drive{{0, 0}, {0.01f, 0.3f}, {0.4f, 2}, {1, 5}, {1, -5}, {3, -10}, {9.9f, 0}, {-10, 12}};
+    QTest::newRow("a drive") << drive << false;
+    QTest::newRow("a drive, soft edges") << drive << true;
+    QTest::newRow("standing still") << QVector<QPointF>{{2, 1}, {2, 1}, {2, 1}} << true;
+    QTest::newRow("jumps across and off the track")
+        << QVector<QPointF>{{-10, 0}, {10, 0}, {40, 3}, {-1e6f, 0}, {0, 0}, {qQNaN(), 0}, {1, qQNaN()}, {5, 90}, {0, 0}}
+        << true;
+}
+
+void TestScene::frameEqualsSceneDrawnWhole()
+{
+    QFETCH(QVector<QPointF>, frames);
+    QFETCH(bool, softEdges);
+    ScenePictures pictures = SyntheticPictures();
+    if (softEdges) {
+        for (QImage *picture : {&pictures.car, &pictures.wheel}) {
+            for (int y = 0; y < picture->height(); ++y)
+                for (int x = 1; x < picture->width(); ++x)
+                    if (qAlpha(picture->pixel(x, y)) == 255 && qAlpha(picture->pixel(x - 1, y)) == 0)
+                        picture->setPixel(x, y, (picture->pixel(x, y) & 0x00FFFFFFu) | 0x80000000u);
+            *picture = picture->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+    }
+    SceneFrame frame;
+    QImage image(990, 102, QImage::Format_ARGB32);
+    for (int k = 0; k < frames.size(); ++k) {
+        const auto s = float(frames[k].x()), a = float(frames[k].y());
+        const QRegion changed = frame.render(image, s, a, QColor::fromRgba(Face), pictures);
+        QImage whole(990, 102, QImage::Format_ARGB32);
+        RenderScene(whole, s, a, QColor::fromRgba(Face), pictures);
+        QVERIFY2(image == whole, qPrintable(QStringLiteral("frame %1").arg(k)));
+        QVERIFY(k > 0 || changed == QRegion(image.rect()));
+        if (k > 0 && frames[k] == frames[k - 1] && std::isfinite(s))
+            QVERIFY(changed.boundingRect().width() < 300); // a standing car is not the whole scene
+    }
+    // Something drawn over the scene goes again with the next frame; a new colour redraws it all.
+    image.setPixel(5, 5, 0xFF123456u);
+    frame.drew(QRect(5, 5, 1, 1));
+    frame.render(image, 0, 0, QColor::fromRgba(Face), pictures);
+    QCOMPARE(image.pixel(5, 5), 0xFFFFFFFFu);
+    const QRegion all = frame.render(image, 0, 0, QColor(Qt::darkGreen), pictures);
+    QCOMPARE(all, QRegion(image.rect()));
+    QCOMPARE(image.pixel(5, 100), QColor(Qt::darkGreen).rgb());
 }
 
 #include "tst_scene.moc"
