@@ -3,6 +3,8 @@
 // run clock and commands, live input, the scene and the dials, undo and redo.
 #include "tform1.h"
 
+#include "diagramscaled.h"
+
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -77,14 +79,13 @@ void TForm1::PaintDiagramOf(DiagramId id)
     }
     // A run moves only the marker: the grid and the curve are drawn again only when they changed.
     DiagramCache &cache = m_diagramCache[id];
-    if (cache.picture.isNull() || cache.scale != scale || cache.thick != m_thickLines
+    if (cache.picture.isNull() || cache.scale != scale || cache.thick != m_thickLines || cache.ratio != m_ratio
         || std::memcmp(cache.curve.data(), curve.data(), sizeof(Curve)) != 0) {
-        PaintDiagram(cache.picture, curve, scale, DiagramMarker{});
-        if (m_thickLines)
-            PaintThickCurve(cache.picture, curve, scale);
+        PaintDiagramScaled(cache.picture, curve, scale, m_ratio, m_thickLines);
         cache.curve = curve;
         cache.scale = scale;
         cache.thick = m_thickLines;
+        cache.ratio = m_ratio;
         ++cache.generation;
     }
     PaintBox *const shownBox = box(id);
@@ -97,21 +98,25 @@ void TForm1::PaintDiagramOf(DiagramId id)
         // marker's box goes back to the cache, and the new marker is drawn.
         QImage &picture = shownBox->picture();
         const QRect before = cache.shown.marker;
-        for (int y = before.top(); y <= before.bottom(); ++y)
-            std::memcpy(picture.scanLine(y) + before.left() * 4, cache.picture.constScanLine(y) + before.left() * 4,
-                        size_t(before.width()) * 4);
-        PaintMarker(picture, marker, scale);
+        const QRect pixels = DeviceBounds(before, m_ratio) & picture.rect();
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            std::memcpy(picture.scanLine(y) + pixels.left() * 4, cache.picture.constScanLine(y) + pixels.left() * 4,
+                        size_t(pixels.width()) * 4);
+        PaintMarkerScaled(picture, marker, scale);
         const QRect now = MarkerBounds(marker, scale);
         cache.shown.marker = now;
         shownBox->shown(before | now);
     } else {
         QImage &picture = shownBox->picture();
-        if (picture.size() != cache.picture.size() || picture.format() != cache.picture.format())
+        if (picture.size() != cache.picture.size() || picture.format() != cache.picture.format()
+            || picture.devicePixelRatio() != cache.picture.devicePixelRatio()) {
             picture = QImage(cache.picture.size(), cache.picture.format());
+            picture.setDevicePixelRatio(cache.picture.devicePixelRatio());
+        }
         // Copied into the box's own storage, which stays allocated from tick to tick.
         for (int y = 0; y < picture.height(); ++y)
             std::memcpy(picture.scanLine(y), cache.picture.constScanLine(y), size_t(picture.bytesPerLine()));
-        PaintMarker(picture, marker, scale);
+        PaintMarkerScaled(picture, marker, scale);
         paintComparison(id, picture);
         if (m_showCalculus && marker.show) {
             const int t = m_lesson->run().index();
@@ -363,7 +368,14 @@ void TForm1::autoBoxPaint()
     m_last.a = m.liveA;
     m_last.size = m_sceneImage.size();
     m_last.sample = sample;
-    QRegion changed = m_sceneFrame.render(m_sceneImage, m.liveS, m.liveA, palette().color(QPalette::Button), m_pictures);
+    QRegion changed;
+    if (m_ratio == 1.0) {
+        changed = m_sceneFrame.render(m_sceneImage, m.liveS, m.liveA, palette().color(QPalette::Button), m_pictures);
+    } else {
+        RenderSceneScaled(m_sceneImage, autoBox->size(), m.liveS, m.liveA, palette().color(QPalette::Button),
+                          m_scaledPictures);
+        changed = m_sceneImage.rect();
+    }
     if (m_showValues) {
         // At a sample the curves' values; otherwise what the car and the dials show.
         const bool atSample = sample >= 0 && !IsRecording();
@@ -371,13 +383,13 @@ void TForm1::autoBoxPaint()
                                       atSample ? m.sCurve[sample] : m.liveS, atSample ? m.vCurve[sample] : m.liveV,
                                       atSample ? m.aCurve[sample] : m.liveA, m_lesson->document().accelerationShown());
         m_sceneFrame.drew(box);
-        changed += box;
+        changed += m_ratio == 1.0 ? box : m_sceneImage.rect();
     }
     const double speed = m_lesson->run().speed();
     if (speed != 1.0) {
         const QRect box = PaintSpeedNote(m_sceneImage, speed == 0.5 ? tr("Zeitlupe ½×") : tr("Zeitlupe ¼×"));
         m_sceneFrame.drew(box);
-        changed += box;
+        changed += m_ratio == 1.0 ? box : m_sceneImage.rect();
     }
     autoBox->setBuffer(m_sceneImage, changed);
 }
@@ -389,7 +401,10 @@ void TForm1::DrawSpeedometer()
     if (m_last.v == v)
         return;
     m_last.v = v;
-    ::DrawSpeedometer(m_tachoLayer, v);
+    if (m_ratio == 1.0)
+        ::DrawSpeedometer(m_tachoLayer, v);
+    else
+        DrawSpeedometerScaled(m_tachoLayer, v, m_ratio);
     Image32Tacho->setLayer(m_tachoLayer);
 }
 
@@ -399,7 +414,10 @@ void TForm1::DrawAccelerometer()
     if (m_last.dialA == a)
         return;
     m_last.dialA = a;
-    ::DrawAccelerometer(m_beschlLayer, a);
+    if (m_ratio == 1.0)
+        ::DrawAccelerometer(m_beschlLayer, a);
+    else
+        DrawAccelerometerScaled(m_beschlLayer, a, m_ratio);
     Image32Beschl->setLayer(m_beschlLayer);
 }
 

@@ -2,6 +2,7 @@
 // keeping the controls in line with the lesson. The handlers are in handlers.cpp.
 #include "tform1.h"
 
+#include <QWindow>
 #include <utility>
 #include <QApplication>
 #include <QCheckBox>
@@ -392,6 +393,39 @@ void TForm1::FormCreate()
     // A hidden window hears of its new size only when shown; the scene follows it now.
     alignSceneBox();
     FormResize();
+    updateRenderRatio();
+}
+
+void TForm1::setPresentationScale(qreal scale)
+{
+    m_presentationScale = scale > 0 ? scale : 1.0;
+    updateRenderRatio();
+}
+
+void TForm1::updateRenderRatio()
+{
+    const qreal ratio = m_options.renderRatio > 0 ? m_options.renderRatio : devicePixelRatioF() * m_presentationScale;
+    if (ratio == m_ratio || m_tachoLayer.isNull())
+        return;
+    m_ratio = ratio;
+    // Every picture is drawn anew at the new ratio; at 1 they are the plain ones.
+    for (DiagramCache &cache : m_diagramCache)
+        cache.picture = QImage();
+    m_sceneFrame.forget();
+    m_last = Shown{};
+    if (ratio == 1.0) {
+        m_scaledPictures = ScaledScenePictures{};
+        m_sceneImage = QImage(autoBox->size(), QImage::Format_ARGB32);
+        Image32Tacho->setFace(SpeedometerFace());
+        Image32Beschl->setFace(AccelerometerFace());
+        m_tachoLayer = QImage(130, 130, QImage::Format_ARGB32);
+        m_beschlLayer = QImage(130, 130, QImage::Format_ARGB32);
+    } else {
+        m_scaledPictures = ScenePicturesAt(ratio);
+        Image32Tacho->setFace(SpeedometerFaceAt(ratio));
+        Image32Beschl->setFace(AccelerometerFaceAt(ratio));
+    }
+    repaintAll();
 }
 
 const QImage &TForm1::diagramImage(DiagramId id) const { return std::as_const(*box(id)).picture(); }
@@ -400,7 +434,7 @@ void TForm1::FormResize()
 {
     if (m_sceneImage.isNull())
         return; // start-up has not made the scene image yet
-    if (m_sceneImage.size() != autoBox->size())
+    if (m_ratio == 1.0 && m_sceneImage.size() != autoBox->size())
         m_sceneImage = QImage(autoBox->size(), QImage::Format_ARGB32);
 }
 
@@ -424,6 +458,9 @@ void TForm1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        if (QWindow *handle = window()->windowHandle())
+            connect(handle, &QWindow::screenChanged, this, &TForm1::updateRenderRatio);
+        updateRenderRatio();
         FormShow();
         // The platform's first paint request of the three paint boxes.
         sboxPaint();

@@ -13,6 +13,7 @@
 
 #include "lesson.h"
 #include "scenerenderer.h"
+#include "scenescaled.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -40,6 +41,7 @@ public:
         bool timerRunning = true;  // tests tick by hand
         int chromeHeight = 0;      // what the window adds above and below this content (menu bar)
         int undoLimit = 200;       // steps the history keeps; 0: no limit
+        qreal renderRatio = 0;     // device pixels per logical pixel of the pictures; 0: the screen's
     };
     explicit TForm1(const Options &options, QWidget *parent = nullptr);
     TForm1() : TForm1(Options{}) {}
@@ -76,6 +78,15 @@ public:
     // Pictures for export: the whole content as it is on screen, and one diagram with its title and scale.
     QImage contentPicture();
     QImage diagramPicture(DiagramId id);
+
+    // --- device pixels and presentation size -----------------------------------------
+    // The ratio the diagrams, the scene and the dials are drawn at: the screen's
+    // device pixel ratio times the presentation scale.
+    qreal renderRatio() const { return m_ratio; }
+    // The content shown larger (or smaller) than its logical size by this factor.
+    void setPresentationScale(qreal scale);
+    // Follows a change of the screen or of the presentation scale; draws everything anew.
+    void updateRenderRatio();
 
     // --- start-up --------------------------------------------------------------
     void FormCreate();
@@ -194,6 +205,7 @@ private:
         Curve curve{};
         float scale = NAN;
         bool thick = false;
+        qreal ratio = 1;
         int generation = 0; // counts the pictures drawn
         // What the box shows: the picture of this generation with only a marker
         // in the given box on it; -1: something more, or an older picture.
@@ -205,6 +217,9 @@ private:
     bool m_thickLines = false;
     QImage m_sceneImage;
     SceneFrame m_sceneFrame; // redraws only around the car
+    qreal m_ratio = 1;
+    qreal m_presentationScale = 1;
+    ScaledScenePictures m_scaledPictures; // the scene's pictures at m_ratio, when it is not 1
     QImage m_tachoLayer, m_beschlLayer;
     QLabel *m_timeLabels[11] = {};
     QWidget *m_accelerationView[12] = {}; // shown and hidden with "Beschleunigung "

@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -46,10 +48,12 @@ QPointF AtAngle(double radius, double degrees)
     return Centre + QPointF(radius * std::cos(t), -radius * std::sin(t));
 }
 
-// Starts painting a new face: black disc for the rim, grey gradient inside it.
-void BeginFace(QPainter &painter, QImage &image)
+// Starts painting a new face: black disc for the rim, grey gradient inside it. The painter
+// works in the face's logical pixels whatever the image's device pixel ratio.
+void BeginFace(QPainter &painter, QImage &image, qreal ratio)
 {
-    image = QImage(FaceSize, FaceSize, QImage::Format_ARGB32_Premultiplied);
+    image = QImage(qCeil(FaceSize * ratio), qCeil(FaceSize * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     painter.begin(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -150,11 +154,11 @@ void DrawCaption(QPainter &painter, const Caption &caption)
 // `majorEvery`; `angleOf` places a value on the dial. The needle rests on zero, so the
 // zero label stands beside its ray.
 template <typename AngleOf>
-QImage PaintFace(double step, double majorEvery, AngleOf angleOf, const Caption &caption)
+QImage PaintFace(double step, double majorEvery, AngleOf angleOf, const Caption &caption, qreal ratio)
 {
     QImage image;
     QPainter painter;
-    BeginFace(painter, image);
+    BeginFace(painter, image, ratio);
     const int marks = qRound(20.0 / step);
     for (int i = 0; i <= marks; ++i) {
         const double value = -10.0 + i * step;
@@ -167,28 +171,72 @@ QImage PaintFace(double step, double majorEvery, AngleOf angleOf, const Caption 
     }
     DrawCaption(painter, caption);
     painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    QImage face = image.convertToFormat(QImage::Format_ARGB32);
+    face.setDevicePixelRatio(ratio);
+    return face;
+}
+
+bool IsPlainRatio(qreal ratio) { return ratio == 1.0 || !(ratio > 0.0) || !std::isfinite(ratio); }
+
+// The faces of one dial at the ratios asked for so far.
+class RatioCache {
+public:
+    template <typename Paint>
+    QImage at(qreal ratio, Paint paint)
+    {
+        QMutexLocker lock(&m_mutex);
+        auto it = m_images.constFind(ratio);
+        if (it == m_images.constEnd())
+            it = m_images.insert(ratio, paint(ratio));
+        return *it;
+    }
+
+private:
+    QMutex m_mutex;
+    QHash<qreal, QImage> m_images;
+};
+
+QImage PaintSpeedometer(qreal ratio)
+{
+    // The caption fills the outer part of the gap between 10 and -10; the needle's tail
+    // sweeps the inner part.
+    return PaintFace(0.5, 2.0, [](double v) { return 210.0 - 15.0 * v; },
+                     Caption{QStringLiteral("v"), QStringLiteral(" in m/s"), QPointF(104.5, 47.0), QSizeF(34.0, 9.0)},
+                     ratio);
+}
+
+QImage PaintAccelerometer(qreal ratio)
+{
+    // 6 a degrees clockwise from 12 o'clock is 90 - 6 a counter-clockwise from 3 o'clock.
+    // The caption sits just above 9 o'clock, under the needle's reach at -10; the lower half,
+    // where the tree swings, stays empty.
+    return PaintFace(1.25, 5.0, [](double a) { return 90.0 - 6.0 * a; },
+                     Caption{QStringLiteral("a"), QStringLiteral(" in m/s²"), QPointF(24.5, 61.0), QSizeF(38.0, 9.0)},
+                     ratio);
 }
 
 } // namespace
 
 QImage SpeedometerFace()
 {
-    // The caption fills the outer part of the gap between 10 and -10; the needle's tail
-    // sweeps the inner part.
-    static const QImage face =
-        PaintFace(0.5, 2.0, [](double v) { return 210.0 - 15.0 * v; },
-                  Caption{QStringLiteral("v"), QStringLiteral(" in m/s"), QPointF(104.5, 47.0), QSizeF(34.0, 9.0)});
+    static const QImage face = PaintSpeedometer(1.0);
     return face;
 }
 
 QImage AccelerometerFace()
 {
-    // 6 a degrees clockwise from 12 o'clock is 90 - 6 a counter-clockwise from 3 o'clock.
-    // The caption sits just above 9 o'clock, under the needle's reach at -10; the lower half,
-    // where the tree swings, stays empty.
-    static const QImage face =
-        PaintFace(1.25, 5.0, [](double a) { return 90.0 - 6.0 * a; },
-                  Caption{QStringLiteral("a"), QStringLiteral(" in m/s²"), QPointF(24.5, 61.0), QSizeF(38.0, 9.0)});
+    static const QImage face = PaintAccelerometer(1.0);
     return face;
+}
+
+QImage SpeedometerFaceAt(qreal ratio)
+{
+    static RatioCache cache;
+    return IsPlainRatio(ratio) ? SpeedometerFace() : cache.at(ratio, PaintSpeedometer);
+}
+
+QImage AccelerometerFaceAt(qreal ratio)
+{
+    static RatioCache cache;
+    return IsPlainRatio(ratio) ? AccelerometerFace() : cache.at(ratio, PaintAccelerometer);
 }

@@ -3,7 +3,7 @@
 // Positive values are marked red, zero black, negative values blue. The zero label stands
 // beside its mark, clear of the needle resting there, and a caption names the quantity and
 // its unit where the moving parts never go. The labels need the fonts of a running
-// QGuiApplication.
+// QGuiApplication. Each face is painted once per device pixel ratio asked for.
 #pragma once
 
 #include <QImage>
@@ -16,3 +16,10 @@ QImage SpeedometerFace();
 // the lower half stays empty for the hanging tree, and the caption "a in m/s²" stands at
 // 9 o'clock, between the needle's reach and the tree's.
 QImage AccelerometerFace();
+
+// The faces painted for a device pixel ratio: ceil(130 ratio) device pixels square, straight-alpha
+// ARGB32 with that devicePixelRatio, the same drawing in the same 130 x 130 logical box, its
+// edges and labels as sharp as the device pixels allow. Ratio 1, and any ratio that is not a
+// positive finite number, gives the faces above.
+QImage SpeedometerFaceAt(qreal ratio);
+QImage AccelerometerFaceAt(qreal ratio);

@@ -1,8 +1,11 @@
 // Areas and tangents over a painted diagram. The shading is written pixel by
-// pixel, skipping the curve's and the marker's exact colours, so it can never
-// blur or hide them; the tangent and the labels go through QPainter for
-// antialiased lines and text.
+// pixel, skipping the curve's and the marker's pixels, so it can never blur or
+// hide them; the tangent and the labels go through QPainter for antialiased
+// lines and text. Everything is placed in the diagram's logical pixels, so a
+// picture with a device pixel ratio gets the same overlays, only sharper.
 #include "overlays.h"
+
+#include "diagramscaled.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -24,10 +27,32 @@ constexpr int LabelMargin = 3;  // from the diagram's edge
 constexpr int LabelPadding = 4; // inside the white box
 constexpr int LabelPixelSize = 17;
 
+// 750 x 150 logical pixels, at any device pixel ratio.
 bool IsDiagram(const QImage &image)
 {
-    return !image.isNull() && image.depth() == 32 && image.width() == DiagramWidth
-           && image.height() == DiagramHeight;
+    if (image.isNull() || image.depth() != 32)
+        return false;
+    const double ratio = image.devicePixelRatio();
+    return std::fabs(image.width() / ratio - DiagramWidth) <= 0.5
+           && std::fabs(image.height() / ratio - DiagramHeight) <= 0.5;
+}
+
+// Whether the shading must leave a pixel alone. At ratio 1 the curve and the
+// marker are their exact colours. At other ratios they are antialiased: their
+// edges are red or blue blended over the grey grid or the white ground, with
+// green the weakest channel and red or blue well above it. The tints, the grid
+// and the grey comparison curves never look like that.
+bool IsInk(QRgb pixel, bool antialiased)
+{
+    const QRgb colour = pixel & 0xFFFFFFu;
+    if (colour == CurveRed || colour == MarkerBlue)
+        return true;
+    if (!antialiased)
+        return false;
+    constexpr int Tolerance = 2;   // of the blend's rounding
+    constexpr int MinStrength = 12; // fainter edges may take the tint
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    return g <= r + Tolerance && g <= b + Tolerance && std::max(r, b) - g >= MinStrength;
 }
 
 // pixel * (256 - alpha) / 256 + tint * alpha / 256, per channel, opaque.
@@ -240,6 +265,11 @@ QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, con
     if (!IsDiagram(diagram))
         return QRect();
     t = std::clamp(t, 0, SampleCount - 1);
+    // Logical pixel k covers device pixels DeviceEdge(k) .. DeviceEdge(k + 1) - 1;
+    // at ratio 1 that is pixel k alone.
+    const double ratio = diagram.devicePixelRatio();
+    const bool antialiased = ratio != 1.0;
+    const auto edge = [ratio](int k) { return DeviceEdge(k, ratio); };
     const std::ptrdiff_t stride = diagram.bytesPerLine() / 4;
     auto *const bits = reinterpret_cast<QRgb *>(diagram.bits());
     for (int k = 0; k < t; ++k) {
@@ -249,13 +279,17 @@ QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, con
         const bool above = rate[k] >= 0.0f;
         const int from = above ? std::max(row, 0) : ZeroRow + 1;
         const int to = above ? ZeroRow - 1 : std::min(row, DiagramHeight - 1);
+        if (from > to)
+            continue;
         const QRgb tint = above ? AreaAboveTint : AreaBelowTint;
-        for (int y = from; y <= to; ++y) {
-            QRgb &p = bits[y * stride + k];
-            const QRgb colour = p & 0xFFFFFFu;
-            if (colour != CurveRed && colour != MarkerBlue)
-                p = Tinted(p, tint, AreaTintAlpha);
-        }
+        const int left = edge(k), right = std::min(edge(k + 1), diagram.width());
+        const int top = edge(from), bottom = std::min(edge(to + 1), diagram.height());
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                QRgb &p = bits[y * stride + x];
+                if (!IsInk(p, antialiased))
+                    p = Tinted(p, tint, AreaTintAlpha);
+            }
     }
 
     std::vector<LabelLine> lines{{{label, LabelTextColour}}};
@@ -281,7 +315,7 @@ QRect PaintTangent(QImage &sDiagram, const MotionRecord &m, int t)
     {
         QPainter painter(&sDiagram);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setClipRect(sDiagram.rect());
+        painter.setClipRect(QRect(0, 0, DiagramWidth, DiagramHeight));
         // Cut to just beyond the image first: a curve far off the scale would
         // hand the rasteriser coordinates it cannot hold.
         if (ClipSegment(from, to, -4.0, -4.0, DiagramWidth + 4.0, DiagramHeight + 4.0)) {

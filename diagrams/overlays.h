@@ -3,9 +3,12 @@
 // position curve with its slope. The numbers come from motion/analysis.h; here
 // they only become pixels and German text (decimal comma, true minus sign).
 //
-// Both painters work on the image PaintDiagram leaves behind (750 x 150,
-// 32 bits per pixel) and leave other images alone. They return the box of the
-// label they wrote, so a caller can keep other things out of it.
+// Both painters work on the image PaintDiagram or PaintDiagramScaled leaves
+// behind (750 x 150 logical pixels at its device pixel ratio, 32 bits per
+// pixel) and leave other images alone. They place everything in logical
+// pixels, so a picture at ratio 2 gets the same overlays in twice as many
+// device pixels. They return the box of the label they wrote, in logical
+// pixels, so a caller can keep other things out of it.
 #pragma once
 
 #include "analysis.h"
@@ -70,8 +73,10 @@ QString FormatQuantity(const QString &symbol, double value, int decimals, const 
 
 // Shades, on a painted diagram, the strips of rate[0..t-1] between the curve and
 // the zero row (strip k in column k, as AreaUpTo sums them; t is clamped to
-// 0..749 like there): above zero in AreaAboveTint, below in AreaBelowTint. The
-// red curve and the blue marker keep their exact pixels. Then writes label
+// 0..749 like there): above zero in AreaAboveTint, below in AreaBelowTint,
+// over the whole device pixels of each strip. The red curve and the blue
+// marker keep their exact pixels, the edges of their antialiased lines on a
+// picture with a device pixel ratio included. Then writes label
 // (e.g. "Δs = 3,20 m") in bold dark text on a white box in the corner that
 // stays clear of column t and hides the least of the curve; when the area has
 // parts on both sides of zero, a second line spells the net value out as

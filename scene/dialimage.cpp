@@ -35,7 +35,7 @@ void DialImage::setLayer(const QImage &layer)
 
 QSize DialImage::sizeHint() const
 {
-    return m_face.isNull() ? QSize(130, 130) : m_face.size();
+    return m_face.isNull() ? QSize(130, 130) : m_face.deviceIndependentSize().toSize();
 }
 
 void DialImage::paintEvent(QPaintEvent *)

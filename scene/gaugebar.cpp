@@ -16,17 +16,100 @@ constexpr int FirstRepeatDelayMs = 400;
 constexpr int RepeatIntervalMs = 50;
 constexpr int PreferredHandleLength = 16;
 
-void DrawRaised(QPainter &painter, const QRect &r, const QPalette &palette, bool sunken)
+// The bar's solid parts painted in whole device pixels, so that at any device
+// pixel ratio every line is solid and at least one device pixel wide; painted
+// directly at a ratio of 1.5, a line a logical pixel wide falls on one and a
+// half device pixels and may vanish. A logical pixel edge k of the bar lies at
+// device pixel edge qRound(origin + k * ratio), the way the bar's own edges are
+// rounded when it sits at a fractional device position; the picture is placed
+// at the first of them. At a ratio of 1 this is the plain 1-px drawing.
+class DevicePixels {
+public:
+    DevicePixels(QSize logical, qreal ratio, QPointF origin)
+        : m_ratio(ratio)
+        , m_origin(origin)
+        , m_edge(std::max(1, qRound(ratio)))
+        , m_image(x(logical.width()), y(logical.height()), QImage::Format_ARGB32_Premultiplied)
+    {
+        m_image.fill(Qt::transparent);
+        m_image.setDevicePixelRatio(ratio);
+    }
+
+    const QImage &image() const { return m_image; }
+    QImage &image() { return m_image; }
+    // Where the picture goes, in the bar's logical pixels, to land on whole device pixels.
+    QPointF place() const
+    {
+        return QPointF((qRound(m_origin.x()) - m_origin.x()) / m_ratio, (qRound(m_origin.y()) - m_origin.y()) / m_ratio);
+    }
+
+    // The logical pixels of r, edge to edge.
+    void fill(const QRect &r, const QColor &colour)
+    {
+        fillDevice(x(r.left()), y(r.top()), x(r.right() + 1), y(r.bottom() + 1), colour);
+    }
+
+    // The lines along the inner side of r's edges: the line width of a frame.
+    void top(const QRect &r, const QColor &c)
+    {
+        fillDevice(x(r.left()), y(r.top()), x(r.right() + 1), y(r.top()) + m_edge, c);
+    }
+    void left(const QRect &r, const QColor &c)
+    {
+        fillDevice(x(r.left()), y(r.top()), x(r.left()) + m_edge, y(r.bottom() + 1), c);
+    }
+    void bottom(const QRect &r, const QColor &c)
+    {
+        fillDevice(x(r.left()), y(r.bottom() + 1) - m_edge, x(r.right() + 1), y(r.bottom() + 1), c);
+    }
+    void right(const QRect &r, const QColor &c)
+    {
+        fillDevice(x(r.right() + 1) - m_edge, y(r.top()), x(r.right() + 1), y(r.bottom() + 1), c);
+    }
+
+    // Row k from x0 to x1 (inclusive) in its own share of device rows, so that
+    // lines in neighbouring rows neither overlap nor leave a gap.
+    void row(int x0, int x1, int k, const QColor &colour)
+    {
+        fillDevice(x(x0), y(k), x(x1 + 1), std::max(y(k + 1), y(k) + 1), colour);
+    }
+
+private:
+    int x(int k) const { return qRound(m_origin.x() + k * m_ratio) - qRound(m_origin.x()); }
+    int y(int k) const { return qRound(m_origin.y() + k * m_ratio) - qRound(m_origin.y()); }
+
+    // Device pixels [x0, x1) x [y0, y1), cut to the image.
+    void fillDevice(int x0, int y0, int x1, int y1, const QColor &colour)
+    {
+        x0 = std::max(x0, 0);
+        y0 = std::max(y0, 0);
+        x1 = std::min(x1, m_image.width());
+        y1 = std::min(y1, m_image.height());
+        if (x0 >= x1)
+            return;
+        const QRgb pixel = qPremultiply(colour.rgba());
+        for (int j = y0; j < y1; ++j) {
+            auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(j));
+            std::fill(line + x0, line + x1, pixel);
+        }
+    }
+
+    qreal m_ratio;
+    QPointF m_origin;
+    int m_edge;
+    QImage m_image;
+};
+
+// A button face with light and dark edges; the later edges win the corners.
+void DrawRaised(DevicePixels &px, const QRect &r, const QPalette &palette, bool sunken)
 {
-    painter.fillRect(r, palette.color(QPalette::Button));
+    px.fill(r, palette.color(QPalette::Button));
     const QColor topLeft = palette.color(sunken ? QPalette::Dark : QPalette::Light);
     const QColor bottomRight = palette.color(sunken ? QPalette::Light : QPalette::Dark);
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    px.top(r, topLeft);
+    px.left(r, topLeft);
+    px.bottom(r, bottomRight);
+    px.right(r, bottomRight);
 }
 
 void DrawArrow(QPainter &painter, const QRect &r, bool up, const QColor &colour)
@@ -40,6 +123,24 @@ void DrawArrow(QPainter &painter, const QRect &r, bool up, const QColor &colour)
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawPolygon(tri, 3);
+}
+
+// How many device pixels a logical one covers on the painter's device, and
+// where the bar's corner lies there. A widget rendered into an image of
+// another ratio reports its own screen's ratio as the device's, so both are
+// read from the painter's mapping instead.
+qreal DeviceRatio(const QPainter &painter)
+{
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxScale || !(t.m11() > 0.0) || t.m11() != t.m22())
+        return 1.0;
+    return t.m11();
+}
+
+QPointF DeviceOrigin(const QPainter &painter)
+{
+    const QTransform t = painter.deviceTransform();
+    return t.type() > QTransform::TxScale ? QPointF() : QPointF(t.dx(), t.dy());
 }
 
 } // namespace
@@ -187,19 +288,27 @@ void GaugeBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QPalette &pal = palette();
 
-    // A dense checkered track, as classic scroll bars have.
+    // A dense checkered track, as classic scroll bars have; its pattern keeps
+    // to the device's pixels by itself.
     const QRect track = trackRect();
     painter.fillRect(track, pal.color(QPalette::Light));
     painter.fillRect(track, QBrush(pal.color(QPalette::Button).darker(115), Qt::Dense4Pattern));
 
-    DrawRaised(painter, upArrowRect().adjusted(0, 0, -1, -1), pal, m_action == Action::StepUp);
-    DrawArrow(painter, upArrowRect(), true, pal.color(QPalette::ButtonText));
-    DrawRaised(painter, downArrowRect().adjusted(0, 0, -1, -1), pal, m_action == Action::StepDown);
-    DrawArrow(painter, downArrowRect(), false, pal.color(QPalette::ButtonText));
+    // Buttons, handle and outline are laid over the track as one picture of
+    // whole device pixels, placed 1:1.
+    DevicePixels px(size(), DeviceRatio(painter), DeviceOrigin(painter));
+    DrawRaised(px, upArrowRect().adjusted(0, 0, -1, -1), pal, m_action == Action::StepUp);
+    DrawRaised(px, downArrowRect().adjusted(0, 0, -1, -1), pal, m_action == Action::StepDown);
+    {
+        // The arrows are shapes, not lines: drawn in logical coordinates.
+        QPainter arrows(&px.image());
+        DrawArrow(arrows, upArrowRect(), true, pal.color(QPalette::ButtonText));
+        DrawArrow(arrows, downArrowRect(), false, pal.color(QPalette::ButtonText));
+    }
 
     // The handle with three grip lines across its middle.
     const QRect handle = handleRect().adjusted(0, 0, -1, -1);
-    DrawRaised(painter, handle, pal, false);
+    DrawRaised(px, handle, pal, false);
     const int midY = handle.center().y();
     const int gripLeft = handle.left() + 4;
     const int gripRight = handle.right() - 4;
@@ -207,13 +316,16 @@ void GaugeBar::paintEvent(QPaintEvent *)
         const int gy = midY + 3 * k - 1;
         if (gy <= handle.top() || gy + 1 >= handle.bottom())
             continue;
-        painter.setPen(pal.color(QPalette::Light));
-        painter.drawLine(gripLeft, gy, gripRight, gy);
-        painter.setPen(pal.color(QPalette::Dark));
-        painter.drawLine(gripLeft, gy + 1, gripRight, gy + 1);
+        px.row(gripLeft, gripRight, gy, pal.color(QPalette::Light));
+        px.row(gripLeft, gripRight, gy + 1, pal.color(QPalette::Dark));
     }
 
-    painter.setPen(pal.color(QPalette::Shadow));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect all = rect();
+    const QColor shadow = pal.color(QPalette::Shadow);
+    px.top(all, shadow);
+    px.bottom(all, shadow);
+    px.left(all, shadow);
+    px.right(all, shadow);
+
+    painter.drawImage(px.place(), px.image());
 }

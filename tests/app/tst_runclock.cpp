@@ -8,6 +8,9 @@
 #include "gaugebar.h"
 #include "scenebox.h"
 #include "diagrampainter.h"
+#include "diagramscaled.h"
+#include "pictures.h"
+#include "scenerenderer.h"
 #include "paintbox.h"
 #include "windowfixture.h"
 
@@ -35,22 +38,44 @@ class TestRunClock : public QObject {
 private slots:
     void cleanup() { fx.form.reset(); }
 
-    // The diagrams keep their grid and curve between ticks; every frame must
-    // still be the one drawn from scratch.
+    // The diagrams keep their grid and curve between ticks and a run repaints only
+    // the marker boxes and the scene around the car; every frame must still be the
+    // one drawn from scratch, at any device pixel ratio.
+    void aCachedFrameEqualsOneDrawnFromScratch_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1") << qreal(1);
+        QTest::newRow("ratio 1.5") << qreal(1.5);
+        QTest::newRow("ratio 2") << qreal(2);
+    }
+
     void aCachedFrameEqualsOneDrawnFromScratch()
     {
-        TForm1 &f = fx.make();
+        QFETCH(qreal, ratio);
+        TForm1 &f = fx.make(true, ratio);
+        QCOMPARE(f.renderRatio(), ratio);
         fillRamp(f);
         QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
         QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
-        auto expectScratch = [&f](int t) {
+        auto expectScratch = [&f, ratio](int t) {
+            const MotionRecord &m = f.lesson().motion();
             for (const DiagramRule &r : DiagramRules()) {
-                const MotionRecord &m = f.lesson().motion();
                 QImage scratch;
-                DiagramMarker marker{true, t, double((m.*r.curve)[std::max(t - r.markerLag, 0)])};
-                PaintDiagram(scratch, m.*r.curve, m.*r.scale, marker);
+                PaintDiagramScaled(scratch, m.*r.curve, m.*r.scale, ratio, false);
+                PaintMarkerScaled(scratch, DiagramMarker{true, t, double((m.*r.curve)[std::max(t - r.markerLag, 0)])},
+                                  m.*r.scale);
                 QVERIFY2(f.diagramImage(r.id) == scratch, r.letter);
+                QCOMPARE(f.diagramImage(r.id).devicePixelRatio(), ratio);
                 QVERIFY2(f.findChild<PaintBox *>(QString::fromLatin1(r.letter) + "box")->surface() == scratch, r.letter);
+            }
+            if (ratio == 1) {
+                QImage scene(f.sceneImage().size(), QImage::Format_ARGB32);
+                ScenePictures pictures{f.imageAuto->picture, f.ImageRad->picture, f.ImageBaum->picture};
+                RenderScene(scene, m.liveS, m.liveA, f.palette().color(QPalette::Button), pictures);
+                QVERIFY(f.sceneImage() == scene);
+                QVERIFY(f.autoBox->buffer() == scene);
+            } else {
+                QCOMPARE(f.sceneImage().size(), (QSizeF(f.autoBox->size()) * ratio).toSize());
             }
         };
         for (int t : {1, 2, 40, 41, 300}) {
@@ -60,6 +85,18 @@ private slots:
         QTest::mouseClick(f.CheckBoxSkala, Qt::LeftButton, {}, QPoint(5, 8)); // a new scale
         tickAt(f, 301);
         expectScratch(301);
+        // Paused and stepped back, with the tangent and areas shown for a while and then not.
+        f.PauseOrResume();
+        f.StepBy(-10);
+        expectScratch(291);
+        f.SetShowCalculus(true);
+        f.StepBy(1);
+        QImage plain;
+        PaintDiagramScaled(plain, f.lesson().motion().sCurve, f.lesson().motion().sScale, ratio, false);
+        QVERIFY(f.diagramImage(DiagramS).size() == plain.size() && f.diagramImage(DiagramS) != plain); // the tangent
+        f.SetShowCalculus(false);
+        f.StepBy(-1);
+        expectScratch(291);
     }
 
     void anIdleTickWritesNothing()

@@ -16,10 +16,12 @@ struct WindowFixture {
     ManualRunClock clock;
     std::unique_ptr<TForm1> form;
 
-    TForm1 &make(bool show = true)
+    TForm1 &make(bool show = true, qreal renderRatio = 0)
     {
         clock.set(1000.0);
-        form = std::make_unique<TForm1>(TForm1::Options{QSize(1024, 768), &clock, false});
+        TForm1::Options options{QSize(1024, 768), &clock, false};
+        options.renderRatio = renderRatio;
+        form = std::make_unique<TForm1>(options);
         if (show) {
             form->show();
             if (!QTest::qWaitForWindowActive(form.get()))

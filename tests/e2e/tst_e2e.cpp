@@ -136,11 +136,11 @@ double sRow(double s)
 
 // The first client row of the content: the scene's white sky under the menu bar,
 // whose background is not pure white.
-int contentTop(XSession &session)
+int contentTop(XSession &session, int scale = 1)
 {
     session.setContentTop(0);
     const QImage whole = session.grab(QStringLiteral("0-window"));
-    for (int y = 0; y < qMin(whole.height(), 80); ++y) {
+    for (int y = 0; y < qMin(whole.height(), 80 * scale); ++y) {
         bool white = true;
         for (int x = 2; x < 40 && white; ++x)
             white = whole.pixel(x, y) == qRgb(255, 255, 255);
@@ -534,6 +534,58 @@ private slots:
         QCOMPARE(firstRedMiss(img, STop, 5, LastPaintedColumn - 5, [](int j) { return ZeroRow - 0.008 * j * 7.5; }), -1);
         QCOMPARE(firstRedMiss(img, VTop, 5, LastPaintedColumn - 5, flat(70.5)), -1);
         second.stop();
+    }
+
+    // With Qt scaling at 2 on a large screen the window fits, and the pictures are drawn in
+    // device pixels: a right-button line lands on the two device rows of its logical row, as a
+    // line, with nothing red on the rows beside it.
+    void atScaleTwoALineLandsOnItsDeviceRows()
+    {
+        XSession big;
+        big.setShotDir(qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
+        big.setScreenSize(QSize(2560, 1600));
+        big.setScaleFactor(QStringLiteral("2"));
+        QString error;
+        QVERIFY2(big.startServer(&error), qPrintable(error));
+        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        QVERIFY2(big.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));
+        QTest::qWait(800);
+        const int top = contentTop(big, 2);
+        QCOMPARE_GT(top, 20);
+        QRect whole;
+        QVERIFY(big.clientGeometry(&whole));
+        QVERIFY2(QRect(0, 0, 2560, 1600).contains(whole), qPrintable(QStringLiteral("window %1,%2 %3x%4")
+                     .arg(whole.x()).arg(whole.y()).arg(whole.width()).arg(whole.height())));
+        QCOMPARE(whole.width(), 2000);
+        big.setContentTop(top);
+        big.setContentBottom(whole.height() - top - 2 * 506);
+        QRect content;
+        QVERIFY(big.clientGeometry(&content)); // the pointer's origin: under the menu bar
+        QCOMPARE(content.size(), QSize(2000, 1012));
+        const auto at = [&big](int col, int row) {
+            return QStringList{big.rootX(2 * (DiagramLeft + col)), big.rootY(2 * (VTop + row))};
+        };
+        QVERIFY(big.xdo(QStringList{QStringLiteral("mousemove")} + at(100, 45)
+                        + QStringList{QStringLiteral("mousedown"), QStringLiteral("3"), QStringLiteral("mousemove")}
+                        + at(180, 45) + QStringList{QStringLiteral("mousemove")} + at(250, 45)
+                        + QStringList{QStringLiteral("mouseup"), QStringLiteral("3")}));
+        QTest::qWait(500);
+        const QImage img = big.grab(QStringLiteral("8-scale-2-v-line"));
+        QCOMPARE(img.size(), QSize(2000, 1012));
+        // Logical row 45 of v is device rows 90 and 91 of the diagram.
+        int missing = 0, besides = 0;
+        for (int col = 2 * (DiagramLeft + 105); col < 2 * (DiagramLeft + 245); ++col) {
+            const int row = 2 * (VTop + 45);
+            missing += !(isRed(img.pixel(col, row)) && isRed(img.pixel(col, row + 1)));
+            besides += isRed(img.pixel(col, row - 2)) + isRed(img.pixel(col, row + 3));
+        }
+        QCOMPARE(missing, 0);
+        QCOMPARE(besides, 0);
+        // The zero line of v after the line is red on its two device rows too.
+        for (int col = 2 * (DiagramLeft + 300); col < 2 * (DiagramLeft + 700); ++col)
+            QVERIFY2(isRed(img.pixel(col, 2 * (VTop + ZeroRow))) && isRed(img.pixel(col, 2 * (VTop + ZeroRow) + 1)),
+                     qPrintable(QString::number(col)));
+        big.stop();
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,10 @@ public:
     // Starts Xvfb on a display number the server picks as free and waits until it accepts
     // clients. False with a reason in *error on failure.
     bool startServer(QString *error);
+    // Before startServer: the screen's size in pixels (1280 x 1024 unless set).
+    void setScreenSize(QSize size) { screenSize = size; }
+    // Before startProgram: Qt's scale factor for the program (none unless set).
+    void setScaleFactor(const QString &factor) { scaleFactor = factor; }
     // Starts the program on that display and waits for its visible main window, named
     // windowName exactly. False with a reason in *error on failure.
     bool startProgram(const QString &executable, const QString &windowName, QString *error,
@@ -63,4 +68,6 @@ private:
     int contentBottom = 0;
     QString shotDir;
     QByteArray output;
+    QSize screenSize{1280, 1024};
+    QString scaleFactor;
 };

@@ -1,0 +1,192 @@
+// Diagrams at a device pixel ratio. The grid is filled into device pixels
+// directly: each 1-px line of the picture at ratio 1 becomes a solid band, so
+// the lines stay as sharp and as evenly spaced as the screen allows. The curve
+// and the marker go through QPainter, antialiased, in logical coordinates; the
+// image's ratio scales them.
+#include "diagramscaled.h"
+
+#include "overlays.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int ZeroRow = 75;
+// The curve is cut just beyond the picture: its caps and joins at the edge look
+// like the rest, and rows of values far off the scale, near the ends of the int
+// range, never reach the rasteriser.
+constexpr double Slack = 4.0;
+// Logical pixels of the 10 x 10 marker box.
+constexpr int MarkerSize = 10;
+
+// Scaling by ratio lands a hair beside a whole pixel now and then (10 * 1.1 is
+// 11.000000000000002); that hair must not widen a box by a whole device pixel.
+constexpr double EdgeTolerance = 1e-9;
+
+QSize ScaledSize(qreal ratio) { return QSize(qCeil(DiagramWidth * ratio), qCeil(DiagramHeight * ratio)); }
+
+void Fill(QImage &image, const QRect &rect, QRgb colour)
+{
+    const QRect r = rect & image.rect();
+    const QRgb c = colour | 0xFF000000u;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left(), r.width(), c);
+}
+
+// The grid of PaintDiagram, line by line in its order, so that crossings come
+// out as they do there: the light columns cross the dark zero row, the dark
+// columns lie over everything.
+void PaintGrid(QImage &image, qreal ratio)
+{
+    Fill(image, image.rect(), DiagramBackground);
+    const int band = std::max(1, qRound(ratio));
+    // At ratio 1 the rows leave column 749 free and the columns row 149.
+    const int rowLength = DeviceEdge(DiagramWidth - 1, ratio);
+    const int columnLength = DeviceEdge(DiagramHeight - 1, ratio);
+    const auto row = [&](int k, QRgb colour) {
+        Fill(image, QRect(0, DeviceEdge(k, ratio), rowLength, band), colour);
+    };
+    const auto column = [&](int k, QRgb colour) {
+        Fill(image, QRect(DeviceEdge(k, ratio), 0, band, columnLength), colour);
+    };
+
+    row(ZeroRow, DiagramGridDark);
+    for (int i = 1; i <= 4; ++i) {
+        row(RoundEven(75.0 + i / 5.0 * 75.0), DiagramGridLight);
+        row(RoundEven(75.0 - i / 5.0 * 75.0), DiagramGridLight);
+    }
+    for (int i = 1; i <= 49; ++i)
+        column(15 * i, DiagramGridLight);
+    for (int i = 1; i <= 9; ++i)
+        column(75 * i, DiagramGridDark);
+}
+
+// The curve as polylines through the centres of the pixels PaintDiagram's
+// rule starts each segment in (a NaN sample sits in row 0 there, and so it does
+// here), cut to the picture: a stretch beyond an edge ends one polyline, the
+// next starts where the curve comes back.
+std::vector<QPolygonF> CurvePolylines(const Curve &curve, float scale)
+{
+    std::vector<QPolygonF> lines;
+    QPolygonF line;
+    const auto flush = [&] {
+        if (line.size() >= 2)
+            lines.push_back(line);
+        line.clear();
+    };
+    const auto centre = [&](int i) { return QPointF(i + 0.5, double(ValueToRow(curve[i], scale)) + 0.5); };
+    for (int i = 1; i < SampleCount; ++i) {
+        QPointF a = centre(i - 1);
+        QPointF b = centre(i);
+        if (!ClipSegment(a, b, -Slack, -Slack, DiagramWidth + Slack, DiagramHeight + Slack)) {
+            flush();
+            continue;
+        }
+        if (line.isEmpty() || line.constLast() != a) {
+            flush();
+            line << a;
+        }
+        line << b;
+    }
+    flush();
+    return lines;
+}
+
+void PaintCurve(QImage &image, const Curve &curve, float scale, double width)
+{
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgb(DiagramCurve), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const QPolygonF &line : CurvePolylines(curve, scale))
+        painter.drawPolyline(line);
+}
+
+} // namespace
+
+qreal DiagramRatio(qreal ratio)
+{
+    if (!(ratio > 1.0)) // NaN included
+        return 1.0;
+    return std::min(ratio, MaxDiagramRatio);
+}
+
+int DeviceEdge(int k, qreal ratio) { return qRound(k * ratio); }
+
+QRect DeviceBounds(const QRect &logical, qreal ratio)
+{
+    if (logical.isEmpty())
+        return QRect();
+    const int left = int(std::floor(logical.left() * ratio + EdgeTolerance));
+    const int top = int(std::floor(logical.top() * ratio + EdgeTolerance));
+    const int right = int(std::ceil((logical.right() + 1) * ratio - EdgeTolerance)); // exclusive
+    const int bottom = int(std::ceil((logical.bottom() + 1) * ratio - EdgeTolerance));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void PaintDiagramScaled(QImage &image, const Curve &curve, float scale, qreal ratio, bool thick)
+{
+    const qreal r = DiagramRatio(ratio);
+    if (r == 1.0) {
+        PaintDiagram(image, curve, scale, DiagramMarker{});
+        if (thick)
+            PaintThickCurve(image, curve, scale);
+        image.setDevicePixelRatio(1.0);
+        return;
+    }
+    const QSize size = ScaledSize(r);
+    if (image.size() != size || image.format() != QImage::Format_RGB32)
+        image = QImage(size, QImage::Format_RGB32);
+    if (image.isNull()) // out of memory: nothing to paint into
+        return;
+    image.setDevicePixelRatio(r);
+    PaintGrid(image, r);
+    PaintCurve(image, curve, scale, thick ? 3.0 : 1.0);
+}
+
+void PaintMarkerScaled(QImage &image, const DiagramMarker &marker, float scale)
+{
+    const qreal r = image.devicePixelRatio();
+    if (r == 1.0) {
+        PaintMarker(image, marker, scale);
+        return;
+    }
+    if (image.format() != QImage::Format_RGB32 || r != DiagramRatio(r) || image.size() != ScaledSize(r))
+        return;
+    const QRect logical = MarkerBounds(marker, scale);
+    if (logical.isEmpty())
+        return;
+    const QRect device = DeviceBounds(logical, r) & image.rect();
+    if (device.isEmpty())
+        return;
+
+    // The box before MarkerBounds cut it to the diagram; a box that reaches
+    // into the diagram lies near it, so these are small numbers.
+    const double u = marker.value * 75.0 / double(scale);
+    const int top = ZeroRow - RoundEven(u + 5.0);
+    const int left = marker.t - 5;
+
+    // Painted into a copy of the device box alone, so that not even the faint
+    // edge of the antialiasing can reach a pixel outside it.
+    QImage patch = image.copy(device);
+    patch.setDevicePixelRatio(r);
+    {
+        QPainter painter(&patch);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-device.left() / r, -device.top() / r);
+        painter.setPen(QPen(QColor::fromRgb(DiagramMarkerBlue), 1.0));
+        painter.setBrush(Qt::NoBrush);
+        // The outline's middle runs half a pixel inside the box, so its outer
+        // edge is the box's.
+        painter.drawEllipse(QRectF(left + 0.5, top + 0.5, MarkerSize - 1, MarkerSize - 1));
+    }
+    for (int y = 0; y < device.height(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb *>(patch.constScanLine(y)), device.width(),
+                    reinterpret_cast<QRgb *>(image.scanLine(device.top() + y)) + device.left());
+}

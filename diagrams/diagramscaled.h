@@ -1,0 +1,47 @@
+// A motion diagram painted for a screen with a device pixel ratio: the same
+// 750 x 150 logical picture as PaintDiagram's, held in 750*r x 150*r device
+// pixels, so that it goes to the screen 1:1 instead of being blown up. The grid
+// stays crisp (whole device pixels, no antialiasing); the curve and the marker
+// are antialiased lines through the pixel centres of the picture at ratio 1.
+// At ratio 1 the pixels are PaintDiagram's own, bit for bit.
+#pragma once
+
+#include "diagrampainter.h"
+#include "motionrecord.h"
+
+#include <QImage>
+#include <QRect>
+
+// Device pixel ratios beyond this are painted at it: the picture keeps its
+// logical size and only loses sharpness no screen could show anyway, instead
+// of asking for gigabytes.
+constexpr qreal MaxDiagramRatio = 8.0;
+
+// The ratio a picture is painted at: ratios below 1 (and NaN) count as 1,
+// those above MaxDiagramRatio as MaxDiagramRatio.
+qreal DiagramRatio(qreal ratio);
+
+// The first device pixel of logical pixel k (column or row) at ratio. Logical
+// pixel k covers device pixels DeviceEdge(k) .. DeviceEdge(k + 1) - 1: every
+// device pixel belongs to exactly one logical pixel.
+int DeviceEdge(int k, qreal ratio);
+
+// A box of logical pixels as device pixels: scaled by ratio and widened outwards
+// to whole device pixels, so that it holds everything painted inside the
+// logical box.
+QRect DeviceBounds(const QRect &logical, qreal ratio);
+
+// Paints the diagram without a marker. image becomes Format_RGB32 of
+// qCeil(750*r) x qCeil(150*r) device pixels with devicePixelRatio r =
+// DiagramRatio(ratio); its storage is reused when it already has that size and
+// format. thick draws the curve 3 logical pixels wide, as PaintThickCurve does.
+// At ratio 1 the pixels are PaintDiagram's (and PaintThickCurve's) and the
+// devicePixelRatio is 1.
+void PaintDiagramScaled(QImage &image, const Curve &curve, float scale, qreal ratio, bool thick);
+
+// The marker onto a picture from PaintDiagramScaled, at the picture's own ratio;
+// at ratio 1 exactly PaintMarker. Only device pixels inside
+// DeviceBounds(MarkerBounds(marker, scale), ratio) are touched, so restoring
+// that box from the picture without marker takes the marker away again. A
+// picture whose size does not fit its ratio is left alone.
+void PaintMarkerScaled(QImage &image, const DiagramMarker &marker, float scale);

@@ -1,0 +1,255 @@
+// The scene and the dial layers painted with QPainter on images of a device
+// pixel ratio. Every placement is the one the ratio-1 drawing uses, given in
+// logical pixels; the painter's own scale carries it to the device pixels.
+// Only the flat bands of the ground and the road are written straight into
+// the device pixels, so that their edges never fall between two of them.
+#include "scenescaled.h"
+
+#include "dials.h"
+#include "motionrecord.h"
+#include "pictures.h"
+#include "scenerenderer.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr QRgb Sky = 0xFFFFFFFF;
+constexpr QRgb RoadColour = 0xFF000000;
+constexpr QRgb MarkerFill = 0xFFFF0000;
+constexpr QRgb MarkerOutline = 0xFF000000;
+constexpr QRgb TreeGreen = 0xFF00FF00;
+constexpr QRgb Black = 0xFF000000;
+
+// The logical rows of the flat bands: ground from 85 down, the road over 84 and 85.
+constexpr int GroundTop = 85;
+constexpr int RoadTop = 84;
+constexpr int RoadEnd = 86;
+
+// The dials' logical box and centre.
+constexpr int DialSize = 130;
+constexpr double Cx = 65.0;
+constexpr double Cy = 65.0;
+
+qreal UsableRatio(qreal ratio) { return ratio > 0.0 && std::isfinite(ratio) ? ratio : 1.0; }
+
+// The picture, premultiplied, in a transparent border one device pixel wide;
+// its offset tells where the picture's own corner lies in device pixels.
+QImage Bordered(const QImage &picture)
+{
+    QImage bordered(picture.width() + 2, picture.height() + 2, QImage::Format_ARGB32_Premultiplied);
+    bordered.fill(Qt::transparent);
+    {
+        QPainter painter(&bordered);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        QImage plain = picture;
+        plain.setDevicePixelRatio(1.0);
+        painter.drawImage(QPoint(1, 1), plain);
+    }
+    bordered.setDevicePixelRatio(picture.devicePixelRatio());
+    bordered.setOffset(QPoint(-1, -1));
+    return bordered;
+}
+
+// Gives image the device size and ratio, keeping its storage when it fits.
+void Prepare(QImage &image, QSize device, qreal ratio)
+{
+    if (image.size() != device || image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = QImage(device, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+}
+
+// Fills the device rows [y0, y1), cut to the image, over its whole width.
+void FillRows(QImage &image, int y0, int y1, QRgb colour)
+{
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, image.height());
+    for (int y = y0; y < y1; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::fill(line, line + image.width(), colour);
+    }
+}
+
+// Paints picture through placement (picture -> scene, logical pixels). A
+// placement that lands far outside the scene, or on no finite place at all,
+// would only feed huge numbers to the rasteriser and paints nothing.
+void DrawPlaced(QPainter &painter, const QImage &picture, const QTransform &placement, QSize logical)
+{
+    if (picture.isNull())
+        return;
+    const QRectF box = placement.mapRect(
+            QRectF(QPointF(picture.offset()) / picture.devicePixelRatio(), picture.deviceIndependentSize()));
+    if (!std::isfinite(box.left()) || !std::isfinite(box.right()) || !std::isfinite(box.top())
+        || !std::isfinite(box.bottom()))
+        return;
+    if (!box.intersects(QRectF(-1.0, -1.0, logical.width() + 2.0, logical.height() + 2.0)))
+        return;
+    painter.setTransform(placement);
+    painter.drawImage(QPointF(picture.offset()) / picture.devicePixelRatio(), picture);
+}
+
+void DrawMarker(QPainter &painter, double X, int width)
+{
+    if (!std::isfinite(X) || X + 106.0 < -4.0 || X + 95.0 > width + 4.0)
+        return;
+    QPainterPath triangle;
+    triangle.moveTo(X + 100.0, 100.0);
+    triangle.lineTo(X + 106.0, 85.0);
+    triangle.lineTo(X + 95.0, 85.0);
+    triangle.closeSubpath();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(triangle, QColor::fromRgba(MarkerFill));
+    QPen outline(QColor::fromRgba(MarkerOutline), 1.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    // Qt counts the miter limit in half pen widths from the corner.
+    outline.setMiterLimit(4.0);
+    painter.strokePath(triangle, outline);
+}
+
+// Pictures are sampled smoothly but their outlines left aliased: they fade out
+// within their transparent border anyway, and a turned picture painted with
+// antialiasing takes twice as long.
+void BeginSmooth(QPainter &painter, QImage &image)
+{
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+void FillPolygon(QPainter &painter, const QPolygonF &polygon, QColor colour)
+{
+    QPainterPath path; // even-odd, as the ratio-1 dials fill
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    painter.fillPath(path, colour);
+}
+
+void DrawHubAndNeedle(QPainter &painter, QRgb hubGrey, QColor colour, double E, double N)
+{
+    FillPolygon(painter, DialCircle(Cx, Cy, 12.5), QColor::fromRgba(hubGrey));
+    FillPolygon(painter, DialCircle(Cx, Cy, 9.0), colour);
+    FillPolygon(painter, NeedlePolygon(E, N), colour);
+}
+
+// Clears the layer at ratio and lets draw paint on it, antialiased, in logical pixels.
+template <typename Draw>
+void PaintLayerAt(QImage &layer, qreal ratio, Draw draw)
+{
+    ratio = UsableRatio(ratio);
+    const int side = qCeil(DialSize * ratio);
+    Prepare(layer, QSize(side, side), ratio);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+}
+
+// The hanging tree's outline as the ratio-1 accelerometer draws it: radius and
+// angular offset (radians) of its points around the hub, tip first.
+struct TreePoint {
+    double r, o;
+};
+constexpr TreePoint TreeOutline[15] = {
+    {20, 0},     {30, 0.27},   {29, 0.1},   {40, 0.3},   {39, 0.15},
+    {53, 0.35},  {50, 0.1},    {55, 0.1},   {55, -0.1},  {50, -0.1},
+    {53, -0.35}, {39, -0.15},  {40, -0.3},  {29, -0.1},  {30, -0.27},
+};
+
+// From the hub along the string to the tip, round the tree and back to the
+// tip; the string has no area and shows only through the outline.
+QPainterPath TreePath(double phi)
+{
+    QPainterPath path;
+    path.moveTo(Cx, Cy);
+    for (const TreePoint &q : TreeOutline)
+        path.lineTo(Cx - q.r * std::sin(phi + q.o), Cy + q.r * std::cos(phi + q.o));
+    path.lineTo(Cx - TreeOutline[0].r * std::sin(phi), Cy + TreeOutline[0].r * std::cos(phi));
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+ScaledScenePictures ScenePicturesAt(qreal ratio)
+{
+    ratio = UsableRatio(ratio);
+    return {Bordered(CarPictureAt(ratio)), Bordered(WheelPictureAt(ratio)), Bordered(TreePictureAt(ratio)), ratio};
+}
+
+void RenderSceneScaled(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,
+                       const ScaledScenePictures &pictures)
+{
+    if (logical.isEmpty())
+        return;
+    const qreal ratio = UsableRatio(pictures.ratio);
+    Prepare(scene, QSize(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio)), ratio);
+    const auto deviceRow = [ratio](int k) { return qRound(k * ratio); };
+
+    // The car's left edge, fractional, and the tilt, as at ratio 1.
+    const float X = PosToPixel(liveS);
+    const float A = liveA;
+    const bool tiltsBack = double(A) > 0.1;
+
+    scene.fill(Sky);
+    FillRows(scene, deviceRow(GroundTop), scene.height(), faceColour.rgb() | 0xFF000000u);
+
+    QPainter painter;
+    BeginSmooth(painter, scene);
+    const QTransform carPlacement = (tiltsBack ? RotationAbout(50, 64, A) : RotationAbout(150, 64, A))
+            * QTransform::fromTranslate(X, 1);
+    DrawPlaced(painter, pictures.car, carPlacement, logical);
+    painter.end();
+
+    // The road over the part of the body that tilts below it, under the wheels.
+    FillRows(scene, deviceRow(RoadTop), deviceRow(RoadEnd), RoadColour);
+
+    BeginSmooth(painter, scene);
+    const double beta = (350.0 - double(X)) * 2.86;
+    const QTransform rearWheel = RotationAbout(25, 25, beta) * QTransform::fromTranslate(double(X) + 25.0, 40);
+    DrawPlaced(painter, pictures.wheel, rearWheel, logical);
+    DrawPlaced(painter, pictures.wheel, rearWheel * QTransform::fromTranslate(100, 0), logical);
+
+    const QTransform treeSwing = RotationAbout(8, 2, -4.0 * double(A))
+            * (tiltsBack ? QTransform::fromTranslate(-double(A), -double(A) / 2.1)
+                         : QTransform::fromTranslate(-double(A) / 2.0, 1.35 * double(A)));
+    DrawPlaced(painter, pictures.tree, treeSwing * QTransform::fromTranslate(double(X) + 69.0, 16.5), logical);
+
+    DrawMarker(painter, double(X), logical.width());
+}
+
+void DrawSpeedometerScaled(QImage &layer, float v, qreal ratio)
+{
+    v = ClampDialValue(v);
+    // The tip is the centre plus the vector (E, -N); floats survive the round trip exactly.
+    const QPointF tip = SpeedometerTip(v);
+    const double E = tip.x() - Cx;
+    const double N = Cy - tip.y();
+    PaintLayerAt(layer, ratio,
+                 [&](QPainter &painter) { DrawHubAndNeedle(painter, 0xFF7F7F7F, ValueColour(v), E, N); });
+}
+
+void DrawAccelerometerScaled(QImage &layer, float a, qreal ratio)
+{
+    a = ClampDialValue(a);
+    // The needle's angle, held as a float before its sine is taken, as at ratio 1.
+    const float phi = float(6.0 * double(a) / 180.0 * M_PI);
+    const QPoint tip = AccelerometerTip(a);
+    const int U = tip.x() - int(Cx);
+    const int V = int(Cy) - tip.y();
+    PaintLayerAt(layer, ratio, [&](QPainter &painter) {
+        DrawHubAndNeedle(painter, 0xFF808080, ValueColour(a), U, V);
+
+        // The tree swings against the needle by the same angle.
+        painter.setBrush(QColor::fromRgba(TreeGreen));
+        painter.setPen(QPen(QColor::fromRgba(Black), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(TreePath(double(phi)));
+        painter.setPen(Qt::NoPen);
+
+        // The pin on which needle and string hang.
+        FillPolygon(painter, DialCircle(Cx, Cy, 3.0), QColor::fromRgba(Black));
+    });
+}

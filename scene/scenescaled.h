@@ -1,0 +1,49 @@
+// The car scene and the dial layers for a screen with a device pixel ratio
+// other than 1. At ratio 1 the window keeps the exact pixel-by-pixel drawing
+// of scenerenderer.h and dials.h; at any other ratio the same layout, in the
+// same logical pixels, is painted with QPainter at the screen's resolution
+// from pictures rendered for that ratio, so nothing is scaled up blurred.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+// The scene's source pictures rendered for one device pixel ratio (car body,
+// wheel and hanging tree, as in ScenePictures), held as premultiplied ARGB32
+// with that devicePixelRatio so that painting them needs no conversion. A
+// picture's QImage::offset(), in device pixels, is where its own corner lies
+// relative to the image's: ScenePicturesAt wraps each in a transparent border
+// one device pixel wide, offset (-1, -1), so that the pictures, turned, fade
+// out at their edges without an antialiased outline.
+struct ScaledScenePictures {
+    QImage car, wheel, tree;
+    qreal ratio = 1;
+};
+
+// The pictures for ratio, rendered from their drawings once per ratio; a ratio
+// that is not a positive finite number counts as 1.
+ScaledScenePictures ScenePicturesAt(qreal ratio);
+
+// Paints the scene of logical size `logical` at pictures.ratio into scene:
+// the layout RenderScene draws (white sky, opaque faceColour ground from row
+// 85, the black road over rows 84 and 85 laid over the car body, the car placed
+// by liveS and tilted by liveA, turned wheels, the swinging tree, the red
+// marker at the ruler), antialiased, pictures sampled smoothly.
+// scene becomes opaque Format_ARGB32_Premultiplied of
+// qCeil(logical.width() * ratio) x qCeil(logical.height() * ratio) device
+// pixels with devicePixelRatio ratio; an image that already has that size and
+// format is painted over in place. The ground and road bands cover whole
+// device rows: logical rows [k0, k1) become [qRound(k0 ratio), qRound(k1 ratio)).
+// An empty logical size leaves scene alone.
+void RenderSceneScaled(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,
+                       const ScaledScenePictures &pictures);
+
+// The dial layers at ratio: layer becomes qCeil(130 ratio) device pixels
+// square, Format_ARGB32_Premultiplied with devicePixelRatio ratio (reused when
+// it already is), cleared to transparent, with hub and needle (and on the
+// accelerometer the hanging tree and the pin) where DrawSpeedometer and
+// DrawAccelerometer put them, antialiased. Values are clamped as there; a
+// ratio that is not a positive finite number counts as 1.
+void DrawSpeedometerScaled(QImage &layer, float v, qreal ratio);
+void DrawAccelerometerScaled(QImage &layer, float a, qreal ratio);
