@@ -2,6 +2,7 @@
 #include "controls.h"
 
 #include <QFocusEvent>
+#include <QPaintEvent>
 #include <algorithm>
 #include <QPainter>
 #include <QWheelEvent>
@@ -19,29 +20,30 @@ void ShapeControl::setFill(QColor fill)
     update();
 }
 
-void ShapeControl::paintEvent(QPaintEvent *)
+void ShapeControl::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     if (m_fill.isValid())
-        p.fillRect(rect(), m_fill);
+        p.fillRect(event->rect(), m_fill);
     if (m_pen == Pen::None)
         return;
     // The 1-px outline in whole device pixels: at a ratio of 2 it is 2 px wide on
     // every edge, so a 2-px line shape stays solid; at 1 it is the old 1-px rectangle.
-    // Drawn in device pixels and laid on 1:1, so no edge falls between two of them.
+    // Filled in device pixels, so no edge falls between two of them; only the
+    // edges the repaint reaches are filled (the time cursor moves every tick).
     const qreal ratio = p.device()->devicePixelRatioF();
     const int w = qRound(width() * ratio), h = qRound(height() * ratio);
     const int edge = std::max(1, qRound(ratio));
-    const QRgb colour = m_pen == Pen::Blue ? 0xFF0000FF : 0xFF000000;
-    QImage outline(w, h, QImage::Format_ARGB32_Premultiplied);
-    outline.fill(Qt::transparent);
+    const QColor colour = QColor::fromRgb(m_pen == Pen::Blue ? 0xFF0000FF : 0xFF000000);
+    const QRectF reach = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
+    p.scale(1.0 / ratio, 1.0 / ratio);
     for (const QRect &r : {QRect(0, 0, w, edge), QRect(0, h - edge, w, edge), QRect(0, 0, edge, h),
-                           QRect(w - edge, 0, edge, h)})
-        for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), h - 1); ++y)
-            std::fill_n(reinterpret_cast<QRgb *>(outline.scanLine(y)) + std::max(r.left(), 0),
-                        std::max(0, std::min(r.right(), w - 1) - std::max(r.left(), 0) + 1), colour);
-    outline.setDevicePixelRatio(ratio);
-    p.drawImage(QPointF(0, 0), outline);
+                           QRect(w - edge, 0, edge, h)}) {
+        const QRect cut = r & QRect(0, 0, w, h);
+        if (!cut.isEmpty() && reach.intersects(QRectF(cut.x() / ratio, cut.y() / ratio, cut.width() / ratio,
+                                                      cut.height() / ratio)))
+            p.fillRect(cut, colour);
+    }
 }
 
 StartBar::StartBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)

@@ -19,7 +19,7 @@ public:
     Pen pen() const { return m_pen; }
 
 protected:
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_fill;

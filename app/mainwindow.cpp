@@ -1,6 +1,8 @@
 // Menus, the shortcut help and the about box.
 #include "mainwindow.h"
 
+#include "presentation.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
@@ -16,6 +18,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QScreen>
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -56,7 +59,8 @@ const char *const MenuTitles[] = {QT_TRANSLATE_NOOP("MainWindow", "Datei"),
                                   QT_TRANSLATE_NOOP("MainWindow", "Ansicht"),
                                   QT_TRANSLATE_NOOP("MainWindow", "Hilfe")};
 const char *const SubmenuTitles[] = {QT_TRANSLATE_NOOP("MainWindow", "Geschwindigkeit"),
-                                     QT_TRANSLATE_NOOP("MainWindow", "Übungen")};
+                                     QT_TRANSLATE_NOOP("MainWindow", "Übungen"),
+                                     QT_TRANSLATE_NOOP("MainWindow", "Größe")};
 
 } // namespace
 
@@ -94,6 +98,85 @@ MainWindow::MainWindow(TForm1::Options options)
     // The window is as big as its content and the menu bar, and no bigger.
     if (!(windowState() & Qt::WindowMaximized))
         layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // On a screen too small for it the content shrinks to fit the maximized window.
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QSize room = !options.screen.isEmpty() ? options.screen
+                       : primary                  ? primary->availableGeometry().size()
+                                                  : QSize();
+    if (!room.isEmpty() && (room.width() < m_form->width() || room.height() < m_form->height() + options.chromeHeight)) {
+        m_fit = true;
+        applyPresentation();
+        resize(room); // also where no window manager maximizes it
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+qreal MainWindow::presentationFactor() const { return m_view ? m_view->factor() : 1.0; }
+
+void MainWindow::showAtSize(qreal zoom)
+{
+    m_zoom = zoom;
+    m_fit = false;
+    if (isFullScreen())
+        setFullScreen(false);
+    else
+        applyPresentation();
+}
+
+void MainWindow::setFullScreen(bool on)
+{
+    if (QAction *a = action(QStringLiteral("actionFullScreen")))
+        a->setChecked(on);
+    if (on) {
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        m_normalGeometry = geometry();
+        showFullScreen();
+    } else {
+        showNormal();
+    }
+    applyPresentation();
+    // Also where no window manager places the window.
+    if (on && screen())
+        setGeometry(screen()->geometry());
+    else if (!on && m_normalGeometry.isValid())
+        move(m_normalGeometry.topLeft());
+}
+
+void MainWindow::applyPresentation()
+{
+    const bool fitting = isFullScreen() || (windowState() & Qt::WindowFullScreen) || m_fit;
+    const qreal zoom = fitting ? 0.0 : m_zoom;
+    // The focus stays where it was inside the content.
+    QWidget *focused = QApplication::focusWidget();
+    if (!m_form->isAncestorOf(focused))
+        focused = m_form->focusWidget();
+    if (zoom == 1.0) {
+        if (m_view) {
+            takeCentralWidget();
+            TForm1 *content = m_view->release();
+            delete m_view;
+            m_view = nullptr;
+            setCentralWidget(content);
+            content->show();
+        }
+    } else {
+        if (!m_view) {
+            takeCentralWidget();
+            m_form->setParent(nullptr);
+            m_view = new PresentationView(m_form);
+            setCentralWidget(m_view);
+        }
+        m_view->setZoom(zoom);
+    }
+    layout()->setSizeConstraint(fitting ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
+    if (fitting) { // the fixed size the window had no longer holds it
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (m_view)
+        m_view->setFocus(Qt::OtherFocusReason);
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 std::vector<MainWindow::Entry> MainWindow::entries()
@@ -151,6 +234,13 @@ std::vector<MainWindow::Entry> MainWindow::entries()
          [this] { startChallenge(); }},
         {"actionEndChallenge", "Ansicht/Übungen", tr("Fahraufgabe b&eenden"),
          {QKeySequence(Qt::SHIFT | Qt::Key_F8)}, [f] { f->EndChallenge(); }},
+        {"actionSize100", "Ansicht/Größe", QStringLiteral("100 %"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+         [this] { showAtSize(1.0); }, true, "size", true},
+        {"actionSize125", "Ansicht/Größe", QStringLiteral("125 %"), {}, [this] { showAtSize(1.25); }, true, "size"},
+        {"actionSize150", "Ansicht/Größe", QStringLiteral("150 %"), {}, [this] { showAtSize(1.5); }, true, "size"},
+        {"actionSize200", "Ansicht/Größe", QStringLiteral("200 %"), {}, [this] { showAtSize(2.0); }, true, "size"},
+        {"actionFullScreen", "Ansicht/Größe", tr("&Vollbild"), {QKeySequence(Qt::Key_F11)},
+         [this] { setFullScreen(action(QStringLiteral("actionFullScreen"))->isChecked()); }, true},
         {"actionAcceleration", "Ansicht", tr("&Beschleunigung"), {}, [f] { f->CheckBoxa->click(); }, true},
         {"actionCoarseScale", "Ansicht", tr("&kleiner skalieren"), {}, [f] { f->CheckBoxSkala->click(); }, true},
         {"actionShortcuts", "Hilfe", tr("&Tastenkürzel"), {QKeySequence(Qt::Key_F1)}, [this] { showShortcutHelp(); }},

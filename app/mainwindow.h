@@ -31,6 +31,11 @@ public:
     void showAbout();
     void startPrediction();
     void startChallenge();
+    // The content at a size: 1 for its own, 1.25, 1.5, 2; 0 makes it fit the window.
+    void showAtSize(qreal zoom);
+    void setFullScreen(bool on); // Vollbild: the content as large as the screen allows
+    // The content's factor on screen now (1 without scaling).
+    qreal presentationFactor() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -60,4 +65,9 @@ private:
     void showKeyTarget(QWidget *focused);
     MotionFiles *m_files = nullptr;
     std::vector<QAction *> m_actions;
+    void applyPresentation();
+    class PresentationView *m_view = nullptr; // only while the content is scaled
+    qreal m_zoom = 1;   // the size chosen in Ansicht → Größe
+    bool m_fit = false; // the screen is too small for the content: it shrinks to fit
+    QRect m_normalGeometry; // where the window was before Vollbild
 };

@@ -1,6 +1,8 @@
 // Routing the mouse to the diagrams and the scene. See mouserouter.h.
 #include "mouserouter.h"
 
+#include <QtMath>
+
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -23,9 +25,8 @@ const MouseRouter::Route *MouseRouter::routeOf(const QObject *widget) const
     return nullptr;
 }
 
-const MouseRouter::Route *MouseRouter::routeAt(QPoint globalPos) const
+const MouseRouter::Route *MouseRouter::routeAt(QPoint local) const
 {
-    const QPoint local = m_form.mapFromGlobal(globalPos);
     if (!m_form.rect().contains(local))
         return nullptr; // outside the content nothing is seen
     return routeOf(m_form.childAt(local));
@@ -51,7 +52,11 @@ bool MouseRouter::eventFilter(QObject *watched, QEvent *event)
     if (!watched->isWidgetType() || !m_form.isAncestorOf(static_cast<QWidget *>(watched)))
         return false;
     auto *me = static_cast<QMouseEvent *>(event);
-    const QPoint global = me->globalPosition().toPoint();
+    // Positions go through the widgets' parents, never through the screen, so they
+    // hold also when the content is shown scaled.
+    // A scaled view gives positions between pixels: the pixel is the one they lie in.
+    const QPoint local(qFloor(me->position().x()), qFloor(me->position().y()));
+    const QPoint atForm = static_cast<QWidget *>(watched)->mapTo(&m_form, local);
 
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         const Route *route = pressRoute(watched, me->position().toPoint());
@@ -61,7 +66,7 @@ bool MouseRouter::eventFilter(QObject *watched, QEvent *event)
         }
         if (!route)
             return false;
-        deliver(*route, type, *me, me->position().toPoint());
+        deliver(*route, type, *me, local);
         return true;
     }
 
@@ -82,11 +87,11 @@ bool MouseRouter::eventFilter(QObject *watched, QEvent *event)
         if (!route)
             return false; // another control holds the pointer
     } else {
-        route = routeAt(global);
+        route = routeAt(atForm);
         if (!route)
             return routeOf(watched) != nullptr;
     }
-    deliver(*route, type, *me, route->widget->mapFromGlobal(global));
+    deliver(*route, type, *me, route->widget->mapFrom(&m_form, atForm));
     return true;
 }
 
@@ -97,7 +102,7 @@ void MouseRouter::deliver(const Route &route, QEvent::Type type, const QMouseEve
     if (route.diagram == TimeRoute) {
         // Only a held left button scrubs; the column is the diagrams'.
         if (type != QEvent::MouseButtonRelease && (me.buttons() & Qt::LeftButton))
-            m_form.TimeStripMouse(m_form.sbox->mapFromGlobal(me.globalPosition().toPoint()).x());
+            m_form.TimeStripMouse(m_form.sbox->mapFrom(&m_form, route.widget->mapTo(&m_form, pos)).x());
         return;
     }
     if (route.diagram == SceneRoute) {

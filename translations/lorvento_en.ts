@@ -794,6 +794,14 @@
         <source>Pfeiltasten: %1</source>
         <translation>Arrow keys: %1</translation>
     </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>&amp;Full Screen</translation>
+    </message>
 </context>
 <context>
     <name>MotionFiles</name>

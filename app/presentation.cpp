@@ -1,0 +1,81 @@
+// The scaling view of the content.
+#include "presentation.h"
+
+#include "tform1.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+PresentationView::PresentationView(TForm1 *content, QWidget *parent)
+    : QGraphicsView(parent), m_content(content)
+{
+    setObjectName(QStringLiteral("presentation"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignCenter);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setBackgroundBrush(content->palette().color(QPalette::Window));
+    auto *scene = new QGraphicsScene(this);
+    content->move(0, 0); // it may come from below a menu bar; in the scene it starts at the origin
+    m_proxy = scene->addWidget(content);
+    m_proxy->setPos(0, 0);
+    scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(content->size())));
+    setScene(scene);
+    apply();
+}
+
+PresentationView::~PresentationView() { release(); }
+
+TForm1 *PresentationView::release()
+{
+    TForm1 *content = m_content;
+    if (!content)
+        return nullptr;
+    m_content = nullptr;
+    m_proxy->setWidget(nullptr); // hands the widget back as a hidden window of its own
+    content->setPresentationScale(1.0);
+    return content;
+}
+
+void PresentationView::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    updateGeometry();
+    apply();
+}
+
+QSize PresentationView::sizeHint() const
+{
+    if (!m_content || m_zoom <= 0)
+        return QGraphicsView::sizeHint();
+    return (QSizeF(m_content->size()) * m_zoom).toSize();
+}
+
+void PresentationView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (m_zoom <= 0)
+        apply();
+}
+
+void PresentationView::apply()
+{
+    if (!m_content)
+        return;
+    const QSizeF content(m_content->size());
+    qreal factor = m_zoom;
+    if (factor <= 0) {
+        const QSizeF room(viewport()->size());
+        factor = std::max(0.1, std::min(room.width() / content.width(), room.height() / content.height()));
+    }
+    if (transform().m11() != factor) {
+        setTransform(QTransform::fromScale(factor, factor));
+        m_content->setPresentationScale(factor);
+    }
+    centerOn(content.width() / 2, content.height() / 2);
+}
