@@ -2,6 +2,7 @@
 // blended source over by its straight alpha.
 #include "dialimage.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -16,7 +17,15 @@ DialImage::DialImage(QWidget *parent)
 void DialImage::setFace(const QImage &face)
 {
     m_face = face;
+    m_base = QImage();
     update();
+}
+
+void DialImage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        m_base = QImage();
+    QWidget::changeEvent(event);
 }
 
 void DialImage::setLayer(const QImage &layer)
@@ -30,6 +39,9 @@ void DialImage::setLayer(const QImage &layer)
     } else {
         m_layer = layer.copy();
     }
+    m_shownLayer = m_layer.format() == QImage::Format_ARGB32
+                       ? m_layer.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                       : m_layer;
     update();
 }
 
@@ -40,10 +52,20 @@ QSize DialImage::sizeHint() const
 
 void DialImage::paintEvent(QPaintEvent *)
 {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_base.size() != pixels || m_base.devicePixelRatio() != ratio) {
+        m_base = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_base.setDevicePixelRatio(ratio);
+        QPainter base(&m_base);
+        base.setCompositionMode(QPainter::CompositionMode_Source);
+        base.fillRect(rect(), palette().color(QPalette::Window));
+        base.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!m_face.isNull())
+            base.drawImage(0, 0, m_face);
+    }
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (!m_face.isNull())
-        painter.drawImage(0, 0, m_face);
-    if (!m_layer.isNull())
-        painter.drawImage(0, 0, m_layer);
+    painter.drawImage(0, 0, m_base);
+    if (!m_shownLayer.isNull())
+        painter.drawImage(0, 0, m_shownLayer);
 }

@@ -22,8 +22,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QImage m_face;
     QImage m_layer;
+    // What is painted, ready for the screen: the face over the window colour,
+    // and the layer premultiplied; both made when they change, not per paint.
+    QImage m_base;
+    QImage m_shownLayer;
 };
