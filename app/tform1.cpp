@@ -375,11 +375,12 @@ void TForm1::FormCreate()
         top->move(std::max(left, 0), std::max(topEdge, 0));
     }
 
-    m_tachoLayer = QImage(130, 130, QImage::Format_ARGB32);
-    m_tachoLayer.fill(0x00C0C0C0);
+    // Drawn premultiplied, as the screen takes them.
+    m_tachoLayer = QImage(130, 130, QImage::Format_ARGB32_Premultiplied);
+    m_tachoLayer.fill(0u);
     Image32Tacho->setLayer(m_tachoLayer);
-    m_beschlLayer = QImage(130, 130, QImage::Format_ARGB32);
-    m_beschlLayer.fill(0x00C0C0C0);
+    m_beschlLayer = QImage(130, 130, QImage::Format_ARGB32_Premultiplied);
+    m_beschlLayer.fill(0u);
     Image32Beschl->setLayer(m_beschlLayer);
 
     for (ShapeControl *catchArea : {Shapes, Shapev, Shapea})
@@ -421,8 +422,8 @@ void TForm1::updateRenderRatio()
         m_sceneImage = QImage(autoBox->size(), QImage::Format_ARGB32);
         Image32Tacho->setFace(SpeedometerFace());
         Image32Beschl->setFace(AccelerometerFace());
-        m_tachoLayer = QImage(130, 130, QImage::Format_ARGB32);
-        m_beschlLayer = QImage(130, 130, QImage::Format_ARGB32);
+        m_tachoLayer = QImage(130, 130, QImage::Format_ARGB32_Premultiplied);
+        m_beschlLayer = QImage(130, 130, QImage::Format_ARGB32_Premultiplied);
     } else {
         m_scaledPictures = ScenePicturesAt(ratio);
         Image32Tacho->setFace(SpeedometerFaceAt(ratio));

@@ -39,9 +39,10 @@ void DialImage::setLayer(const QImage &layer)
     } else {
         m_layer = layer.copy();
     }
+    // A straight layer is premultiplied here once, not by every paint.
     m_shownLayer = m_layer.format() == QImage::Format_ARGB32
                        ? m_layer.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                       : m_layer;
+                       : QImage();
     update();
 }
 
@@ -66,6 +67,7 @@ void DialImage::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     painter.drawImage(0, 0, m_base);
-    if (!m_shownLayer.isNull())
-        painter.drawImage(0, 0, m_shownLayer);
+    const QImage &layer = m_shownLayer.isNull() ? m_layer : m_shownLayer;
+    if (!layer.isNull())
+        painter.drawImage(0, 0, layer);
 }

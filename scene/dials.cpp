@@ -39,10 +39,13 @@ void DrawHubAndNeedle(QPainter &painter, QRgb hubGrey, QColor colour, double E, 
 // shapes many times faster on premultiplied pixels, so the layer is painted as
 // premultiplied and turned back to straight alpha afterwards; pixels nothing
 // covered end up as the clear colour 0x00C0C0C0.
+// A layer that is already premultiplied stays so: it goes to the screen as it
+// is, without a turn to straight alpha and back.
 template <typename Draw>
 void PaintLayer(QImage &layer, Draw draw)
 {
-    if (layer.format() != QImage::Format_ARGB32)
+    const bool premultiplied = layer.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!premultiplied && layer.format() != QImage::Format_ARGB32)
         layer = layer.convertToFormat(QImage::Format_ARGB32);
     layer.fill(0u);
     layer.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
@@ -51,6 +54,8 @@ void PaintLayer(QImage &layer, Draw draw)
         painter.setRenderHint(QPainter::Antialiasing);
         draw(painter);
     }
+    if (premultiplied)
+        return;
     layer.reinterpretAsFormat(QImage::Format_ARGB32);
     const int w = layer.width();
     const int h = layer.height();

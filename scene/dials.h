@@ -11,6 +11,7 @@
 
 // Clears tachoLayer (130 x 130, Format_ARGB32) to transparent 0x00C0C0C0 and
 // draws hub and needle for v m/s; v is clamped to -10..10. A null layer is left alone.
+// A Format_ARGB32_Premultiplied layer is drawn premultiplied (clear is 0), ready for the screen.
 void DrawSpeedometer(QImage &tachoLayer, float v);
 // The same for the accelerometer's layer and a m/s², with the hanging tree and the pin.
 void DrawAccelerometer(QImage &beschlLayer, float a);

@@ -128,6 +128,8 @@ private slots:
     void treeHangsAndSwings();
     void alignedCarIsCopiedExactly();
     void farPositionsAndOddSizes();
+    void premultipliedLayerIsTheSameDrawing_data();
+    void premultipliedLayerIsTheSameDrawing();
     void frameEqualsSceneDrawnWhole_data();
     void frameEqualsSceneDrawnWhole();
 
@@ -568,6 +570,44 @@ int main(int argc, char **argv)
     const int failedScene = QTest::qExec(&scene, argc, argv);
     const int failedWidgets = QTest::qExec(&widgets, argc, argv);
     return failedScene + failedWidgets;
+}
+
+// The window draws its dial layers premultiplied, ready for the screen: the same
+// drawing as the straight layer, pixel for pixel, before the turn to straight alpha.
+void TestScene::premultipliedLayerIsTheSameDrawing_data()
+{
+    QTest::addColumn<bool>("acceleration");
+    QTest::addColumn<float>("value");
+    for (float x : {0.0f, 0.4f, -3.3f, 10.0f, float(qQNaN())}) {
+        QTest::addRow("v %g", double(x)) << false << x;
+        QTest::addRow("a %g", double(x)) << true << x;
+    }
+}
+
+void TestScene::premultipliedLayerIsTheSameDrawing()
+{
+    QFETCH(bool, acceleration);
+    QFETCH(float, value);
+    QImage straight = Layer();
+    QImage premultiplied(130, 130, QImage::Format_ARGB32_Premultiplied);
+    premultiplied.fill(0xFF123456u); // whatever was there goes
+    (acceleration ? DrawAccelerometer : DrawSpeedometer)(straight, value);
+    (acceleration ? DrawAccelerometer : DrawSpeedometer)(premultiplied, value);
+    QCOMPARE(premultiplied.format(), QImage::Format_ARGB32_Premultiplied);
+    int covered = 0;
+    for (int y = 0; y < 130; ++y)
+        for (int x = 0; x < 130; ++x) {
+            const QRgb s = straight.pixel(x, y);
+            const QRgb raw = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y))[x];
+            if (qAlpha(raw) == 0) {
+                QCOMPARE(raw, 0u);
+                QCOMPARE(s, LayerClear);
+            } else {
+                ++covered;
+                QCOMPARE(Hex(qUnpremultiply(raw)), Hex(s));
+            }
+        }
+    QVERIFY(covered > 300); // hub and needle at least
 }
 
 // A run redraws only around the car; every frame must still be the scene drawn
