@@ -89,48 +89,53 @@ void TForm1::PaintDiagramOf(DiagramId id)
         ++cache.generation;
     }
     PaintBox *const shownBox = box(id);
-    const bool plain = !comparisonShown(id) && !(m_showCalculus && marker.show);
-    if (!marker.show && plain) {
+    const bool comparison = comparisonShown(id);
+    const bool calculus = m_showCalculus && marker.show;
+    if (!marker.show && !comparison) {
         shownBox->showImage(cache.picture); // shared: showing the curve costs no copy
         cache.shown = {cache.generation, QRect()};
-    } else if (plain && cache.shown.generation == cache.generation) {
-        // The box holds the cached picture with only the last marker on it: that
-        // marker's box goes back to the cache, and the new marker is drawn.
+    } else {
         QImage &picture = shownBox->picture();
-        const QRect before = cache.shown.marker;
+        const QRect whole(0, 0, DiagramWidth, DiagramHeight);
+        const QRect before = cache.shown.generation == cache.generation && picture.size() == cache.picture.size()
+                                     && picture.format() == cache.picture.format()
+                                     && picture.devicePixelRatio() == cache.picture.devicePixelRatio()
+                                 ? cache.shown.drawn
+                                 : whole;
+        if (before == whole && (picture.size() != cache.picture.size() || picture.format() != cache.picture.format()
+                                || picture.devicePixelRatio() != cache.picture.devicePixelRatio())) {
+            picture = QImage(cache.picture.size(), cache.picture.format());
+            picture.setDevicePixelRatio(cache.picture.devicePixelRatio());
+        }
+        // The box holds the cached picture with something drawn over it in `before`:
+        // that box goes back to the cache, into the box's own storage, which stays
+        // allocated from tick to tick.
         const QRect pixels = DeviceBounds(before, m_ratio) & picture.rect();
         for (int y = pixels.top(); y <= pixels.bottom(); ++y)
             std::memcpy(picture.scanLine(y) + pixels.left() * 4, cache.picture.constScanLine(y) + pixels.left() * 4,
                         size_t(pixels.width()) * 4);
         PaintMarkerScaled(picture, marker, scale);
-        const QRect now = MarkerBounds(marker, scale);
-        cache.shown.marker = now;
-        shownBox->shown(before | now);
-    } else {
-        QImage &picture = shownBox->picture();
-        if (picture.size() != cache.picture.size() || picture.format() != cache.picture.format()
-            || picture.devicePixelRatio() != cache.picture.devicePixelRatio()) {
-            picture = QImage(cache.picture.size(), cache.picture.format());
-            picture.setDevicePixelRatio(cache.picture.devicePixelRatio());
+        QRect drawn = MarkerBounds(marker, scale);
+        if (comparison) {
+            paintComparison(id, picture);
+            drawn = whole;
         }
-        // Copied into the box's own storage, which stays allocated from tick to tick.
-        for (int y = 0; y < picture.height(); ++y)
-            std::memcpy(picture.scanLine(y), cache.picture.constScanLine(y), size_t(picture.bytesPerLine()));
-        PaintMarkerScaled(picture, marker, scale);
-        paintComparison(id, picture);
-        if (m_showCalculus && marker.show) {
+        if (calculus) {
             const int t = m_lesson->run().index();
             if (!rule.areaSymbol) {
-                PaintTangent(picture, m, t);
+                // The tangent spans its samples either way, 2 px wide, with the dot at the marker.
+                drawn |= PaintTangent(picture, m, t);
+                drawn |= QRect(t - TangentHalfWidth - 4, 0, 2 * TangentHalfWidth + 9, DiagramHeight) & whole;
             } else {
                 const AreaSplit area = AreaUpTo(curve, m.timeStep, t);
-                PaintAreaUnder(picture, curve, scale, t, area,
-                               FormatQuantity(QString::fromUtf8(rule.areaSymbol), area.net, 2,
-                                              QString::fromUtf8(rule.areaUnit)));
+                drawn |= PaintAreaUnder(picture, curve, scale, t, area,
+                                        FormatQuantity(QString::fromUtf8(rule.areaSymbol), area.net, 2,
+                                                       QString::fromUtf8(rule.areaUnit)));
+                drawn |= QRect(0, 0, std::clamp(t, 0, SampleCount - 1) + 1, DiagramHeight); // the strips
             }
         }
-        cache.shown = {plain ? cache.generation : -1, MarkerBounds(marker, scale)};
-        shownBox->shown();
+        cache.shown = {cache.generation, drawn};
+        shownBox->shown(before | drawn);
     }
     // May run the bar's change handler, which may shift the curve; the mark is
     // cleared after it, so such a shift shows with the next repaint.

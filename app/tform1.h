@@ -207,11 +207,11 @@ private:
         bool thick = false;
         qreal ratio = 1;
         int generation = 0; // counts the pictures drawn
-        // What the box shows: the picture of this generation with only a marker
-        // in the given box on it; -1: something more, or an older picture.
+        // What the box shows: the picture of this generation with something drawn
+        // over it only inside `drawn` (marker, overlays); -1: an older picture.
         struct {
             int generation = -1;
-            QRect marker;
+            QRect drawn;
         } shown;
     } m_diagramCache[DiagramCount];
     bool m_thickLines = false;

@@ -9,6 +9,7 @@
 #include "scenebox.h"
 #include "diagrampainter.h"
 #include "diagramscaled.h"
+#include "overlays.h"
 #include "pictures.h"
 #include "scenerenderer.h"
 #include "paintbox.h"
@@ -89,12 +90,32 @@ private slots:
         f.PauseOrResume();
         f.StepBy(-10);
         expectScratch(291);
+        // With the tangent and the areas each step puts back only what the last one drew over the picture.
         f.SetShowCalculus(true);
-        f.StepBy(1);
-        QImage plain;
-        PaintDiagramScaled(plain, f.lesson().motion().sCurve, f.lesson().motion().sScale, ratio, false);
-        QVERIFY(f.diagramImage(DiagramS).size() == plain.size() && f.diagramImage(DiagramS) != plain); // the tangent
-        f.SetShowCalculus(false);
+        int t = 291;
+        for (int step : {1, 1, 10, -10, -1, 200, -300}) {
+            f.StepBy(step);
+            t += step;
+            QCOMPARE(f.lesson().run().index(), t);
+            const MotionRecord &m = f.lesson().motion();
+            for (const DiagramRule &r : DiagramRules()) {
+                QImage scratch;
+                PaintDiagramScaled(scratch, m.*r.curve, m.*r.scale, ratio, false);
+                PaintMarkerScaled(scratch, DiagramMarker{true, t, double((m.*r.curve)[std::max(t - r.markerLag, 0)])},
+                                  m.*r.scale);
+                if (!r.areaSymbol) {
+                    PaintTangent(scratch, m, t);
+                } else {
+                    const AreaSplit area = AreaUpTo(m.*r.curve, m.timeStep, t);
+                    PaintAreaUnder(scratch, m.*r.curve, m.*r.scale, t, area,
+                                   FormatQuantity(QString::fromUtf8(r.areaSymbol), area.net, 2, QString::fromUtf8(r.areaUnit)));
+                }
+                QVERIFY2(f.diagramImage(r.id) == scratch, qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(r.letter)).arg(t)));
+            }
+        }
+        f.StepBy(292 - t);
+        f.SetShowCalculus(false); // the overlays go at once
+        expectScratch(292);
         f.StepBy(-1);
         expectScratch(291);
     }
