@@ -4,11 +4,14 @@
 // put back afterwards.
 #include "comparison.h"
 
+#include "diagramscaled.h"
+
 #include "diagrampainter.h"
 #include "overlays.h"
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <cstring>
 #include <QPen>
 #include <QPolygonF>
 
@@ -152,8 +155,14 @@ void PaintGridOnly(QImage &diagram)
         PaintDiagram(diagram, far, FarScale, DiagramMarker{});
         return;
     }
+    // At a device pixel ratio the grid is drawn in device pixels, as the diagram's own is.
     QImage grid;
-    PaintDiagram(grid, far, FarScale, DiagramMarker{});
+    PaintDiagramScaled(grid, far, FarScale, diagram.devicePixelRatio(), false);
+    if (grid.size() == diagram.size() && grid.format() == diagram.format()) {
+        for (int y = 0; y < grid.height(); ++y)
+            std::memcpy(diagram.scanLine(y), grid.constScanLine(y), size_t(grid.width()) * 4);
+        return;
+    }
     QPainter painter(&diagram);
     painter.drawImage(QRectF(0, 0, DiagramWidth, DiagramHeight), grid);
 }

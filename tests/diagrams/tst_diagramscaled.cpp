@@ -138,6 +138,8 @@ private slots:
     void tangent_data();
     void tangent();
     void predictionAtRatioTwo();
+    void gridOnlyAtARatio_data();
+    void gridOnlyAtARatio();
 };
 
 void TestDiagramScaled::ratioOneIsThePainter_data()
@@ -778,6 +780,34 @@ void TestDiagramScaled::predictionAtRatioTwo()
     }
     QVERIFY(exactRed > 1000);
     QVERIFY(columns > 800);
+}
+
+// A hidden diagram shows its grid in device pixels too: the very grid the
+// diagram itself has, with no curve on it.
+void TestDiagramScaled::gridOnlyAtARatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1") << qreal(1);
+    QTest::newRow("1.5") << qreal(1.5);
+    QTest::newRow("2") << qreal(2);
+}
+
+void TestDiagramScaled::gridOnlyAtARatio()
+{
+    QFETCH(qreal, ratio);
+    Curve ramp{};
+    for (int i = 0; i < SampleCount; ++i)
+        ramp[i] = float(i) / 100.0f;
+    QImage diagram;
+    PaintDiagramScaled(diagram, ramp, 10, ratio, false);
+    PaintGridOnly(diagram);
+    Curve far;
+    far.fill(1e6f);
+    QImage grid;
+    PaintDiagramScaled(grid, far, 1, ratio, false);
+    QCOMPARE(diagram.size(), grid.size());
+    QVERIFY(diagram == grid);
+    QCOMPARE(diagram.devicePixelRatio(), ratio);
 }
 
 QTEST_MAIN(TestDiagramScaled)
