@@ -377,9 +377,13 @@ void TForm1::autoBoxPaint()
     if (m_ratio == 1.0) {
         changed = m_sceneFrame.render(m_sceneImage, m.liveS, m.liveA, palette().color(QPalette::Button), m_pictures);
     } else {
+        // Only around the car, where it was and where it is, as at ratio 1.
+        const QRect reach = SceneReach(m.liveS, m.liveA, autoBox->size(), m_pictures);
+        const QRect only = m_scaledRestore.isNull() ? QRect() : (m_scaledRestore | reach);
         RenderSceneScaled(m_sceneImage, autoBox->size(), m.liveS, m.liveA, palette().color(QPalette::Button),
-                          m_scaledPictures);
-        changed = m_sceneImage.rect();
+                          m_scaledPictures, only);
+        m_scaledRestore = reach.isEmpty() ? QRect(0, 0, 1, 1) : reach;
+        changed = only.isEmpty() ? m_sceneImage.rect() : DeviceBounds(only, m_ratio) & m_sceneImage.rect();
     }
     if (m_showValues) {
         // At a sample the curves' values; otherwise what the car and the dials show.
@@ -388,13 +392,17 @@ void TForm1::autoBoxPaint()
                                       atSample ? m.sCurve[sample] : m.liveS, atSample ? m.vCurve[sample] : m.liveV,
                                       atSample ? m.aCurve[sample] : m.liveA, m_lesson->document().accelerationShown());
         m_sceneFrame.drew(box);
-        changed += m_ratio == 1.0 ? box : m_sceneImage.rect();
+        if (m_ratio != 1.0)
+            m_scaledRestore |= box;
+        changed += m_ratio == 1.0 ? box : DeviceBounds(box, m_ratio) & m_sceneImage.rect();
     }
     const double speed = m_lesson->run().speed();
     if (speed != 1.0) {
         const QRect box = PaintSpeedNote(m_sceneImage, speed == 0.5 ? tr("Zeitlupe ½×") : tr("Zeitlupe ¼×"));
         m_sceneFrame.drew(box);
-        changed += m_ratio == 1.0 ? box : m_sceneImage.rect();
+        if (m_ratio != 1.0)
+            m_scaledRestore |= box;
+        changed += m_ratio == 1.0 ? box : DeviceBounds(box, m_ratio) & m_sceneImage.rect();
     }
     autoBox->setBuffer(m_sceneImage, changed);
 }

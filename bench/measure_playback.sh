@@ -2,28 +2,34 @@
 # CPU cost of a 10 s playback of the running program under Xvfb: utime + stime
 # of the program and of the X server from /proc over the run, as a share of
 # one core. Beside it, the same program idle for 10 s (its 10 ms timer still
-# ticking): the floor of just being open. Also with the acceleration view shown.
+# ticking): the floor of just being open. Also with the acceleration view
+# shown, and all of it once more with Qt scaling at 2 on a 2560 x 1600 screen.
 #   bench/measure_playback.sh [path/to/lorvento]
 set -euo pipefail
 exe="${1:-$(dirname "$0")/../build/app/lorvento}"
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; kill $app 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY="$display"
-"$exe" >/dev/null 2>&1 &
-app=$!
-win=$(xdotool search --sync --onlyvisible --name '^Lorvento' | head -1)
-xdotool windowfocus --sync "$win"
-eval "$(xdotool getwindowgeometry --shell "$win")"
 tck=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# The content starts under the menu bar: find it as the row of the scene's white sky.
-top=$(python3 - "$X" "$Y" <<'PY'
+
+session() { # scale, screen size
+  local scale=$1 screen=$2
+  local display=":$((90 + RANDOM % 100))"
+  Xvfb "$display" -screen 0 "${screen}x24" >/dev/null 2>&1 &
+  xvfb=$!
+  sleep 1
+  DISPLAY="$display" QT_SCALE_FACTOR="$scale" "$exe" >/dev/null 2>&1 &
+  app=$!
+  trap 'kill $xvfb $app 2>/dev/null || true' EXIT
+  export DISPLAY="$display"
+  local win
+  win=$(xdotool search --sync --onlyvisible --name '^Lorvento' | head -1)
+  xdotool windowfocus --sync "$win"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  # The content starts under the menu bar: find it as the row of the scene's white sky.
+  top=$(python3 - "$X" "$Y" "$scale" <<'PY'
 import subprocess, sys
-x, y = int(sys.argv[1]), int(sys.argv[2])
-ppm = subprocess.run(["import", "-window", "root", "-crop", f"40x80+{x}+{y}", "ppm:-"], capture_output=True).stdout
+x, y, scale = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+ppm = subprocess.run(["import", "-window", "root", "-crop", f"{40 * scale}x{80 * scale}+{x}+{y}", "ppm:-"],
+                     capture_output=True).stdout
 # P6 header: three lines then pixels
 parts = ppm.split(b"\n", 3)
 w, h = map(int, parts[1].split()); data = parts[3]
@@ -32,24 +38,30 @@ for row in range(h):
         print(row); break
 PY
 )
-at() { echo $((X + $1)) $((Y + top + $2)); }
-# A v curve: a right-button line from 1 s to 9 s, 6 m/s down to -6 m/s.
-xdotool mousemove $(at $((59 + 75)) $((331 + 30))) mousedown 3 mousemove $(at $((59 + 400)) $((331 + 75))) \
-        mousemove $(at $((59 + 675)) $((331 + 120))) mouseup 3
-sleep 0.5
-
-measure() { # label, then what starts it
-  local label=$1; shift
-  local a0 x0; a0=$(cpu "$app"); x0=$(cpu "$xvfb")
-  "$@"
-  sleep 10
-  local a1 x1; a1=$(cpu "$app"); x1=$(cpu "$xvfb")
-  awk -v l="$label" -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v t="$tck" \
-      'BEGIN { printf "%-34s program %5.1f %% of a core, X server %5.1f %%\n", l, 100 * a / t / 10, 100 * x / t / 10 }'
+  at() { echo $((X + scale * $1)) $((Y + top + scale * $2)); }
+  # A v curve: a right-button line from 1 s to 9 s, 6 m/s down to -6 m/s.
+  xdotool mousemove $(at $((59 + 75)) $((331 + 30))) mousedown 3 mousemove $(at $((59 + 400)) $((331 + 75))) \
+          mousemove $(at $((59 + 675)) $((331 + 120))) mouseup 3
+  sleep 0.5
+  measure() { # label, then what starts it
+    local label=$1; shift
+    local a0 x0; a0=$(cpu "$app"); x0=$(cpu "$xvfb")
+    "$@"
+    sleep 10
+    local a1 x1; a1=$(cpu "$app"); x1=$(cpu "$xvfb")
+    awk -v l="$label" -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v t="$tck" \
+        'BEGIN { printf "%-46s program %5.1f %% of a core, X server %5.1f %%\n", l, 100 * a / t / 10, 100 * x / t / 10 }'
+  }
+  measure "scale $scale: idle (floor)" true
+  measure "scale $scale: playback" xdotool mousemove $(at $((873 + 52)) $((148 + 20))) click 1
+  measure "scale $scale: idle again (floor)" true
+  xdotool mousemove $(at $((872 + 8)) $((284 + 8))) click 1
+  sleep 0.5
+  measure "scale $scale: playback with acceleration view" xdotool mousemove $(at $((873 + 52)) $((148 + 20))) click 1
+  kill $app $xvfb 2>/dev/null || true
+  wait $app $xvfb 2>/dev/null || true
+  trap - EXIT
 }
-measure "idle (floor)" true
-measure "playback" xdotool mousemove $(at $((873 + 52)) $((148 + 20))) click 1
-measure "idle again (floor)" true
-xdotool mousemove $(at $((872 + 8)) $((284 + 8))) click 1
-sleep 0.5
-measure "playback with acceleration view" xdotool mousemove $(at $((873 + 52)) $((148 + 20))) click 1
+
+session 1 1280x1024
+session 2 2560x1600

@@ -328,6 +328,14 @@ void RenderScene(QImage &sceneImage, float liveS, float liveA, QColor faceColour
     DrawMarker(sceneImage, p.X);
 }
 
+QRect SceneReach(float liveS, float liveA, QSize scene, const ScenePictures &pictures)
+{
+    const QRect whole(QPoint(0, 0), scene);
+    const Placements p = PlacementsFor(liveS, liveA);
+    return Reach(pictures.car, p.car, whole) | Reach(pictures.wheel, p.rearWheel, whole)
+           | Reach(pictures.wheel, p.frontWheel, whole) | Reach(pictures.tree, p.tree, whole) | MarkerReach(p.X, whole);
+}
+
 QRegion SceneFrame::render(QImage &sceneImage, float liveS, float liveA, QColor faceColour,
                            const ScenePictures &pictures)
 {

@@ -42,6 +42,11 @@ private:
     QRegion m_restore; // what the last frame drew over the background
 };
 
+// The box of scene pixels the moving parts (body, wheels, tree, marker) can
+// touch for liveS and liveA, cut to a scene of the given size; the pictures give
+// the parts' sizes.
+QRect SceneReach(float liveS, float liveA, QSize scene, const ScenePictures &pictures);
+
 // The map of a turn about (cx, cy) by the given degrees; positive turns
 // counter-clockwise on the screen (y pointing down), which is the opposite of
 // QTransform::rotate.

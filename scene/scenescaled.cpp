@@ -64,14 +64,13 @@ void Prepare(QImage &image, QSize device, qreal ratio)
     image.setDevicePixelRatio(ratio);
 }
 
-// Fills the device rows [y0, y1), cut to the image, over its whole width.
-void FillRows(QImage &image, int y0, int y1, QRgb colour)
+// Fills the device rows [y0, y1) of box, cut to the image.
+void FillBox(QImage &image, const QRect &box, int y0, int y1, QRgb colour)
 {
-    y0 = std::max(y0, 0);
-    y1 = std::min(y1, image.height());
-    for (int y = y0; y < y1; ++y) {
+    const QRect cut = box & QRect(0, y0, image.width(), y1 - y0) & image.rect();
+    for (int y = cut.top(); y <= cut.bottom(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        std::fill(line, line + image.width(), colour);
+        std::fill(line + cut.left(), line + cut.right() + 1, colour);
     }
 }
 
@@ -181,33 +180,44 @@ ScaledScenePictures ScenePicturesAt(qreal ratio)
 }
 
 void RenderSceneScaled(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,
-                       const ScaledScenePictures &pictures)
+                       const ScaledScenePictures &pictures, const QRect &only)
 {
     if (logical.isEmpty())
         return;
     const qreal ratio = UsableRatio(pictures.ratio);
-    Prepare(scene, QSize(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio)), ratio);
+    const QSize device(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
+    const bool whole = only.isEmpty() || scene.size() != device || scene.format() != QImage::Format_ARGB32_Premultiplied;
+    Prepare(scene, device, ratio);
     const auto deviceRow = [ratio](int k) { return qRound(k * ratio); };
+    // The device pixels drawn: all, or those of the box, widened to whole ones.
+    const QRect box = whole ? scene.rect()
+                            : QRectF(only.x() * ratio, only.y() * ratio, only.width() * ratio, only.height() * ratio)
+                                      .toAlignedRect() & scene.rect();
+    if (box.isEmpty())
+        return;
+    const QRectF clip(box.x() / ratio, box.y() / ratio, box.width() / ratio, box.height() / ratio);
 
     // The car's left edge, fractional, and the tilt, as at ratio 1.
     const float X = PosToPixel(liveS);
     const float A = liveA;
     const bool tiltsBack = double(A) > 0.1;
 
-    scene.fill(Sky);
-    FillRows(scene, deviceRow(GroundTop), scene.height(), faceColour.rgb() | 0xFF000000u);
+    FillBox(scene, box, 0, deviceRow(GroundTop), Sky);
+    FillBox(scene, box, deviceRow(GroundTop), scene.height(), faceColour.rgb() | 0xFF000000u);
 
     QPainter painter;
     BeginSmooth(painter, scene);
+    painter.setClipRect(clip);
     const QTransform carPlacement = (tiltsBack ? RotationAbout(50, 64, A) : RotationAbout(150, 64, A))
             * QTransform::fromTranslate(X, 1);
     DrawPlaced(painter, pictures.car, carPlacement, logical);
     painter.end();
 
     // The road over the part of the body that tilts below it, under the wheels.
-    FillRows(scene, deviceRow(RoadTop), deviceRow(RoadEnd), RoadColour);
+    FillBox(scene, box, deviceRow(RoadTop), deviceRow(RoadEnd), RoadColour);
 
     BeginSmooth(painter, scene);
+    painter.setClipRect(clip);
     const double beta = (350.0 - double(X)) * 2.86;
     const QTransform rearWheel = RotationAbout(25, 25, beta) * QTransform::fromTranslate(double(X) + 25.0, 40);
     DrawPlaced(painter, pictures.wheel, rearWheel, logical);

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 // The scene's source pictures rendered for one device pixel ratio (car body,
@@ -36,8 +37,11 @@ ScaledScenePictures ScenePicturesAt(qreal ratio);
 // format is painted over in place. The ground and road bands cover whole
 // device rows: logical rows [k0, k1) become [qRound(k0 ratio), qRound(k1 ratio)).
 // An empty logical size leaves scene alone.
+// With a box `only` (logical pixels) on an image already of the right size and
+// format, only the device pixels of that box are drawn anew (the same pixels a
+// whole drawing gives there); the rest is left as it is.
 void RenderSceneScaled(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,
-                       const ScaledScenePictures &pictures);
+                       const ScaledScenePictures &pictures, const QRect &only = QRect());
 
 // The dial layers at ratio: layer becomes qCeil(130 ratio) device pixels
 // square, Format_ARGB32_Premultiplied with devicePixelRatio ratio (reused when

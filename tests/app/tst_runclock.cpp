@@ -12,6 +12,7 @@
 #include "overlays.h"
 #include "pictures.h"
 #include "scenerenderer.h"
+#include "scenescaled.h"
 #include "paintbox.h"
 #include "windowfixture.h"
 
@@ -76,7 +77,11 @@ private slots:
                 QVERIFY(f.sceneImage() == scene);
                 QVERIFY(f.autoBox->buffer() == scene);
             } else {
+                QImage scene;
+                RenderSceneScaled(scene, f.autoBox->size(), m.liveS, m.liveA, f.palette().color(QPalette::Button),
+                                  ScenePicturesAt(ratio));
                 QCOMPARE(f.sceneImage().size(), (QSizeF(f.autoBox->size()) * ratio).toSize());
+                QVERIFY(f.sceneImage() == scene);
             }
         };
         for (int t : {1, 2, 40, 41, 300}) {
