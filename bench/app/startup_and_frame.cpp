@@ -77,7 +77,14 @@ int main(int argc, char **argv)
             },
             &heap));
         bareHeap.push_back(double(heap));
-        lorvento.push_back(TimeToFirstPaint([] { return std::make_unique<MainWindow>(); }, &heap));
+        // A screen the window fits on, as under Xvfb (the offscreen platform's own is 800 x 600).
+        lorvento.push_back(TimeToFirstPaint(
+                [] {
+                    TForm1::Options options;
+                    options.screen = QSize(1280, 1024);
+                    return std::make_unique<MainWindow>(options);
+                },
+                &heap));
         lorventoHeap.push_back(double(heap));
     }
     std::printf("start to first paint: lorvento %.1f ms, bare window %.1f ms (ratio %.2f)\n", Median(lorvento),
