@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
 #include <map>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -123,6 +124,19 @@ void MainWindow::showAtSize(qreal zoom)
         applyPresentation();
 }
 
+void MainWindow::stepSize(int steps)
+{
+    static constexpr std::pair<qreal, const char *> Sizes[] = {
+        {1.0, "actionSize100"}, {1.25, "actionSize125"}, {1.5, "actionSize150"}, {2.0, "actionSize200"}};
+    int at = 0;
+    for (int k = 0; k < 4; ++k)
+        if (Sizes[k].first <= m_zoom)
+            at = k;
+    const int to = std::clamp(at + steps, 0, 3);
+    if (QAction *a = action(QString::fromLatin1(Sizes[to].second)))
+        a->trigger(); // the menu shows the size, too
+}
+
 void MainWindow::setFullScreen(bool on)
 {
     if (QAction *a = action(QStringLiteral("actionFullScreen")))
@@ -165,6 +179,7 @@ void MainWindow::applyPresentation()
             m_form->setParent(nullptr);
             m_view = new PresentationView(m_form);
             setCentralWidget(m_view);
+            m_view->show(); // now, not later: the focus goes into it below
         }
         m_view->setZoom(zoom);
     }
@@ -239,6 +254,10 @@ std::vector<MainWindow::Entry> MainWindow::entries()
         {"actionSize125", "Ansicht/Größe", QStringLiteral("125 %"), {}, [this] { showAtSize(1.25); }, true, "size"},
         {"actionSize150", "Ansicht/Größe", QStringLiteral("150 %"), {}, [this] { showAtSize(1.5); }, true, "size"},
         {"actionSize200", "Ansicht/Größe", QStringLiteral("200 %"), {}, [this] { showAtSize(2.0); }, true, "size"},
+        {"actionLarger", "Ansicht/Größe", tr("&Größer"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { stepSize(+1); }},
+        {"actionSmaller", "Ansicht/Größe", tr("&Kleiner"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+         [this] { stepSize(-1); }},
         {"actionFullScreen", "Ansicht/Größe", tr("&Vollbild"), {QKeySequence(Qt::Key_F11)},
          [this] { setFullScreen(action(QStringLiteral("actionFullScreen"))->isChecked()); }, true},
         {"actionAcceleration", "Ansicht", tr("&Beschleunigung"), {}, [f] { f->CheckBoxa->click(); }, true},

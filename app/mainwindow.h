@@ -34,6 +34,7 @@ public:
     // The content at a size: 1 for its own, 1.25, 1.5, 2; 0 makes it fit the window.
     void showAtSize(qreal zoom);
     void setFullScreen(bool on); // Vollbild: the content as large as the screen allows
+    void stepSize(int steps);    // Größer, Kleiner: to the next size of the menu
     // The content's factor on screen now (1 without scaling).
     qreal presentationFactor() const;
 

@@ -802,6 +802,14 @@
         <source>&amp;Vollbild</source>
         <translation>&amp;Full Screen</translation>
     </message>
+    <message>
+        <source>&amp;Größer</source>
+        <translation>&amp;Larger</translation>
+    </message>
+    <message>
+        <source>&amp;Kleiner</source>
+        <translation>&amp;Smaller</translation>
+    </message>
 </context>
 <context>
     <name>MotionFiles</name>

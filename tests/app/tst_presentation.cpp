@@ -4,6 +4,7 @@
 #include <QGraphicsView>
 #include <QPushButton>
 
+#include "controls.h"
 #include "mainwindow.h"
 #include "paintbox.h"
 #include "presentation.h"
@@ -106,6 +107,53 @@ private slots:
         QCOMPARE(f.renderRatio(), 1.0);
         QTRY_COMPARE(w->size(), plainWindow);
         QCOMPARE(f.grab().toImage(), plain);
+    }
+
+    // The time cursor lies under the diagrams, scaled as at its own size: it shows only above them.
+    void theTimeCursorStaysUnderTheDiagrams()
+    {
+        auto w = window();
+        TForm1 &f = w->form();
+        w->action(QStringLiteral("actionSize125"))->trigger();
+        QTRY_COMPARE(w->centralWidget()->size(), QSize(1250, 633));
+        f.ButtonPlayClick();
+        clock.set(f.lesson().run().startTime() + 2.0);
+        f.TimerTimer();
+        f.PauseOrResume();
+        QVERIFY(f.Zeitlinie->isVisible());
+        const QImage shown = w->grab().toImage();
+        const QPoint origin = w->centralWidget()->mapTo(w.get(), QPoint(0, 0));
+        const auto at = [&](QPoint content) { return QPointF(origin) + QPointF(content) * 1.25 + QPointF(0.6, 0.6); };
+        const int column = f.Zeitlinie->x();
+        const QPointF above = at(QPoint(column, f.Zeitlinie->y() + 5));
+        const QPointF inS = at(QPoint(column, f.Panels->y() + f.sbox->y() + 100));
+        QVERIFY2(qBlue(shown.pixel(above.toPoint())) > 200 && qRed(shown.pixel(above.toPoint())) < 100, "shown above s");
+        QVERIFY2(qBlue(shown.pixel(inS.toPoint())) < 200 || qRed(shown.pixel(inS.toPoint())) > 100, "hidden in s");
+    }
+
+    // Ctrl++ and Ctrl+- step through the sizes of the menu, and stop at its ends.
+    void keysStepThroughTheSizes()
+    {
+        auto w = window();
+        const auto press = [&w](QKeySequence keys) {
+            QTest::keySequence(w.get(), keys);
+            return w->presentationFactor();
+        };
+        QCOMPARE(press(QKeySequence(Qt::CTRL | Qt::Key_Minus)), 1.0);
+        QCOMPARE(press(QKeySequence(Qt::CTRL | Qt::Key_Plus)), 1.25);
+        QVERIFY(w->action(QStringLiteral("actionSize125"))->isChecked());
+        QCOMPARE(press(QKeySequence(Qt::CTRL | Qt::Key_Plus)), 1.5);
+        QCOMPARE(press(QKeySequence(Qt::CTRL | Qt::Key_Plus)), 2.0);
+        QCOMPARE(press(QKeySequence(Qt::CTRL | Qt::Key_Plus)), 2.0);
+        QCOMPARE(press(QKeySequence(Qt::CTRL | Qt::Key_Minus)), 1.5);
+        // The keys of the lesson still reach it: Space plays, Esc stops.
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(w->form().IsPlaying());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w->form().IsRunning());
+        QCOMPARE(press(QKeySequence(Qt::CTRL | Qt::Key_0)), 1.0);
+        QCOMPARE(w->centralWidget(), static_cast<QWidget *>(&w->form()));
     }
 
     void fullScreenFitsTheContentToTheScreen()
