@@ -10,6 +10,9 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <cmath>
 
@@ -77,6 +80,70 @@ inline QRgb BlendOver(QRgb s, QRgb d)
                  ToChannel((float(qGreen(s)) + float(qGreen(d)) * dKeep) * scale),
                  ToChannel((float(qBlue(s)) + float(qBlue(d)) * dKeep) * scale), ToChannel(outA));
 }
+
+#ifdef __SSE2__
+// Two pixels' channels (16-bit lanes, a pixel per half) mixed as
+// (x * wx + y * wy) >> 8 with wx + wy = 256: Mix, lane by lane.
+inline __m128i MixLanes(__m128i x, __m128i wx, __m128i y, __m128i wy)
+{
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, wx), _mm_mullo_epi16(y, wy)), 8);
+}
+
+// Each lane of two pixels' 16-bit channels times a / 255, rounded: ByteMul.
+inline __m128i ByteMulLanes(__m128i c, __m128i a)
+{
+    __m128i t = _mm_mullo_epi16(c, a);
+    t = _mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(t, 8);
+}
+
+// Pixels out[0..3] of a scene row, whose sample points are (fx + k dfx, fy + k dfy)
+// in 1/65536 of a picture pixel. Returns false, writing nothing, unless all taps
+// lie inside the picture and the four scene pixels are opaque.
+inline bool FourPixels(QRgb *out, qint64 fx, qint64 fy, qint64 dfx, qint64 dfy, const uchar *bits,
+                       qsizetype stride, int pw, int ph)
+{
+    const __m128i scene = _mm_loadu_si128(reinterpret_cast<const __m128i *>(out));
+    const __m128i alphaBits = _mm_set1_epi32(int(0xFF000000u));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(scene, alphaBits), alphaBits)) != 0xFFFF)
+        return false;
+    const uchar *at[4];
+    short tx[4], ty[4];
+    for (int k = 0; k < 4; ++k) {
+        const qint64 x = fx + k * dfx, y = fy + k * dfy;
+        const qint64 kx = x >> 16, ky = y >> 16;
+        if (kx < 0 || ky < 0 || kx + 1 >= pw || ky + 1 >= ph)
+            return false;
+        at[k] = bits + ky * stride + kx * 4;
+        tx[k] = short((x >> 8) & 0xff);
+        ty[k] = short((y >> 8) & 0xff);
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256);
+    // Two pixels, a and b: their four taps mixed across, then down, then laid over the scene.
+    const auto pair = [&](int a, int b, __m128i under) {
+        const auto taps = [](const uchar *p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)); };
+        // t00 t10 of a, then of b; the shuffle puts the left taps first, the right ones after.
+        const __m128i upper = _mm_shuffle_epi32(_mm_unpacklo_epi64(taps(at[a]), taps(at[b])), _MM_SHUFFLE(3, 1, 2, 0));
+        const __m128i lower = _mm_shuffle_epi32(_mm_unpacklo_epi64(taps(at[a] + stride), taps(at[b] + stride)),
+                                                _MM_SHUFFLE(3, 1, 2, 0));
+        const __m128i wx = _mm_unpacklo_epi64(_mm_set1_epi16(tx[a]), _mm_set1_epi16(tx[b]));
+        const __m128i wy = _mm_unpacklo_epi64(_mm_set1_epi16(ty[a]), _mm_set1_epi16(ty[b]));
+        const __m128i restX = _mm_sub_epi16(full, wx);
+        const __m128i top = MixLanes(_mm_unpacklo_epi8(upper, zero), restX, _mm_unpackhi_epi8(upper, zero), wx);
+        const __m128i bottom = MixLanes(_mm_unpacklo_epi8(lower, zero), restX, _mm_unpackhi_epi8(lower, zero), wx);
+        const __m128i sample = MixLanes(top, _mm_sub_epi16(full, wy), bottom, wy);
+        // Over the opaque scene: sample + scene * (255 - alpha) / 255.
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                  _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_add_epi16(sample, ByteMulLanes(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+    };
+    const __m128i first = pair(0, 1, _mm_unpacklo_epi8(scene, zero));
+    const __m128i second = pair(2, 3, _mm_unpackhi_epi8(scene, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(first, second));
+    return true;
+}
+#endif
 
 QTransform Translation(double dx, double dy) { return QTransform::fromTranslate(dx, dy); }
 
@@ -213,7 +280,8 @@ void DrawPicture(QImage &scene, const QImage &picture, const QTransform &transfo
         // part is the top-left tap, the next 8 bits its weight.
         qint64 fx = std::llround((uAt0 + m11 * lo - 0.5) * Fixed);
         qint64 fy = std::llround((vAt0 + m12 * lo - 0.5) * Fixed);
-        for (int i = int(lo); i <= int(hi); ++i, fx += dfx, fy += dfy) {
+        // One scene pixel from its four taps: the bilinear sample blended over it.
+        const auto onePixel = [&](int i, qint64 fx, qint64 fy) {
             const qint64 kx = fx >> 16;
             const qint64 ky = fy >> 16;
             const uint tx = uint((fx >> 8) & 0xff);
@@ -233,7 +301,7 @@ void DrawPicture(QImage &scene, const QImage &picture, const QTransform &transfo
                 t11 = texel(kx + 1, ky + 1);
             }
             if ((t00 | t10 | t01 | t11) == 0)
-                continue; // wholly transparent around here
+                return; // wholly transparent around here
             // Inside a patch of one colour the weights do not matter: any mix of a colour with itself is that colour.
             const QRgb sample = t00 == t10 && t00 == t01 && t00 == t11
                                     ? t00
@@ -243,7 +311,20 @@ void DrawPicture(QImage &scene, const QImage &picture, const QTransform &transfo
                 line[i] = sample;
             else if (alpha != 0)
                 line[i] = BlendOver(sample, line[i]);
+        };
+        int i = int(lo);
+#ifdef __SSE2__
+        // Four pixels at a time where all their taps lie inside the picture and the
+        // scene under them is opaque, as it is wherever the car goes: the same
+        // integer steps as Mix and BlendOver, one channel per 16-bit lane.
+        for (; i + 3 <= int(hi); i += 4, fx += 4 * dfx, fy += 4 * dfy) {
+            if (!FourPixels(line + i, fx, fy, dfx, dfy, bits, stride, pw, ph))
+                for (int k = 0; k < 4; ++k)
+                    onePixel(i + k, fx + k * dfx, fy + k * dfy);
         }
+#endif
+        for (; i <= int(hi); ++i, fx += dfx, fy += dfy)
+            onePixel(i, fx, fy);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tst_scenewidgets.h"
 
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cmath>
@@ -128,6 +129,8 @@ private slots:
     void treeHangsAndSwings();
     void alignedCarIsCopiedExactly();
     void farPositionsAndOddSizes();
+    void drawPictureFollowsItsRule_data();
+    void drawPictureFollowsItsRule();
     void premultipliedLayerIsTheSameDrawing_data();
     void premultipliedLayerIsTheSameDrawing();
     void frameEqualsSceneDrawnWhole_data();
@@ -570,6 +573,116 @@ int main(int argc, char **argv)
     const int failedScene = QTest::qExec(&scene, argc, argv);
     const int failedWidgets = QTest::qExec(&widgets, argc, argv);
     return failedScene + failedWidgets;
+}
+
+// DrawPicture's rule, pixel by pixel and as plainly as it can be written: the
+// inverse map of each covered scene pixel's centre, stepped along the row in
+// 1/65536 pixel from the row's first covered pixel, bilinear weights in 1/256,
+// channels mixed as floor((x a + y b) / 256), and the sample blended over the
+// opaque scene as s + d (255 - alpha) / 255, rounded. The renderer takes short
+// cuts (four pixels at a time, whole patches of one colour); they must not show.
+static void ReferenceDrawPicture(QImage &scene, const QImage &picture, const QTransform &transform)
+{
+    const QImage src = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int pw = src.width(), ph = src.height();
+    const auto texel = [&](qint64 x, qint64 y) -> QRgb {
+        return x < 0 || y < 0 || x >= pw || y >= ph ? 0 : src.pixel(int(x), int(y));
+    };
+    const auto mix = [](QRgb x, uint a, QRgb y, uint b) {
+        QRgb out = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            out |= ((((x >> shift) & 0xff) * a + ((y >> shift) & 0xff) * b) >> 8) << shift;
+        return out;
+    };
+    // Only the part of the picture that is not wholly transparent, widened by a
+    // pixel for the filter's reach, is looked at.
+    int cx0 = pw, cx1 = -1, cy0 = ph, cy1 = -1;
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x)
+            if (src.pixel(x, y) != 0) {
+                cx0 = std::min(cx0, x);
+                cx1 = std::max(cx1, x);
+                cy0 = std::min(cy0, y);
+                cy1 = std::max(cy1, y);
+            }
+    const double uLo = std::max(0.0, cx0 - 0.5), uHi = std::min(double(pw), cx1 + 1.5);
+    const double vLo = std::max(0.0, cy0 - 0.5), vHi = std::min(double(ph), cy1 + 1.5);
+    const QTransform inv = transform.inverted();
+    const QRectF bounds = transform.mapRect(QRectF(uLo, vLo, uHi - uLo, vHi - vLo));
+    for (int j = 0; j < scene.height(); ++j) {
+        auto *line = reinterpret_cast<QRgb *>(scene.scanLine(j));
+        const double cy = j + 0.5;
+        bool started = false;
+        qint64 fx = 0, fy = 0;
+        for (int i = 0; i < scene.width(); ++i) {
+            const QPointF c(i + 0.5, cy);
+            const QPointF u = inv.map(c);
+            const bool inside = u.x() >= uLo && u.x() <= uHi && u.y() >= vLo && u.y() <= vHi
+                                && i >= std::ceil(bounds.left() - 0.5) && i <= std::floor(bounds.right() - 0.5)
+                                && j >= std::ceil(bounds.top() - 0.5) && j <= std::floor(bounds.bottom() - 0.5);
+            if (!inside)
+                continue;
+            if (!started) {
+                fx = std::llround((u.x() - 0.5) * 65536.0);
+                fy = std::llround((u.y() - 0.5) * 65536.0);
+                started = true;
+            } else {
+                fx += std::llround(inv.m11() * 65536.0);
+                fy += std::llround(inv.m12() * 65536.0);
+            }
+            const qint64 kx = fx >> 16, ky = fy >> 16;
+            const uint tx = uint((fx >> 8) & 0xff), ty = uint((fy >> 8) & 0xff);
+            const QRgb s = mix(mix(texel(kx, ky), 256 - tx, texel(kx + 1, ky), tx), 256 - ty,
+                               mix(texel(kx, ky + 1), 256 - tx, texel(kx + 1, ky + 1), tx), ty);
+            const uint keep = 255 - qAlpha(s);
+            QRgb out = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const uint t = ((line[i] >> shift) & 0xff) * keep;
+                out |= (((s >> shift) & 0xff) + ((t + (t >> 8) + 0x80) >> 8)) << shift;
+            }
+            line[i] = out;
+        }
+    }
+}
+
+void TestScene::drawPictureFollowsItsRule_data()
+{
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<QPointF>("shift");
+    QTest::newRow("placed on whole pixels") << 0.0 << QPointF(7, 3);
+    QTest::newRow("between pixels") << 0.0 << QPointF(7.3, 2.61);
+    QTest::newRow("a tilt") << 4.5 << QPointF(10.2, 5.7);
+    QTest::newRow("a tilt the other way") << -7.0 << QPointF(3.9, 11.25);
+    QTest::newRow("a quarter turn and more") << 100.0 << QPointF(60.5, 4.4);
+}
+
+void TestScene::drawPictureFollowsItsRule()
+{
+    QFETCH(double, degrees);
+    QFETCH(QPointF, shift);
+    // A soft picture: random colours and alphas inside, patches of one colour, a transparent rim.
+    QRandomGenerator random(20261217);
+    QImage picture(41, 23, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(0u);
+    for (int y = 2; y < 21; ++y)
+        for (int x = 2; x < 39; ++x) {
+            const uint a = x > 20 ? 255u : random.bounded(256u);
+            const QRgb c = x > 30 ? 0xFF2060A0u : qRgba(int(random.bounded(a + 1)), int(random.bounded(a + 1)), int(random.bounded(a + 1)), int(a));
+            picture.setPixel(x, y, c);
+        }
+    QImage scene(80, 40, QImage::Format_ARGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            scene.setPixel(x, y, 0xFF000000u | random.bounded(0x1000000u));
+    QImage expected = scene;
+    const QTransform placement = RotationAbout(20, 11, degrees) * QTransform::fromTranslate(shift.x(), shift.y());
+    DrawPicture(scene, picture, placement);
+    ReferenceDrawPicture(expected, picture, placement);
+    int differ = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            differ += scene.pixel(x, y) != expected.pixel(x, y);
+    QCOMPARE(differ, 0);
 }
 
 // The window draws its dial layers premultiplied, ready for the screen: the same
