@@ -93,7 +93,10 @@ void TForm1::PaintDiagramOf(DiagramId id)
     const bool calculus = m_showCalculus && marker.show;
     if (!marker.show && !comparison) {
         shownBox->showImage(cache.picture); // shared: showing the curve costs no copy
-        cache.shown = {cache.generation, QRect()};
+        cache.shown = {cache.generation, QRect(), DiagramMarker{}, false};
+    } else if (!comparison && cache.shown.generation == cache.generation && cache.shown.marker.t == marker.t
+               && cache.shown.marker.value == marker.value && cache.shown.calculus == calculus) {
+        // A tick that did not reach the next sample: the box shows this very picture already.
     } else {
         QImage &picture = shownBox->picture();
         const QRect whole(0, 0, DiagramWidth, DiagramHeight);
@@ -134,7 +137,7 @@ void TForm1::PaintDiagramOf(DiagramId id)
                 drawn |= QRect(0, 0, std::clamp(t, 0, SampleCount - 1) + 1, DiagramHeight); // the strips
             }
         }
-        cache.shown = {cache.generation, drawn};
+        cache.shown = {cache.generation, drawn, marker, calculus};
         shownBox->shown(before | drawn);
     }
     // May run the bar's change handler, which may shift the curve; the mark is
@@ -209,6 +212,14 @@ void TForm1::CheckBoxaClick()
     for (QLabel *label : m_timeLabels)
         label->move(label->x(), top);
     Zeitlinie->resize(Zeitlinie->width(), top - 120);
+    // Under the diagrams' boxes the cursor never shows: masked out there, its
+    // moves do not make the boxes paint their columns again 75 times a second.
+    QRegion visible(Zeitlinie->rect());
+    for (DiagramId id : {DiagramS, DiagramV, DiagramA})
+        if (box(id)->isVisibleTo(this))
+            visible -= QRect(0, box(id)->mapTo(this, QPoint(0, 0)).y() - Zeitlinie->y(), Zeitlinie->width(),
+                             box(id)->height());
+    Zeitlinie->setMask(visible);
     if (!(window()->windowState() & Qt::WindowMaximized))
         setFixedSize(1000, top + 23);
     autoBoxPaint();

@@ -14,6 +14,7 @@
 #include "lesson.h"
 #include "scenerenderer.h"
 #include "scenescaled.h"
+#include "diagrampainter.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -212,6 +213,8 @@ private:
         struct {
             int generation = -1;
             QRect drawn;
+            DiagramMarker marker; // and the marker and overlays it was drawn with
+            bool calculus = false;
         } shown;
     } m_diagramCache[DiagramCount];
     bool m_thickLines = false;
