@@ -96,7 +96,10 @@ void TForm1::PaintDiagramOf(DiagramId id)
         cache.shown = {cache.generation, QRect(), DiagramMarker{}, false};
     } else if (!comparison && cache.shown.generation == cache.generation && cache.shown.marker.t == marker.t
                && cache.shown.marker.value == marker.value && cache.shown.calculus == calculus) {
-        // A tick that did not reach the next sample: the box shows this very picture already.
+        // A tick that did not reach the next sample: the box shows this very picture
+        // already; only a rubber band drawn over it goes.
+        if (shownBox->hasBand())
+            shownBox->shown();
     } else {
         QImage &picture = shownBox->picture();
         const QRect whole(0, 0, DiagramWidth, DiagramHeight);

@@ -27,6 +27,7 @@ public:
     void shown(const QRect &changed = {});
     // A 1-px line over the picture until the next change, end point unpainted.
     void drawLine(int x0, int y0, int x1, int y1, QRgb colour);
+    bool hasBand() const { return !m_band.isNull(); }
     // What the box shows: the picture, with the rubber band when one is drawn.
     const QImage &surface() const;
 

@@ -125,6 +125,25 @@ private slots:
         expectScratch(291);
     }
 
+    // A line started during a playback ends it; its rubber band over the picture
+    // the run left shows only its latest line.
+    void aRubberBandStartedDuringAPlaybackShowsOneLine()
+    {
+        TForm1 &f = fx.make();
+        fillRamp(f);
+        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        tickAt(f, 100);
+        QVERIFY(f.IsPlaying());
+        const QImage before = f.vbox->surface();
+        WindowFixture::press(f.vbox, QPoint(100, 40), Qt::RightButton);
+        QVERIFY(!f.IsPlaying());
+        WindowFixture::move(f.vbox, QPoint(200, 40), Qt::RightButton);
+        QCOMPARE(QColor(f.vbox->surface().pixel(150, 40)), QColor(Qt::black));
+        WindowFixture::move(f.vbox, QPoint(200, 100), Qt::RightButton);
+        QCOMPARE(QColor(f.vbox->surface().pixel(150, 70)), QColor(Qt::black));
+        QCOMPARE(f.vbox->surface().pixel(150, 40), before.pixel(150, 40)); // the first line went
+    }
+
     void anIdleTickWritesNothing()
     {
         TForm1 &f = fx.make();
