@@ -31,9 +31,6 @@ constexpr int ZeroRow = 75;
 constexpr int LabelMargin = 3;  // from the diagram's edge, as the overlays' labels
 constexpr int LabelPadding = 4; // inside the white box
 constexpr int LabelPixelSize = 17;
-// Lines are cut just beyond the image, so the antialiased edge at the border
-// looks like the rest, and far-off values never reach the rasteriser.
-constexpr double Slack = 4.0;
 
 bool IsDiagram(const QImage &image)
 {
@@ -73,28 +70,7 @@ void PutBack(QImage &image, const KeptPixels &kept)
 // beyond the edges ends one, the next starts where the curve comes back.
 std::vector<QPolygonF> Polylines(const Curve &c, float scale)
 {
-    std::vector<QPolygonF> lines;
-    QPolygonF line;
-    const auto flush = [&] {
-        if (line.size() >= 2)
-            lines.push_back(line);
-        line.clear();
-    };
-    for (int i = 1; i < SampleCount; ++i) {
-        QPointF a = PixelCentre(i - 1, c[i - 1], scale);
-        QPointF b = PixelCentre(i, c[i], scale);
-        if (!ClipSegment(a, b, -Slack, -Slack, DiagramWidth + Slack, DiagramHeight + Slack)) {
-            flush();
-            continue;
-        }
-        if (line.isEmpty() || line.constLast() != a) {
-            flush();
-            line << a;
-        }
-        line << b;
-    }
-    flush();
-    return lines;
+    return CurvePolylines([&](int i) { return PixelCentre(i, c[i], scale); });
 }
 
 void StrokeCurve(QImage &diagram, const Curve &c, float scale, const QPen &pen)

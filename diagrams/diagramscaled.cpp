@@ -19,10 +19,6 @@
 namespace {
 
 constexpr int ZeroRow = 75;
-// The curve is cut just beyond the picture: its caps and joins at the edge look
-// like the rest, and rows of values far off the scale, near the ends of the int
-// range, never reach the rasteriser.
-constexpr double Slack = 4.0;
 // Logical pixels of the 10 x 10 marker box.
 constexpr int MarkerSize = 10;
 
@@ -74,29 +70,7 @@ void PaintGrid(QImage &image, qreal ratio)
 // next starts where the curve comes back.
 std::vector<QPolygonF> CurvePolylines(const Curve &curve, float scale)
 {
-    std::vector<QPolygonF> lines;
-    QPolygonF line;
-    const auto flush = [&] {
-        if (line.size() >= 2)
-            lines.push_back(line);
-        line.clear();
-    };
-    const auto centre = [&](int i) { return QPointF(i + 0.5, double(ValueToRow(curve[i], scale)) + 0.5); };
-    for (int i = 1; i < SampleCount; ++i) {
-        QPointF a = centre(i - 1);
-        QPointF b = centre(i);
-        if (!ClipSegment(a, b, -Slack, -Slack, DiagramWidth + Slack, DiagramHeight + Slack)) {
-            flush();
-            continue;
-        }
-        if (line.isEmpty() || line.constLast() != a) {
-            flush();
-            line << a;
-        }
-        line << b;
-    }
-    flush();
-    return lines;
+    return ::CurvePolylines([&](int i) { return QPointF(i + 0.5, double(ValueToRow(curve[i], scale)) + 0.5); });
 }
 
 void PaintCurve(QImage &image, const Curve &curve, float scale, double width)

@@ -190,6 +190,35 @@ QPointF PixelCentre(double sample, double value, float scale)
     return QPointF(sample + 0.5, double(ZeroRow) - value * double(ZeroRow) / double(scale) + 0.5);
 }
 
+std::vector<QPolygonF> CurvePolylines(const std::function<QPointF(int)> &centre)
+{
+    // Cut just beyond the picture: caps and joins at an edge look like the rest,
+    // and rows of values far off the scale never reach the rasteriser.
+    constexpr double Slack = 4.0;
+    std::vector<QPolygonF> lines;
+    QPolygonF line;
+    const auto flush = [&] {
+        if (line.size() >= 2)
+            lines.push_back(line);
+        line.clear();
+    };
+    for (int i = 1; i < SampleCount; ++i) {
+        QPointF a = centre(i - 1);
+        QPointF b = centre(i);
+        if (!ClipSegment(a, b, -Slack, -Slack, DiagramWidth + Slack, DiagramHeight + Slack)) {
+            flush();
+            continue;
+        }
+        if (line.isEmpty() || line.constLast() != a) {
+            flush();
+            line << a;
+        }
+        line << b;
+    }
+    flush();
+    return lines;
+}
+
 OverlayText::OverlayText(int pixelSize)
     : font_(QStringLiteral("Arial"))
 {

@@ -170,37 +170,43 @@ QPolygonF NeedlePolygon(double E, double N)
     };
 }
 
+void PaintSpeedometerParts(QPainter &painter, float v)
+{
+    v = ClampDialValue(v);
+    float E, N;
+    SpeedometerVector(v, E, N);
+    DrawHubAndNeedle(painter, 0xFF7F7F7F, ValueColour(v), E, N);
+}
+
+void PaintAccelerometerParts(QPainter &painter, float a)
+{
+    a = ClampDialValue(a);
+    const float phi = AccelerometerAngle(a);
+    int U, V;
+    AccelerometerVector(phi, U, V);
+    DrawHubAndNeedle(painter, 0xFF808080, ValueColour(a), U, V);
+
+    // The tree swings against the needle by the same angle. The stroke's
+    // band is filled by the non-zero rule, as Qt fills every stroke.
+    painter.setBrush(QColor::fromRgba(TreeGreen));
+    painter.setPen(QPen(QColor::fromRgba(Black), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(TreePath(double(phi)));
+    painter.setPen(Qt::NoPen);
+
+    // The pin on which needle and string hang.
+    FillPolygon(painter, DialCircle(Cx, Cy, 3.0), QColor::fromRgba(Black));
+}
+
 void DrawSpeedometer(QImage &tachoLayer, float v)
 {
     if (tachoLayer.isNull())
         return;
-    v = ClampDialValue(v);
-    float E, N;
-    SpeedometerVector(v, E, N);
-
-    PaintLayer(tachoLayer, [&](QPainter &painter) { DrawHubAndNeedle(painter, 0xFF7F7F7F, ValueColour(v), E, N); });
+    PaintLayer(tachoLayer, [v](QPainter &painter) { PaintSpeedometerParts(painter, v); });
 }
 
 void DrawAccelerometer(QImage &beschlLayer, float a)
 {
     if (beschlLayer.isNull())
         return;
-    a = ClampDialValue(a);
-    const float phi = AccelerometerAngle(a);
-    int U, V;
-    AccelerometerVector(phi, U, V);
-
-    PaintLayer(beschlLayer, [&](QPainter &painter) {
-        DrawHubAndNeedle(painter, 0xFF808080, ValueColour(a), U, V);
-
-        // The tree swings against the needle by the same angle. The stroke's
-        // band is filled by the non-zero rule, as Qt fills every stroke.
-        painter.setBrush(QColor::fromRgba(TreeGreen));
-        painter.setPen(QPen(QColor::fromRgba(Black), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(TreePath(double(phi)));
-        painter.setPen(Qt::NoPen);
-
-        // The pin on which needle and string hang.
-        FillPolygon(painter, DialCircle(Cx, Cy, 3.0), QColor::fromRgba(Black));
-    });
+    PaintLayer(beschlLayer, [a](QPainter &painter) { PaintAccelerometerParts(painter, a); });
 }

@@ -16,6 +16,13 @@ void DrawSpeedometer(QImage &tachoLayer, float v);
 // The same for the accelerometer's layer and a m/s², with the hanging tree and the pin.
 void DrawAccelerometer(QImage &beschlLayer, float a);
 
+// The moving parts alone, painted with an antialiasing painter in the layer's
+// logical pixels (130 x 130): what the two functions above draw on their layer,
+// for a layer of any device pixel ratio.
+class QPainter;
+void PaintSpeedometerParts(QPainter &painter, float v);
+void PaintAccelerometerParts(QPainter &painter, float a);
+
 // The colour of a value after clamping: black at 0, growing red up to 1 and
 // blue down to -1, full red or blue beyond. Channels round ties to even.
 QColor ValueColour(float x);

@@ -152,28 +152,32 @@ void DrawMarker(QImage &scene, double X)
     // Far outside the strip the path would only feed huge numbers to the rasteriser.
     if (!std::isfinite(X) || X + 106.0 < -4.0 || X + 95.0 > scene.width() + 4.0)
         return;
-    QPainterPath triangle;
-    triangle.moveTo(X + 100.0, 100.0);
-    triangle.lineTo(X + 106.0, 85.0);
-    triangle.lineTo(X + 95.0, 85.0);
-    triangle.closeSubpath();
-
     // The scene is wholly opaque by now, so its pixels read the same as
     // premultiplied ones; Qt paints anti-aliased shapes far faster on those.
     scene.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scene);
     painter.setRenderHint(QPainter::Antialiasing);
+    PaintPositionMarker(painter, X);
+    painter.end();
+    scene.reinterpretAsFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+void PaintPositionMarker(QPainter &painter, double X)
+{
+    QPainterPath triangle;
+    triangle.moveTo(X + 100.0, 100.0);
+    triangle.lineTo(X + 106.0, 85.0);
+    triangle.lineTo(X + 95.0, 85.0);
+    triangle.closeSubpath();
     painter.fillPath(triangle, QColor::fromRgba(MarkerFill));
     QPen outline(QColor::fromRgba(MarkerOutline), 1.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     // Qt counts the miter limit in half pen widths from the corner: a miter
     // longer than 4 half-widths is bevelled.
     outline.setMiterLimit(4.0);
     painter.strokePath(triangle, outline);
-    painter.end();
-    scene.reinterpretAsFormat(QImage::Format_ARGB32);
 }
-
-} // namespace
 
 QTransform RotationAbout(double cx, double cy, double degrees)
 {

@@ -47,6 +47,12 @@ private:
 // the parts' sizes.
 QRect SceneReach(float liveS, float liveA, QSize scene, const ScenePictures &pictures);
 
+// The red triangle with its black outline whose apex points at the car's
+// centre on the ruler (X is the car picture's left edge), in the scene's
+// logical pixels, with the painter's own antialiasing.
+class QPainter;
+void PaintPositionMarker(QPainter &painter, double X);
+
 // The map of a turn about (cx, cy) by the given degrees; positive turns
 // counter-clockwise on the screen (y pointing down), which is the opposite of
 // QTransform::rotate.

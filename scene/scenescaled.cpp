@@ -21,20 +21,14 @@ namespace {
 
 constexpr QRgb Sky = 0xFFFFFFFF;
 constexpr QRgb RoadColour = 0xFF000000;
-constexpr QRgb MarkerFill = 0xFFFF0000;
-constexpr QRgb MarkerOutline = 0xFF000000;
-constexpr QRgb TreeGreen = 0xFF00FF00;
-constexpr QRgb Black = 0xFF000000;
 
 // The logical rows of the flat bands: ground from 85 down, the road over 84 and 85.
 constexpr int GroundTop = 85;
 constexpr int RoadTop = 84;
 constexpr int RoadEnd = 86;
 
-// The dials' logical box and centre.
+// The dials' logical box.
 constexpr int DialSize = 130;
-constexpr double Cx = 65.0;
-constexpr double Cy = 65.0;
 
 qreal UsableRatio(qreal ratio) { return ratio > 0.0 && std::isfinite(ratio) ? ratio : 1.0; }
 
@@ -96,18 +90,9 @@ void DrawMarker(QPainter &painter, double X, int width)
 {
     if (!std::isfinite(X) || X + 106.0 < -4.0 || X + 95.0 > width + 4.0)
         return;
-    QPainterPath triangle;
-    triangle.moveTo(X + 100.0, 100.0);
-    triangle.lineTo(X + 106.0, 85.0);
-    triangle.lineTo(X + 95.0, 85.0);
-    triangle.closeSubpath();
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(triangle, QColor::fromRgba(MarkerFill));
-    QPen outline(QColor::fromRgba(MarkerOutline), 1.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    // Qt counts the miter limit in half pen widths from the corner.
-    outline.setMiterLimit(4.0);
-    painter.strokePath(triangle, outline);
+    PaintPositionMarker(painter, X);
 }
 
 // Pictures are sampled smoothly but their outlines left aliased: they fade out
@@ -117,21 +102,6 @@ void BeginSmooth(QPainter &painter, QImage &image)
 {
     painter.begin(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-}
-
-void FillPolygon(QPainter &painter, const QPolygonF &polygon, QColor colour)
-{
-    QPainterPath path; // even-odd, as the ratio-1 dials fill
-    path.addPolygon(polygon);
-    path.closeSubpath();
-    painter.fillPath(path, colour);
-}
-
-void DrawHubAndNeedle(QPainter &painter, QRgb hubGrey, QColor colour, double E, double N)
-{
-    FillPolygon(painter, DialCircle(Cx, Cy, 12.5), QColor::fromRgba(hubGrey));
-    FillPolygon(painter, DialCircle(Cx, Cy, 9.0), colour);
-    FillPolygon(painter, NeedlePolygon(E, N), colour);
 }
 
 // Clears the layer at ratio and lets draw paint on it, antialiased, in logical pixels.
@@ -145,30 +115,6 @@ void PaintLayerAt(QImage &layer, qreal ratio, Draw draw)
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
     draw(painter);
-}
-
-// The hanging tree's outline as the ratio-1 accelerometer draws it: radius and
-// angular offset (radians) of its points around the hub, tip first.
-struct TreePoint {
-    double r, o;
-};
-constexpr TreePoint TreeOutline[15] = {
-    {20, 0},     {30, 0.27},   {29, 0.1},   {40, 0.3},   {39, 0.15},
-    {53, 0.35},  {50, 0.1},    {55, 0.1},   {55, -0.1},  {50, -0.1},
-    {53, -0.35}, {39, -0.15},  {40, -0.3},  {29, -0.1},  {30, -0.27},
-};
-
-// From the hub along the string to the tip, round the tree and back to the
-// tip; the string has no area and shows only through the outline.
-QPainterPath TreePath(double phi)
-{
-    QPainterPath path;
-    path.moveTo(Cx, Cy);
-    for (const TreePoint &q : TreeOutline)
-        path.lineTo(Cx - q.r * std::sin(phi + q.o), Cy + q.r * std::cos(phi + q.o));
-    path.lineTo(Cx - TreeOutline[0].r * std::sin(phi), Cy + TreeOutline[0].r * std::cos(phi));
-    path.closeSubpath();
-    return path;
 }
 
 } // namespace
@@ -233,33 +179,10 @@ void RenderSceneScaled(QImage &scene, QSize logical, float liveS, float liveA, Q
 
 void DrawSpeedometerScaled(QImage &layer, float v, qreal ratio)
 {
-    v = ClampDialValue(v);
-    // The tip is the centre plus the vector (E, -N); floats survive the round trip exactly.
-    const QPointF tip = SpeedometerTip(v);
-    const double E = tip.x() - Cx;
-    const double N = Cy - tip.y();
-    PaintLayerAt(layer, ratio,
-                 [&](QPainter &painter) { DrawHubAndNeedle(painter, 0xFF7F7F7F, ValueColour(v), E, N); });
+    PaintLayerAt(layer, ratio, [v](QPainter &painter) { PaintSpeedometerParts(painter, v); });
 }
 
 void DrawAccelerometerScaled(QImage &layer, float a, qreal ratio)
 {
-    a = ClampDialValue(a);
-    // The needle's angle, held as a float before its sine is taken, as at ratio 1.
-    const float phi = float(6.0 * double(a) / 180.0 * M_PI);
-    const QPoint tip = AccelerometerTip(a);
-    const int U = tip.x() - int(Cx);
-    const int V = int(Cy) - tip.y();
-    PaintLayerAt(layer, ratio, [&](QPainter &painter) {
-        DrawHubAndNeedle(painter, 0xFF808080, ValueColour(a), U, V);
-
-        // The tree swings against the needle by the same angle.
-        painter.setBrush(QColor::fromRgba(TreeGreen));
-        painter.setPen(QPen(QColor::fromRgba(Black), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(TreePath(double(phi)));
-        painter.setPen(Qt::NoPen);
-
-        // The pin on which needle and string hang.
-        FillPolygon(painter, DialCircle(Cx, Cy, 3.0), QColor::fromRgba(Black));
-    });
+    PaintLayerAt(layer, ratio, [a](QPainter &painter) { PaintAccelerometerParts(painter, a); });
 }
