@@ -393,6 +393,10 @@ void TForm1::autoBoxPaint()
     } else {
         // Only around the car, where it was and where it is, as at ratio 1.
         const QRect reach = SceneReach(m.liveS, m.liveA, autoBox->size(), m_pictures);
+        const QRgb face = palette().color(QPalette::Button).rgb();
+        if (face != m_scaledFace) // a new ground colour: all of it anew
+            m_scaledRestore = QRect();
+        m_scaledFace = face;
         const QRect only = m_scaledRestore.isNull() ? QRect() : (m_scaledRestore | reach);
         RenderSceneScaled(m_sceneImage, autoBox->size(), m.liveS, m.liveA, palette().color(QPalette::Button),
                           m_scaledPictures, only);

@@ -224,6 +224,7 @@ private:
     qreal m_presentationScale = 1;
     ScaledScenePictures m_scaledPictures; // the scene's pictures at m_ratio, when it is not 1
     QRect m_scaledRestore; // at a ratio other than 1: what the last frame drew over the scene; null: draw it whole
+    QRgb m_scaledFace = 0; // the ground's colour it was drawn with
     QImage m_tachoLayer, m_beschlLayer;
     QLabel *m_timeLabels[11] = {};
     QWidget *m_accelerationView[12] = {}; // shown and hidden with "Beschleunigung "

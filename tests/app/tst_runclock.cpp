@@ -123,6 +123,12 @@ private slots:
         expectScratch(292);
         f.StepBy(-1);
         expectScratch(291);
+        // A new window colour is the ground's: the next frame has it everywhere.
+        QPalette pal = f.palette();
+        pal.setColor(QPalette::Button, QColor(0x30, 0x90, 0x60));
+        f.setPalette(pal);
+        f.StepBy(1);
+        expectScratch(292);
     }
 
     // A line started during a playback ends it; its rubber band over the picture
