@@ -29,7 +29,9 @@ PresentationView::PresentationView(TForm1 *content, QWidget *parent)
     apply();
 }
 
-PresentationView::~PresentationView() { release(); }
+// Still holding the content, the view goes with it: the scene deletes the proxy,
+// and the proxy the widget it holds.
+PresentationView::~PresentationView() = default;
 
 TForm1 *PresentationView::release()
 {

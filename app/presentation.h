@@ -15,7 +15,8 @@ class PresentationView : public QGraphicsView {
 public:
     // Takes content in; it must have no parent.
     PresentationView(TForm1 *content, QWidget *parent = nullptr);
-    // Gives the content back, without a parent.
+    // Gives the content back, without a parent. A view deleted without giving it
+    // back deletes the content with it.
     TForm1 *release();
     ~PresentationView() override;
 
