@@ -187,6 +187,15 @@ void MainWindow::applyPresentation()
     if (fitting) { // the fixed size the window had no longer holds it
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else if (isVisible() && screen()) {
+        // Grown, the window moves back onto the screen where it would stick out.
+        layout()->activate();
+        const QRect room = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QPoint to(std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
+                        std::clamp(frame.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+        if (to != frame.topLeft())
+            move(to);
     }
     if (m_view)
         m_view->setFocus(Qt::OtherFocusReason);
