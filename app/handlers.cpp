@@ -103,45 +103,86 @@ void TForm1::PaintDiagramOf(DiagramId id)
     } else {
         QImage &picture = shownBox->picture();
         const QRect whole(0, 0, DiagramWidth, DiagramHeight);
-        const QRect before = cache.shown.generation == cache.generation && picture.size() == cache.picture.size()
-                                     && picture.format() == cache.picture.format()
-                                     && picture.devicePixelRatio() == cache.picture.devicePixelRatio()
-                                 ? cache.shown.drawn
-                                 : whole;
-        if (before == whole && (picture.size() != cache.picture.size() || picture.format() != cache.picture.format()
-                                || picture.devicePixelRatio() != cache.picture.devicePixelRatio())) {
+        const bool samePicture = cache.shown.generation == cache.generation
+                                 && picture.size() == cache.picture.size()
+                                 && picture.format() == cache.picture.format()
+                                 && picture.devicePixelRatio() == cache.picture.devicePixelRatio();
+        if (!samePicture && (picture.size() != cache.picture.size() || picture.format() != cache.picture.format()
+                             || picture.devicePixelRatio() != cache.picture.devicePixelRatio())) {
             picture = QImage(cache.picture.size(), cache.picture.format());
             picture.setDevicePixelRatio(cache.picture.devicePixelRatio());
         }
-        // The box holds the cached picture with something drawn over it in `before`:
-        // that box goes back to the cache, into the box's own storage, which stays
-        // allocated from tick to tick.
-        const QRect pixels = DeviceBounds(before, m_ratio) & picture.rect();
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            std::memcpy(picture.scanLine(y) + pixels.left() * 4, cache.picture.constScanLine(y) + pixels.left() * 4,
-                        size_t(pixels.width()) * 4);
-        PaintMarkerScaled(picture, marker, scale);
-        QRect drawn = MarkerBounds(marker, scale);
+        const int t = std::clamp(m_lesson->run().index(), 0, SampleCount - 1);
+        // The area's strips 0 .. t - 1 shaded. A run over an unchanged curve takes
+        // them from a shaded copy of the picture, so a step swaps only the columns
+        // it passes; a curve that changes every tick (a recording) is shaded directly.
+        const bool area = calculus && rule.areaSymbol && !comparison;
+        const bool fromShaded = area && samePicture;
+        const int shadedUpTo = area ? t : 0;
+        if (fromShaded && cache.tintedGeneration != cache.generation) {
+            cache.tinted = cache.picture.copy();
+            TintAreaStrips(cache.tinted, curve, scale, 0, SampleCount - 1, cache.tinted.rect());
+            cache.tintedGeneration = cache.generation;
+        }
+        // The box holds the cached picture with something drawn over it in `before`
+        // and the strips up to shown.shadedUpTo shaded: those boxes, and the columns
+        // whose shading changes, go back to the cache (the shaded copy left of the
+        // new edge), into the box's own storage, which stays allocated.
+        QRegion before = samePicture ? cache.shown.drawn : QRegion(whole);
+        if (samePicture && cache.shown.shadedUpTo != shadedUpTo) {
+            const int from = std::min(cache.shown.shadedUpTo, shadedUpTo);
+            before += QRect(from, 0, std::max(cache.shown.shadedUpTo, shadedUpTo) - from, DiagramHeight);
+        }
+        const int edge = fromShaded ? DeviceEdge(shadedUpTo, m_ratio) : 0;
+        const auto restore = [&](const QRect &logical, bool shaded) {
+            const QRect pixels = DeviceBounds(logical, m_ratio) & picture.rect();
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                const int split = shaded ? std::clamp(edge, pixels.left(), pixels.right() + 1) : pixels.left();
+                uchar *line = picture.scanLine(y);
+                if (split > pixels.left())
+                    std::memcpy(line + pixels.left() * 4, cache.tinted.constScanLine(y) + pixels.left() * 4,
+                                size_t(split - pixels.left()) * 4);
+                if (pixels.right() + 1 > split)
+                    std::memcpy(line + split * 4, cache.picture.constScanLine(y) + split * 4,
+                                size_t(pixels.right() + 1 - split) * 4);
+            }
+        };
+        for (const QRect &r : before)
+            restore(r, fromShaded);
+        const QRect markerBox = MarkerBounds(marker, scale);
+        if (fromShaded) {
+            // The shading goes over the marker, which keeps its own pixels: its
+            // box is shaded anew over the picture without shading.
+            restore(markerBox, false);
+            PaintMarkerScaled(picture, marker, scale);
+            TintAreaStrips(picture, curve, scale, 0, shadedUpTo, DeviceBounds(markerBox, m_ratio));
+        } else {
+            PaintMarkerScaled(picture, marker, scale);
+        }
+        QRegion drawn = markerBox;
         if (comparison) {
             paintComparison(id, picture);
             drawn = whole;
         }
         if (calculus) {
-            const int t = m_lesson->run().index();
             if (!rule.areaSymbol) {
                 // The tangent spans its samples either way, 2 px wide, with the dot at the marker.
-                drawn |= PaintTangent(picture, m, t);
-                drawn |= QRect(t - TangentHalfWidth - 4, 0, 2 * TangentHalfWidth + 9, DiagramHeight) & whole;
+                drawn += PaintTangent(picture, m, t);
+                drawn += QRect(t - TangentHalfWidth - 4, 0, 2 * TangentHalfWidth + 9, DiagramHeight) & whole;
             } else {
-                const AreaSplit area = AreaUpTo(curve, m.timeStep, t);
-                drawn |= PaintAreaUnder(picture, curve, scale, t, area,
-                                        FormatQuantity(QString::fromUtf8(rule.areaSymbol), area.net, 2,
-                                                       QString::fromUtf8(rule.areaUnit)));
-                drawn |= QRect(0, 0, std::clamp(t, 0, SampleCount - 1) + 1, DiagramHeight); // the strips
+                const AreaSplit split = AreaUpTo(curve, m.timeStep, t);
+                const QString label = FormatQuantity(QString::fromUtf8(rule.areaSymbol), split.net, 2,
+                                                     QString::fromUtf8(rule.areaUnit));
+                drawn += fromShaded ? PaintAreaLabel(picture, curve, scale, t, split, label)
+                                    : PaintAreaUnder(picture, curve, scale, t, split, label);
             }
         }
-        cache.shown = {cache.generation, drawn, marker, calculus};
-        shownBox->shown(before | drawn);
+        cache.shown.generation = cache.generation;
+        cache.shown.drawn = drawn;
+        cache.shown.marker = marker;
+        cache.shown.calculus = calculus;
+        cache.shown.shadedUpTo = area ? shadedUpTo : 0;
+        shownBox->shown(before + drawn);
     }
     // May run the bar's change handler, which may shift the curve; the mark is
     // cleared after it, so such a shift shows with the next repaint.

@@ -210,11 +210,17 @@ private:
         int generation = 0; // counts the pictures drawn
         // What the box shows: the picture of this generation with something drawn
         // over it only inside `drawn` (marker, overlays); -1: an older picture.
+        // The picture with every area strip shaded, for a run with the areas
+        // shown: a step only swaps the columns it passes (tintedGeneration: of
+        // which picture; -1: none yet).
+        QImage tinted;
+        int tintedGeneration = -1;
         struct {
             int generation = -1;
-            QRect drawn;
+            QRegion drawn;
             DiagramMarker marker; // and the marker and overlays it was drawn with
             bool calculus = false;
+            int shadedUpTo = 0; // the area strips 0 .. shadedUpTo - 1 are shaded
         } shown;
     } m_diagramCache[DiagramCount];
     bool m_thickLines = false;

@@ -167,7 +167,7 @@ QRect PaintResultLabel(QImage &diagram, const QString &text)
 {
     if (!IsDiagram(diagram))
         return QRect();
-    const OverlayText font(LabelPixelSize);
+    const OverlayText &font = OverlayText::ofSize(LabelPixelSize);
     const QSize size(int(std::ceil(font.width(text))) + 2 * LabelPadding, font.lineHeight() + 2 * LabelPadding);
     const int left = LabelMargin;
     const int right = DiagramWidth - LabelMargin - size.width();

@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <vector>
 
@@ -130,7 +131,7 @@ QRect ChooseCorner(QSize box, const Curve &curve, float scale, int avoidFrom, in
 QRect PlaceAndDrawLabel(QImage &image, const std::vector<LabelLine> &lines, const Curve &curve, float scale,
                         int avoidFrom, int avoidTo)
 {
-    const OverlayText font(LabelPixelSize);
+    const OverlayText &font = OverlayText::ofSize(LabelPixelSize);
     const QRect box = ChooseCorner(LabelSize(lines, font), curve, scale, avoidFrom, avoidTo);
     QPainter painter(&image);
     // Pixel-aligned fills: an antialiased outline would cost more than the text.
@@ -227,6 +228,16 @@ OverlayText::OverlayText(int pixelSize)
     raw_ = QRawFont::fromFont(font_);
 }
 
+const OverlayText &OverlayText::ofSize(int pixelSize)
+{
+    // Never destroyed: a font must not outlive the application that made it.
+    static auto *const kept = new std::map<int, OverlayText>;
+    auto it = kept->find(pixelSize);
+    if (it == kept->end())
+        it = kept->emplace(pixelSize, OverlayText(pixelSize)).first;
+    return it->second;
+}
+
 int OverlayText::lineHeight() const { return qRound(raw_.ascent()) + qRound(raw_.descent()); }
 
 double OverlayText::width(const QString &text) const
@@ -288,12 +299,13 @@ QString FormatQuantity(const QString &symbol, double value, int decimals, const 
     return symbol + QStringLiteral(" = ") + FormatValue(value, decimals, unit);
 }
 
-QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, const AreaSplit &area,
-                     const QString &label)
+void TintAreaStrips(QImage &diagram, const Curve &rate, float scale, int fromK, int toK, const QRect &clip)
 {
     if (!IsDiagram(diagram))
-        return QRect();
-    t = std::clamp(t, 0, SampleCount - 1);
+        return;
+    fromK = std::max(fromK, 0);
+    toK = std::min(toK, SampleCount - 1);
+    const QRect area = clip & diagram.rect();
     // Logical pixel k covers device pixels DeviceEdge(k) .. DeviceEdge(k + 1) - 1;
     // at ratio 1 that is pixel k alone.
     const double ratio = diagram.devicePixelRatio();
@@ -301,7 +313,10 @@ QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, con
     const auto edge = [ratio](int k) { return DeviceEdge(k, ratio); };
     const std::ptrdiff_t stride = diagram.bytesPerLine() / 4;
     auto *const bits = reinterpret_cast<QRgb *>(diagram.bits());
-    for (int k = 0; k < t; ++k) {
+    for (int k = fromK; k < toK; ++k) {
+        const int left = std::max(edge(k), area.left()), right = std::min(edge(k + 1), area.right() + 1);
+        if (left >= right)
+            continue;
         const int row = ValueToRow(rate[k], scale);
         // The strip's sign is the sample's, as in the sum; a strip too thin
         // to leave the zero row shades nothing.
@@ -311,8 +326,7 @@ QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, con
         if (from > to)
             continue;
         const QRgb tint = above ? AreaAboveTint : AreaBelowTint;
-        const int left = edge(k), right = std::min(edge(k + 1), diagram.width());
-        const int top = edge(from), bottom = std::min(edge(to + 1), diagram.height());
+        const int top = std::max(edge(from), area.top()), bottom = std::min(edge(to + 1), area.bottom() + 1);
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x) {
                 QRgb &p = bits[y * stride + x];
@@ -320,7 +334,14 @@ QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, con
                     p = Tinted(p, tint, AreaTintAlpha);
             }
     }
+}
 
+QRect PaintAreaLabel(QImage &diagram, const Curve &rate, float scale, int t, const AreaSplit &area,
+                     const QString &label)
+{
+    if (!IsDiagram(diagram))
+        return QRect();
+    t = std::clamp(t, 0, SampleCount - 1);
     std::vector<LabelLine> lines{{{label, LabelTextColour}}};
     if (area.above > 0.0 && area.below > 0.0) {
         // The net value told as its two parts, each in its tint's colour.
@@ -330,6 +351,15 @@ QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, con
                          {FormatValue(area.below, 2, QString()), BelowText}});
     }
     return PlaceAndDrawLabel(diagram, lines, rate, scale, t - 6, t + 6);
+}
+
+QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, const AreaSplit &area,
+                     const QString &label)
+{
+    if (!IsDiagram(diagram))
+        return QRect();
+    TintAreaStrips(diagram, rate, scale, 0, std::clamp(t, 0, SampleCount - 1), diagram.rect());
+    return PaintAreaLabel(diagram, rate, scale, t, area, label);
 }
 
 QRect PaintTangent(QImage &sDiagram, const MotionRecord &m, int t)

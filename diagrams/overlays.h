@@ -47,6 +47,9 @@ constexpr QRgb LabelTextColour = 0x202020;
 class OverlayText {
 public:
     explicit OverlayText(int pixelSize);
+    // One kept per size for the life of the program: finding the font costs
+    // more than setting a short label with it.
+    static const OverlayText &ofSize(int pixelSize);
     double width(const QString &text) const;
     double ascent() const { return raw_.ascent(); }
     int lineHeight() const; // from baseline to baseline
@@ -89,6 +92,12 @@ QString FormatQuantity(const QString &symbol, double value, int decimals, const 
 // parts on both sides of zero, a second line spells the net value out as
 // above − below in the two tints' colours.
 QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, const AreaSplit &area,
+                     const QString &label);
+// PaintAreaUnder in two parts, for a caller that keeps a shaded copy of the
+// picture: the shading of strips fromK .. toK - 1 (cut to 0..748), only inside
+// clip (device pixels), and the label alone.
+void TintAreaStrips(QImage &diagram, const Curve &rate, float scale, int fromK, int toK, const QRect &clip);
+QRect PaintAreaLabel(QImage &diagram, const Curve &rate, float scale, int t, const AreaSplit &area,
                      const QString &label);
 
 // Draws, on the painted s diagram, the tangent to sCurve at sample t

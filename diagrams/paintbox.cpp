@@ -58,7 +58,7 @@ const QImage &PaintBox::picture() const
     return m_picture;
 }
 
-void PaintBox::shown(const QRect &changed)
+void PaintBox::shown(const QRegion &changed)
 {
     if (!m_band.isNull()) {
         m_band = QImage();
@@ -99,11 +99,13 @@ void PaintBox::paintEvent(QPaintEvent *event)
     const QImage &shown = surface();
     QPainter painter(this);
     const qreal ratio = shown.devicePixelRatio();
-    if (ratio == 1.0) {
-        painter.drawImage(event->rect(), shown, event->rect());
-    } else {
-        const QRectF r = event->rect();
-        painter.drawImage(r, shown, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    for (const QRect &part : event->region()) {
+        if (ratio == 1.0) {
+            painter.drawImage(part, shown, part);
+        } else {
+            const QRectF r = part;
+            painter.drawImage(r, shown, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+        }
     }
 }
 

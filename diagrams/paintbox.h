@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 class PaintBox : public QWidget
@@ -24,7 +25,7 @@ public:
     QImage &picture();
     const QImage &picture() const;
     // After painting into picture(): repaints the box changed (all of it when empty); a rubber band goes.
-    void shown(const QRect &changed = {});
+    void shown(const QRegion &changed = {});
     // A 1-px line over the picture until the next change, end point unpainted.
     void drawLine(int x0, int y0, int x1, int y1, QRgb colour);
     bool hasBand() const { return !m_band.isNull(); }

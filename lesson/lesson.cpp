@@ -88,6 +88,10 @@ TickReport Lesson::tick(const std::array<int, DiagramCount> &gauges)
             r.cursorShown = true;
         }
         m_document.markStale(DiagramSet::all());
+    } else if (m_run.isRunning()) {
+        // A tick that did not reach the next sample leaves the cursor standing at its
+        // column; hiding it until the next sample made it blink through every run.
+        r.cursorShown = true;
     }
 
     // A held sample (paused, stepped, scrubbed) shows like a playback at that sample.

@@ -12,6 +12,8 @@ DialImage::DialImage(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // The window colour is part of the dial's own base: the window under it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void DialImage::setFace(const QImage &face)

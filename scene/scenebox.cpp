@@ -13,6 +13,8 @@ SceneBox::SceneBox(QWidget *parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    // The box paints every pixel itself: the window under it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SceneBox::setBuffer(const QImage &image) { setBuffer(image, QRegion(image.rect())); }
@@ -46,9 +48,13 @@ void SceneBox::setBuffer(const QImage &image, const QRegion &changed)
 
 void SceneBox::paintEvent(QPaintEvent *event)
 {
+    QPainter painter(this);
+    // Where no scene lies yet, the window's own colour, as the window would paint it.
+    const QRegion bare = QRegion(event->rect()) - QRect(QPoint(0, 0), m_buffer.deviceIndependentSize().toSize());
+    for (const QRect &r : bare)
+        painter.fillRect(r, palette().window());
     if (m_buffer.isNull())
         return;
-    QPainter painter(this);
     // The buffer is shown as it is; its pixels replace what lies below. Read as
     // opaque pixels, it needs no conversion on the way to the screen.
     painter.setCompositionMode(QPainter::CompositionMode_Source);

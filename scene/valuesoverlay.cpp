@@ -93,7 +93,7 @@ QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool sh
     if (showA)
         rows.push_back({QStringLiteral("a ="), FormatValue(a, 2, QString()), QStringLiteral("m/s²")});
 
-    const OverlayText font(ValuesPixelSize);
+    const OverlayText &font = OverlayText::ofSize(ValuesPixelSize);
     // The widest value a lesson normally shows fixes the column, so the box
     // keeps its size while the numbers run.
     double symbolWidth = 0.0, valueWidth = font.width(QStringLiteral("\u221288,88")), unitWidth = 0.0;
@@ -126,7 +126,7 @@ QRect PaintSpeedNote(QImage &scene, const QString &text)
 {
     if (!Paintable(scene) || text.isEmpty())
         return QRect();
-    const OverlayText font(NotePixelSize);
+    const OverlayText &font = OverlayText::ofSize(NotePixelSize);
     const QRect box(EdgeMargin, EdgeMargin - 1, int(std::ceil(font.width(text))) + 2 * BoxPadding,
                     font.lineHeight() + 4);
 

@@ -97,11 +97,7 @@ private slots:
         expectScratch(291);
         // With the tangent and the areas each step puts back only what the last one drew over the picture.
         f.SetShowCalculus(true);
-        int t = 291;
-        for (int step : {1, 1, 10, -10, -1, 200, -300}) {
-            f.StepBy(step);
-            t += step;
-            QCOMPARE(f.lesson().run().index(), t);
+        auto expectCalculus = [&f, ratio](int t) {
             const MotionRecord &m = f.lesson().motion();
             for (const DiagramRule &r : DiagramRules()) {
                 QImage scratch;
@@ -116,8 +112,46 @@ private slots:
                                    FormatQuantity(QString::fromUtf8(r.areaSymbol), area.net, 2, QString::fromUtf8(r.areaUnit)));
                 }
                 QVERIFY2(f.diagramImage(r.id) == scratch, qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(r.letter)).arg(t)));
+                QVERIFY2(f.findChild<PaintBox *>(QString::fromLatin1(r.letter) + "box")->surface() == scratch, r.letter);
             }
+        };
+        int t = 291;
+        for (int step : {1, 1, 10, -10, -1, 200, -300}) {
+            f.StepBy(step);
+            t += step;
+            QCOMPARE(f.lesson().run().index(), t);
+            expectCalculus(t);
         }
+        // A motion that turns: areas on both sides of zero, the marker inside shaded
+        // strips; played on, then stepped back over the edge of the shading.
+        const MotionRecord kept = f.lesson().motion();
+        f.lesson().document().edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) {
+            for (int i = 0; i < SampleCount; ++i)
+                m.sCurve[i] = float(4.0 * std::sin(i / 60.0));
+            DeriveFromS(m);
+        });
+        f.TimerTimer();
+        expectCalculus(t);
+        f.PauseOrResume();
+        const double start = f.lesson().run().startTime();
+        for (int next : {t + 1, t + 2, t + 2, t + 40, t + 41}) {
+            fx.clock.set(start + (next - t) / 75.0 + 0.001); // a resumed run counts from its sample
+            f.TimerTimer();
+            QCOMPARE(f.lesson().run().index(), next);
+            expectCalculus(next);
+        }
+        f.PauseOrResume();
+        t = f.lesson().run().index();
+        for (int step : {-1, -10, -100, 50}) {
+            f.StepBy(step);
+            t += step;
+            expectCalculus(t);
+        }
+        f.lesson().document().edit(DiagramSet::all(), [&kept](MotionRecord &m, SmoothScratch &) {
+            m.sCurve = kept.sCurve;
+            m.vCurve = kept.vCurve;
+            m.aCurve = kept.aCurve;
+        });
         f.StepBy(292 - t);
         f.SetShowCalculus(false); // the overlays go at once
         expectScratch(292);
@@ -177,10 +211,11 @@ private slots:
         QCOMPARE(f.lesson().motion().liveV, f.lesson().motion().vCurve[30]);
         QCOMPARE(f.ScrollBarS->position(), ValueToBarPos(f.lesson().motion().sCurve[30], 10));
         QVERIFY(!f.lesson().document().stale().has(DiagramS));
-        // The same index again: the cursor hides, the flags stay, the live values are set anew.
+        // The same index again: the cursor stays at its column, the flags stay, the live values are set anew.
         f.lesson().document().setLiveValues(99, 0, 0);
         tickAt(f, 30);
-        QVERIFY(!f.Zeitlinie->isVisible());
+        QVERIFY(f.Zeitlinie->isVisible());
+        QCOMPARE(f.Zeitlinie->x(), 59 + 30);
         QVERIFY(!f.lesson().document().stale().has(DiagramS) && !f.lesson().document().stale().has(DiagramV));
         QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[30]);
     }

@@ -249,6 +249,42 @@ private slots:
         run.endTick();
     }
 
+    // The cursor stands through the ticks between two samples and goes only where the run ends.
+    void theCursorStandsBetweenSamplesAndGoesAtTheEnd_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::newRow("playback") << false;
+        QTest::newRow("recording") << true;
+    }
+
+    void theCursorStandsBetweenSamplesAndGoesAtTheEnd()
+    {
+        QFETCH(bool, recording);
+        ManualRunClock clock;
+        clock.set(10.0);
+        Lesson lesson(clock);
+        lesson.document().edit(DiagramSet::all(), Ramp);
+        if (recording)
+            lesson.record();
+        else
+            lesson.play();
+        clock.set(10.0 + 30 / 75.0);
+        TickReport r = lesson.tick({0, 0, 0});
+        QVERIFY(r.tick.advanced && r.cursorShown);
+        QCOMPARE(r.tick.index, 30);
+        clock.set(10.0 + 30.5 / 75.0); // the next tick, still in sample 30
+        r = lesson.tick({0, 0, 0});
+        QVERIFY(!r.tick.advanced);
+        QVERIFY(r.cursorShown);
+        QCOMPARE(r.tick.index, 30);
+        clock.set(30.0);
+        r = lesson.tick({0, 0, 0});
+        QVERIFY(r.tick.ends && !r.cursorShown);
+        QVERIFY(!lesson.run().isRunning());
+        r = lesson.tick({0, 0, 0}); // idle after the run
+        QVERIFY(!r.cursorShown);
+    }
+
     void pauseHoldsTheSampleWhileRealTimePasses()
     {
         ManualRunClock clock;
