@@ -134,17 +134,26 @@ void TForm1::PaintDiagramOf(DiagramId id)
             before += QRect(from, 0, std::max(cache.shown.shadedUpTo, shadedUpTo) - from, DiagramHeight);
         }
         const int edge = fromShaded ? DeviceEdge(shadedUpTo, m_ratio) : 0;
+        uchar *const target = picture.bits(); // detached once, not per row
+        const qsizetype stride = picture.bytesPerLine();
         const auto restore = [&](const QRect &logical, bool shaded) {
             const QRect pixels = DeviceBounds(logical, m_ratio) & picture.rect();
-            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-                const int split = shaded ? std::clamp(edge, pixels.left(), pixels.right() + 1) : pixels.left();
-                uchar *line = picture.scanLine(y);
-                if (split > pixels.left())
-                    std::memcpy(line + pixels.left() * 4, cache.tinted.constScanLine(y) + pixels.left() * 4,
-                                size_t(split - pixels.left()) * 4);
-                if (pixels.right() + 1 > split)
-                    std::memcpy(line + split * 4, cache.picture.constScanLine(y) + split * 4,
-                                size_t(pixels.right() + 1 - split) * 4);
+            if (pixels.isEmpty())
+                return;
+            const int split = shaded ? std::clamp(edge, pixels.left(), pixels.right() + 1) : pixels.left();
+            const size_t leftBytes = size_t(split - pixels.left()) * 4;
+            const size_t rightBytes = size_t(pixels.right() + 1 - split) * 4;
+            const qsizetype offset = pixels.top() * stride + pixels.left() * 4;
+            uchar *to = target + offset;
+            const uchar *shadedFrom = leftBytes ? cache.tinted.constBits() + offset : nullptr;
+            const uchar *plainFrom = cache.picture.constBits() + offset + leftBytes;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y, to += stride, plainFrom += stride) {
+                if (leftBytes) {
+                    std::memcpy(to, shadedFrom, leftBytes);
+                    shadedFrom += stride;
+                }
+                if (rightBytes)
+                    std::memcpy(to + leftBytes, plainFrom, rightBytes);
             }
         };
         for (const QRect &r : before)

@@ -10,6 +10,8 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -27,12 +29,52 @@ void FillPolygon(QPainter &painter, const QPolygonF &polygon, QColor colour)
     painter.fillPath(path, colour);
 }
 
-// The grey hub ring, the coloured hub and the needle, common to both dials.
-void DrawHubAndNeedle(QPainter &painter, QRgb hubGrey, QColor colour, double E, double N)
+void FillHub(QPainter &painter, QRgb hubGrey, QColor colour)
 {
     FillPolygon(painter, DialCircle(Cx, Cy, 12.5), QColor::fromRgba(hubGrey));
     FillPolygon(painter, DialCircle(Cx, Cy, 9.0), colour);
+}
+
+// The grey hub ring, the coloured hub and the needle, common to both dials;
+// the hub left out where it lies on the layer already.
+void DrawHubAndNeedle(QPainter &painter, QRgb hubGrey, QColor colour, double E, double N, bool hubPlaced = false)
+{
+    if (!hubPlaced)
+        FillHub(painter, hubGrey, colour);
     FillPolygon(painter, NeedlePolygon(E, N), colour);
+}
+
+// The hub's two discs come first on a clear layer, so for one pair of colours
+// they are the same pixels every time: they are kept and copied in instead of
+// filled again. HubBox holds every pixel the discs touch.
+constexpr QRect HubBox(50, 50, 31, 31);
+
+const QImage &HubDiscs(QRgb hubGrey, QColor colour)
+{
+    static std::unordered_map<quint64, QImage> kept;
+    const quint64 key = (quint64(hubGrey) << 32) | colour.rgba();
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        if (kept.size() >= 64) // a slow sweep through the shades of red and blue
+            kept.clear();
+        QImage discs(HubBox.right() + 1, HubBox.bottom() + 1, QImage::Format_ARGB32_Premultiplied);
+        discs.fill(0u);
+        {
+            QPainter painter(&discs);
+            painter.setRenderHint(QPainter::Antialiasing);
+            FillHub(painter, hubGrey, colour);
+        }
+        it = kept.emplace(key, discs.copy(HubBox)).first;
+    }
+    return it->second;
+}
+
+// Copies the kept discs onto a clear layer (premultiplied at this point).
+void PlaceHub(QImage &layer, const QImage &discs)
+{
+    for (int y = 0; y < HubBox.height(); ++y)
+        std::memcpy(layer.scanLine(HubBox.top() + y) + HubBox.left() * 4, discs.constScanLine(y),
+                    size_t(HubBox.width()) * 4);
 }
 
 // Clears the layer and has draw paint on it with anti-aliasing. Qt paints such
@@ -41,18 +83,23 @@ void DrawHubAndNeedle(QPainter &painter, QRgb hubGrey, QColor colour, double E, 
 // covered end up as the clear colour 0x00C0C0C0.
 // A layer that is already premultiplied stays so: it goes to the screen as it
 // is, without a turn to straight alpha and back.
+// With hub colours given, the hub's discs are copied in first and draw gets
+// true for "the hub is placed"; a layer too small for them has them painted.
 template <typename Draw>
-void PaintLayer(QImage &layer, Draw draw)
+void PaintLayer(QImage &layer, Draw draw, QRgb hubGrey, QColor hubColour)
 {
     const bool premultiplied = layer.format() == QImage::Format_ARGB32_Premultiplied;
     if (!premultiplied && layer.format() != QImage::Format_ARGB32)
         layer = layer.convertToFormat(QImage::Format_ARGB32);
     layer.fill(0u);
     layer.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    const bool hubPlaced = layer.rect().contains(HubBox);
+    if (hubPlaced)
+        PlaceHub(layer, HubDiscs(hubGrey, hubColour));
     {
         QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter);
+        draw(painter, hubPlaced);
     }
     if (premultiplied)
         return;
@@ -170,21 +217,26 @@ QPolygonF NeedlePolygon(double E, double N)
     };
 }
 
-void PaintSpeedometerParts(QPainter &painter, float v)
+namespace {
+
+constexpr QRgb SpeedometerHubGrey = 0xFF7F7F7F;
+constexpr QRgb AccelerometerHubGrey = 0xFF808080;
+
+void SpeedometerParts(QPainter &painter, float v, bool hubPlaced)
 {
     v = ClampDialValue(v);
     float E, N;
     SpeedometerVector(v, E, N);
-    DrawHubAndNeedle(painter, 0xFF7F7F7F, ValueColour(v), E, N);
+    DrawHubAndNeedle(painter, SpeedometerHubGrey, ValueColour(v), E, N, hubPlaced);
 }
 
-void PaintAccelerometerParts(QPainter &painter, float a)
+void AccelerometerParts(QPainter &painter, float a, bool hubPlaced)
 {
     a = ClampDialValue(a);
     const float phi = AccelerometerAngle(a);
     int U, V;
     AccelerometerVector(phi, U, V);
-    DrawHubAndNeedle(painter, 0xFF808080, ValueColour(a), U, V);
+    DrawHubAndNeedle(painter, AccelerometerHubGrey, ValueColour(a), U, V, hubPlaced);
 
     // The tree swings against the needle by the same angle. The stroke's
     // band is filled by the non-zero rule, as Qt fills every stroke.
@@ -197,16 +249,26 @@ void PaintAccelerometerParts(QPainter &painter, float a)
     FillPolygon(painter, DialCircle(Cx, Cy, 3.0), QColor::fromRgba(Black));
 }
 
+} // namespace
+
+void PaintSpeedometerParts(QPainter &painter, float v) { SpeedometerParts(painter, v, false); }
+
+void PaintAccelerometerParts(QPainter &painter, float a) { AccelerometerParts(painter, a, false); }
+
 void DrawSpeedometer(QImage &tachoLayer, float v)
 {
     if (tachoLayer.isNull())
         return;
-    PaintLayer(tachoLayer, [v](QPainter &painter) { PaintSpeedometerParts(painter, v); });
+    PaintLayer(
+        tachoLayer, [v](QPainter &painter, bool hubPlaced) { SpeedometerParts(painter, v, hubPlaced); },
+        SpeedometerHubGrey, ValueColour(ClampDialValue(v)));
 }
 
 void DrawAccelerometer(QImage &beschlLayer, float a)
 {
     if (beschlLayer.isNull())
         return;
-    PaintLayer(beschlLayer, [a](QPainter &painter) { PaintAccelerometerParts(painter, a); });
+    PaintLayer(
+        beschlLayer, [a](QPainter &painter, bool hubPlaced) { AccelerometerParts(painter, a, hubPlaced); },
+        AccelerometerHubGrey, ValueColour(ClampDialValue(a)));
 }

@@ -24,11 +24,13 @@ void SceneBox::setBuffer(const QImage &image, const QRegion &changed)
     if (!m_buffer.isNull() && m_buffer.size() == image.size() && m_buffer.format() == image.format()
         && m_buffer.devicePixelRatio() == image.devicePixelRatio() && !image.isNull() && image.depth() == 32) {
         const QRect whole = image.rect();
+        uchar *const to = m_buffer.bits(); // detached once, not per row
+        const uchar *const from = image.constBits();
+        const qsizetype stride = image.bytesPerLine();
         for (const QRect &part : changed) {
             const QRect r = part & whole;
             for (int y = r.top(); y <= r.bottom(); ++y)
-                std::memcpy(m_buffer.scanLine(y) + r.left() * 4, image.constScanLine(y) + r.left() * 4,
-                            size_t(r.width()) * 4);
+                std::memcpy(to + y * stride + r.left() * 4, from + y * stride + r.left() * 4, size_t(r.width()) * 4);
         }
         const qreal ratio = image.devicePixelRatio();
         if (ratio == 1.0) {

@@ -15,6 +15,7 @@
 #endif
 #include <cstring>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -188,6 +189,49 @@ QTransform RotationAbout(double cx, double cy, double degrees)
     return QTransform(c, -s, s, c, cx - cx * c - cy * s, cy + cx * s - cy * c);
 }
 
+namespace {
+
+QRect FindCoveredPart(const QImage &picture)
+{
+    const int pw = picture.width();
+    const int ph = picture.height();
+    int cx0 = pw, cx1 = -1, cy0 = ph, cy1 = -1;
+    for (int y = 0; y < ph; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        int x0 = 0;
+        while (x0 < pw && row[x0] == 0)
+            ++x0;
+        if (x0 == pw)
+            continue;
+        int x1 = pw - 1;
+        while (row[x1] == 0)
+            --x1;
+        cx0 = std::min(cx0, x0);
+        cx1 = std::max(cx1, x1);
+        cy0 = std::min(cy0, y);
+        cy1 = y;
+    }
+    return cx1 < 0 ? QRect() : QRect(QPoint(cx0, cy0), QPoint(cx1, cy1));
+}
+
+// The box of a premultiplied picture's pixels that are not wholly transparent.
+// The scene draws the same few pictures every frame, so their boxes are kept,
+// by the image's key, which changes with every change to its pixels.
+QRect CoveredPart(const QImage &picture)
+{
+    static std::unordered_map<qint64, QRect> kept;
+    const auto it = kept.find(picture.cacheKey());
+    if (it != kept.end())
+        return it->second;
+    if (kept.size() >= 32)
+        kept.clear();
+    const QRect covered = FindCoveredPart(picture);
+    kept.emplace(picture.cacheKey(), covered);
+    return covered;
+}
+
+} // namespace
+
 void DrawPicture(QImage &scene, const QImage &picture, const QTransform &transform)
 {
     if (scene.isNull() || picture.isNull() || !transform.isInvertible())
@@ -203,24 +247,10 @@ void DrawPicture(QImage &scene, const QImage &picture, const QTransform &transfo
     // Only the part of the picture that is not wholly transparent, widened by
     // the reach of the bilinear filter, can change a scene pixel; leaving out
     // the rest gives the same image for less work.
-    int cx0 = pw, cx1 = -1, cy0 = ph, cy1 = -1;
-    for (int y = 0; y < ph; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(bits + y * stride);
-        int x0 = 0;
-        while (x0 < pw && row[x0] == 0)
-            ++x0;
-        if (x0 == pw)
-            continue;
-        int x1 = pw - 1;
-        while (row[x1] == 0)
-            --x1;
-        cx0 = std::min(cx0, x0);
-        cx1 = std::max(cx1, x1);
-        cy0 = std::min(cy0, y);
-        cy1 = y;
-    }
-    if (cx1 < 0)
+    const QRect covered = CoveredPart(src);
+    if (covered.isEmpty())
         return;
+    const int cx0 = covered.left(), cx1 = covered.right(), cy0 = covered.top(), cy1 = covered.bottom();
     // Picture pixel (k, l) sits at (k + 0.5, l + 0.5): samples further than
     // one pixel from the covered ones are transparent.
     const double uLo = std::max(0.0, cx0 - 0.5);

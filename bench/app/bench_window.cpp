@@ -26,10 +26,11 @@ size_t HeapInUse()
 struct Window {
     ManualRunClock clock;
     TForm1 form{TForm1::Options{QSize(1024, 768), &clock, false}};
-    Window()
+    explicit Window(bool accelerationView = true)
     {
         clock.set(1000);
-        form.CheckBoxa->click(); // the a diagram and the accelerometer shown
+        if (accelerationView)
+            form.CheckBoxa->click(); // the a diagram and the accelerometer shown
     }
 };
 
@@ -85,12 +86,14 @@ void FillMotion(TForm1 &f)
     });
 }
 
-// A playback tick whose index moved on: three diagram repaints, the scene and
-// both dials; with Arg(1) also the values in the scene, the tangent to s and
-// the areas under v and a.
+// A playback tick whose index moved on: the diagram repaints, the scene and the
+// dials; with overlays:1 also the values in the scene, the tangent to s and the
+// areas under v (and a); with view:1 the acceleration view shown (three
+// diagrams and both dials), with view:0 the window as it starts (s, v and the
+// speedometer).
 void BM_PlaybackTick(benchmark::State &state)
 {
-    Window w;
+    Window w(state.range(1) != 0);
     FillMotion(w.form);
     w.form.SetShowValues(state.range(0) != 0);
     w.form.SetShowCalculus(state.range(0) != 0);
@@ -107,7 +110,7 @@ void BM_PlaybackTick(benchmark::State &state)
         w.form.TimerTimer();
     }
 }
-BENCHMARK(BM_PlaybackTick)->Arg(0)->Arg(1)->ArgNames({"overlays"});
+BENCHMARK(BM_PlaybackTick)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"overlays", "view"});
 
 // A recording tick from the s gauge: the recording step, the diagrams, the scene and the dials.
 void BM_RecordingTick(benchmark::State &state)

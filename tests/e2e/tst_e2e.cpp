@@ -180,20 +180,14 @@ class TestEndToEnd : public QObject {
         return g.size();
     }
 
-    // A screenshot during a run that shows the time cursor. The tick hides the cursor whenever
-    // the sample index has not moved since the tick before (about one tick in four at 100 ticks
-    // and 75 samples a second), so a single shot may miss it. *before and *after bracket the
-    // shot that found it; *column is its client column, -1 if no shot showed it.
+    // A screenshot during a run, with *before and *after bracketing it and *column the time
+    // cursor's client column (-1 if the shot shows none).
     QImage grabWithCursor(const QString &name, int *column, qint64 *before, qint64 *after)
     {
-        QImage img;
-        *column = -1;
-        for (int attempt = 0; attempt < 8 && *column < 0; ++attempt) {
-            *before = clock.elapsed();
-            img = session.grab(name);
-            *after = clock.elapsed();
-            *column = img.isNull() ? -1 : cursorColumn(img);
-        }
+        *before = clock.elapsed();
+        const QImage img = session.grab(name);
+        *after = clock.elapsed();
+        *column = img.isNull() ? -1 : cursorColumn(img);
         return img;
     }
 
@@ -375,6 +369,18 @@ private slots:
         const qint64 start = clock.elapsed();
         QVERIFY(click(PlayButton));
         const qint64 clicked = clock.elapsed();
+        // The cursor stands through the ticks between two samples: every shot shows it,
+        // never further left than the one before.
+        waitUntil(clicked, 300);
+        int last = -1;
+        for (int shot = 0; shot < 12; ++shot) {
+            const QImage img = session.grab(QStringLiteral("4-cursor"));
+            QVERIFY(!img.isNull());
+            const int column = cursorColumn(img);
+            QVERIFY2(column >= 0, qPrintable(QStringLiteral("no time cursor in shot %1").arg(shot)));
+            QCOMPARE_GE(column, last);
+            last = column;
+        }
         waitUntil(start, 2000);
         int col = -1;
         qint64 before = 0, after = 0;

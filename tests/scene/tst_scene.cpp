@@ -7,6 +7,7 @@
 #include "tst_scenewidgets.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -133,6 +134,7 @@ private slots:
     void drawPictureFollowsItsRule();
     void premultipliedLayerIsTheSameDrawing_data();
     void premultipliedLayerIsTheSameDrawing();
+    void aKeptHubIsTheHubPainted();
     void frameEqualsSceneDrawnWhole_data();
     void frameEqualsSceneDrawnWhole();
 
@@ -721,6 +723,31 @@ void TestScene::premultipliedLayerIsTheSameDrawing()
             }
         }
     QVERIFY(covered > 300); // hub and needle at least
+}
+
+// The hub's discs are kept per colour and copied in; each layer must still be
+// the dial painted from scratch: shades of red and blue sweeping through more
+// colours than are kept, values seen before, and both dials.
+void TestScene::aKeptHubIsTheHubPainted()
+{
+    std::vector<float> values;
+    for (int k = -100; k <= 100; k += 3)
+        values.push_back(k / 100.0f); // a new shade of the hub nearly every time
+    for (float x : {5.0f, -5.0f, 0.5f, 0.5f, 12.0f, -0.25f, float(qQNaN())})
+        values.push_back(x);
+    QImage layer(130, 130, QImage::Format_ARGB32_Premultiplied);
+    for (bool acceleration : {false, true})
+        for (float x : values) {
+            (acceleration ? DrawAccelerometer : DrawSpeedometer)(layer, x);
+            QImage scratch(130, 130, QImage::Format_ARGB32_Premultiplied);
+            scratch.fill(0u);
+            {
+                QPainter painter(&scratch);
+                painter.setRenderHint(QPainter::Antialiasing);
+                (acceleration ? PaintAccelerometerParts : PaintSpeedometerParts)(painter, x);
+            }
+            QVERIFY2(layer == scratch, qPrintable(QStringLiteral("%1 %2").arg(acceleration ? "a" : "v").arg(x)));
+        }
 }
 
 // A run redraws only around the car; every frame must still be the scene drawn
