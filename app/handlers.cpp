@@ -89,7 +89,8 @@ void TForm1::PaintDiagramOf(DiagramId id)
         ++cache.generation;
     }
     PaintBox *const shownBox = box(id);
-    const bool comparison = comparisonShown(id);
+    const Comparison layers = comparisonOf(id);
+    const bool comparison = layers.any();
     const bool calculus = m_showCalculus && marker.show;
     if (!marker.show && !comparison) {
         shownBox->showImage(cache.picture); // shared: showing the curve costs no copy
@@ -170,7 +171,7 @@ void TForm1::PaintDiagramOf(DiagramId id)
         }
         QRegion drawn = markerBox;
         if (comparison) {
-            paintComparison(id, picture);
+            paintComparison(id, layers, picture);
             drawn = whole;
         }
         if (calculus) {
@@ -437,41 +438,30 @@ void TForm1::autoBoxPaint()
     m_last.a = m.liveA;
     m_last.size = m_sceneImage.size();
     m_last.sample = sample;
-    QRegion changed;
-    if (m_ratio == 1.0) {
-        changed = m_sceneFrame.render(m_sceneImage, m.liveS, m.liveA, palette().color(QPalette::Button), m_pictures);
-    } else {
-        // Only around the car, where it was and where it is, as at ratio 1.
-        const QRect reach = SceneReach(m.liveS, m.liveA, autoBox->size(), m_pictures);
-        const QRgb face = palette().color(QPalette::Button).rgb();
-        if (face != m_scaledFace) // a new ground colour: all of it anew
-            m_scaledRestore = QRect();
-        m_scaledFace = face;
-        const QRect only = m_scaledRestore.isNull() ? QRect() : (m_scaledRestore | reach);
-        RenderSceneScaled(m_sceneImage, autoBox->size(), m.liveS, m.liveA, palette().color(QPalette::Button),
-                          m_scaledPictures, only);
-        m_scaledRestore = reach.isEmpty() ? QRect(0, 0, 1, 1) : reach;
-        changed = only.isEmpty() ? m_sceneImage.rect() : DeviceBounds(only, m_ratio) & m_sceneImage.rect();
-    }
+    const QColor face = palette().color(QPalette::Button);
+    QRegion changed = m_ratio == 1.0 ? m_sceneFrame.render(m_sceneImage, m.liveS, m.liveA, face, m_pictures)
+                                     : m_scaledFrame.render(m_sceneImage, autoBox->size(), m.liveS, m.liveA, face,
+                                                            m_scaledPictures, m_pictures);
+    // What is drawn over the scene goes again with the next frame.
+    const auto drew = [&](const QRect &box) {
+        if (m_ratio == 1.0) {
+            m_sceneFrame.drew(box);
+            changed += box;
+        } else {
+            m_scaledFrame.drew(box);
+            changed += DeviceBounds(box, m_ratio) & m_sceneImage.rect();
+        }
+    };
     if (m_showValues) {
         // At a sample the curves' values; otherwise what the car and the dials show.
         const bool atSample = sample >= 0 && !IsRecording();
-        const QRect box = PaintValues(m_sceneImage, sample >= 0 ? sample * double(m.timeStep) : std::nan(""),
-                                      atSample ? m.sCurve[sample] : m.liveS, atSample ? m.vCurve[sample] : m.liveV,
-                                      atSample ? m.aCurve[sample] : m.liveA, m_lesson->document().accelerationShown());
-        m_sceneFrame.drew(box);
-        if (m_ratio != 1.0)
-            m_scaledRestore |= box;
-        changed += m_ratio == 1.0 ? box : DeviceBounds(box, m_ratio) & m_sceneImage.rect();
+        drew(PaintValues(m_sceneImage, sample >= 0 ? sample * double(m.timeStep) : std::nan(""),
+                         atSample ? m.sCurve[sample] : m.liveS, atSample ? m.vCurve[sample] : m.liveV,
+                         atSample ? m.aCurve[sample] : m.liveA, m_lesson->document().accelerationShown()));
     }
     const double speed = m_lesson->run().speed();
-    if (speed != 1.0) {
-        const QRect box = PaintSpeedNote(m_sceneImage, speed == 0.5 ? tr("Zeitlupe ½×") : tr("Zeitlupe ¼×"));
-        m_sceneFrame.drew(box);
-        if (m_ratio != 1.0)
-            m_scaledRestore |= box;
-        changed += m_ratio == 1.0 ? box : DeviceBounds(box, m_ratio) & m_sceneImage.rect();
-    }
+    if (speed != 1.0)
+        drew(PaintSpeedNote(m_sceneImage, speed == 0.5 ? tr("Zeitlupe ½×") : tr("Zeitlupe ¼×")));
     autoBox->setBuffer(m_sceneImage, changed);
 }
 

@@ -87,15 +87,6 @@ QString ConversionText(const QString &unit, Quantity q, double factor)
 
 bool SameFactor(double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b)); }
 
-bool HoldsValue(const MeasuredColumn &column)
-{
-    for (const double v : column.values) {
-        if (std::isfinite(v))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, QWidget *parent)
@@ -120,7 +111,7 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
     // A column without a single number would import as a flat zero line;
     // the reader's proposal passes over such columns, and so does the list.
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
-        if (HoldsValue(table.columns[c]))
+        if (measuredtable::HoldsValue(table.columns[c]))
             m_columnBox->addItem(table.columns[c].header, int(c));
     }
 

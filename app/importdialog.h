@@ -4,6 +4,7 @@
 // and resampling stay with the caller.
 #pragma once
 
+#include "measuredcolumn.h"
 #include "measuredtable.h"
 
 #include <QDialog>

@@ -25,24 +25,26 @@ const Curve &PreviousCurve(const Curves &previous, DiagramId id)
 }
 } // namespace
 
-bool TForm1::comparisonShown(DiagramId id) const
+TForm1::Comparison TForm1::comparisonOf(DiagramId id) const
 {
     const Prediction &prediction = m_lesson->prediction();
     const Challenge &challenge = m_lesson->challenge();
     const MotionRecord &m = m_lesson->motion();
-    return (prediction.active() && prediction.hidden().has(id))
-           || (m_showPrevious
-               && std::memcmp(PreviousCurve(m_lesson->document().previous(), id).data(),
-                              (m.*RuleOf(id).curve).data(), sizeof(Curve)) != 0)
-           || (challenge.active() && challenge.diagram() == id);
+    Comparison c;
+    c.prediction = prediction.active() && prediction.hidden().has(id);
+    c.previous = m_showPrevious
+                 && std::memcmp(PreviousCurve(m_lesson->document().previous(), id).data(),
+                                (m.*RuleOf(id).curve).data(), sizeof(Curve)) != 0;
+    c.challenge = challenge.active() && challenge.diagram() == id;
+    return c;
 }
 
-void TForm1::paintComparison(DiagramId id, QImage &picture)
+void TForm1::paintComparison(DiagramId id, const Comparison &shown, QImage &picture)
 {
     const DiagramRule &rule = RuleOf(id);
     const MotionRecord &m = m_lesson->motion();
     const Prediction &prediction = m_lesson->prediction();
-    if (prediction.active() && prediction.hidden().has(id)) {
+    if (shown.prediction) {
         if (!prediction.revealed()) {
             PaintGridOnly(picture); // the real curve stays hidden until "Aufdecken"
             PaintPredictionCurve(picture, prediction.predicted(id), m.*rule.scale, false);
@@ -52,13 +54,10 @@ void TForm1::paintComparison(DiagramId id, QImage &picture)
         if (const auto result = prediction.result(id))
             PaintResultLabel(picture, ResultText(*result, QString::fromUtf8(Units[id])));
     }
-    if (m_showPrevious) {
-        const Curve &before = PreviousCurve(m_lesson->document().previous(), id);
-        if (std::memcmp(before.data(), (m.*rule.curve).data(), sizeof(Curve)) != 0)
-            PaintGhostCurve(picture, before, m.*rule.scale);
-    }
+    if (shown.previous)
+        PaintGhostCurve(picture, PreviousCurve(m_lesson->document().previous(), id), m.*rule.scale);
     const Challenge &challenge = m_lesson->challenge();
-    if (challenge.active() && challenge.diagram() == id) {
+    if (shown.challenge) {
         PaintTargetCurve(picture, challenge.target(), m.*rule.scale);
         const auto last = challenge.lastScore();
         PaintResultLabel(picture, last ? challenge.title() + QStringLiteral(" · ")

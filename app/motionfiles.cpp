@@ -18,6 +18,7 @@
 #include <QUndoStack>
 
 #include "importdialog.h"
+#include "measuredcolumn.h"
 #include "measuredtable.h"
 #include "motionfile.h"
 #include "printout.h"

@@ -416,7 +416,7 @@ void TForm1::updateRenderRatio()
     for (DiagramCache &cache : m_diagramCache)
         cache.picture = QImage();
     m_sceneFrame.forget();
-    m_scaledRestore = QRect();
+    m_scaledFrame.forget();
     m_last = Shown{};
     if (ratio == 1.0) {
         m_scaledPictures = ScaledScenePictures{};

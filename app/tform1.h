@@ -229,8 +229,7 @@ private:
     qreal m_ratio = 1;
     qreal m_presentationScale = 1;
     ScaledScenePictures m_scaledPictures; // the scene's pictures at m_ratio, when it is not 1
-    QRect m_scaledRestore; // at a ratio other than 1: what the last frame drew over the scene; null: draw it whole
-    QRgb m_scaledFace = 0; // the ground's colour it was drawn with
+    ScaledSceneFrame m_scaledFrame; // the same at ratios other than 1
     QImage m_tachoLayer, m_beschlLayer;
     QLabel *m_timeLabels[11] = {};
     QWidget *m_accelerationView[12] = {}; // shown and hidden with "Beschleunigung "
@@ -249,8 +248,14 @@ private:
     bool m_showPrevious = false;
     std::optional<MatchScore> m_shownScore; // the challenge score the diagram shows, to tell a new one
     // The comparison pictures over a painted diagram: prediction, ghost, target and score.
-    void paintComparison(DiagramId id, QImage &picture);
-    bool comparisonShown(DiagramId id) const;
+    struct Comparison {
+        bool prediction = false; // the diagram is hidden for a prediction
+        bool previous = false;   // the motion before the last change differs here
+        bool challenge = false;  // the diagram holds a driving challenge's target
+        bool any() const { return prediction || previous || challenge; }
+    };
+    Comparison comparisonOf(DiagramId id) const;
+    void paintComparison(DiagramId id, const Comparison &shown, QImage &picture);
     // The sample the overlays show: during a run or while one is held, else -1.
     int currentSample() const;
 };

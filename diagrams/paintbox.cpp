@@ -1,6 +1,8 @@
 // The diagram paint box: shows its picture, nothing else.
 #include "paintbox.h"
 
+#include "bandedblit.h"
+
 #include "diagrampainter.h"
 
 #include <QPaintEvent>
@@ -98,15 +100,8 @@ void PaintBox::paintEvent(QPaintEvent *event)
 {
     const QImage &shown = surface();
     QPainter painter(this);
-    const qreal ratio = shown.devicePixelRatio();
-    for (const QRect &part : event->region()) {
-        if (ratio == 1.0) {
-            painter.drawImage(part, shown, part);
-        } else {
-            const QRectF r = part;
-            painter.drawImage(r, shown, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
-        }
-    }
+    for (const QRect &part : event->region())
+        DrawImageInBands(painter, part, shown, shown.devicePixelRatio());
 }
 
 void PaintBox::resizeEvent(QResizeEvent *event)

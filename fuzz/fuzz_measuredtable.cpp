@@ -5,6 +5,7 @@
 // times, one value or gap per row in every column, and a column that holds a
 // value; its proposal names such a column with a usable factor, and its
 // resampled curve is finite; every refusal says why.
+#include "measuredcolumn.h"
 #include "measuredtable.h"
 #include "motionfile.h"
 

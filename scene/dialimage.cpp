@@ -2,7 +2,10 @@
 // blended source over by its straight alpha.
 #include "dialimage.h"
 
+#include "bandedblit.h"
+
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -53,7 +56,7 @@ QSize DialImage::sizeHint() const
     return m_face.isNull() ? QSize(130, 130) : m_face.deviceIndependentSize().toSize();
 }
 
-void DialImage::paintEvent(QPaintEvent *)
+void DialImage::paintEvent(QPaintEvent *event)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -68,8 +71,10 @@ void DialImage::paintEvent(QPaintEvent *)
             base.drawImage(0, 0, m_face);
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, m_base);
     const QImage &layer = m_shownLayer.isNull() ? m_layer : m_shownLayer;
-    if (!layer.isNull())
-        painter.drawImage(0, 0, layer);
+    for (const QRect &part : event->region()) {
+        DrawImageInBands(painter, part, m_base, m_base.devicePixelRatio());
+        if (!layer.isNull())
+            DrawImageInBands(painter, part, layer, layer.devicePixelRatio());
+    }
 }

@@ -2,6 +2,8 @@
 // new scene every tick reuses it instead of sharing and then detaching.
 #include "scenebox.h"
 
+#include "bandedblit.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -64,9 +66,8 @@ void SceneBox::paintEvent(QPaintEvent *event)
                               ? QImage(m_buffer.constBits(), m_buffer.width(), m_buffer.height(),
                                        m_buffer.bytesPerLine(), QImage::Format_RGB32)
                               : m_buffer;
-    const qreal ratio = m_buffer.devicePixelRatio();
-    const QRect r = event->rect();
-    painter.drawImage(QRectF(r), opaque, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    for (const QRect &part : event->region())
+        DrawImageInBands(painter, part, opaque, m_buffer.devicePixelRatio());
 }
 
 void SceneBox::resizeEvent(QResizeEvent *event)

@@ -5,6 +5,7 @@
 // the device pixels, so that their edges never fall between two of them.
 #include "scenescaled.h"
 
+#include "diagramscaled.h"
 #include "dials.h"
 #include "motionrecord.h"
 #include "pictures.h"
@@ -185,4 +186,18 @@ void DrawSpeedometerScaled(QImage &layer, float v, qreal ratio)
 void DrawAccelerometerScaled(QImage &layer, float a, qreal ratio)
 {
     PaintLayerAt(layer, ratio, [a](QPainter &painter) { PaintAccelerometerParts(painter, a); });
+}
+
+QRegion ScaledSceneFrame::render(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,
+                                 const ScaledScenePictures &pictures, const ScenePictures &reachPictures)
+{
+    // Only around the car, where it was and where it is.
+    const QRect reach = SceneReach(liveS, liveA, logical, reachPictures);
+    if (faceColour.rgb() != m_face) // a new ground colour: all of it anew
+        m_restore = QRect();
+    m_face = faceColour.rgb();
+    const QRect only = m_restore.isNull() ? QRect() : (m_restore | reach);
+    RenderSceneScaled(scene, logical, liveS, liveA, faceColour, pictures, only);
+    m_restore = reach.isEmpty() ? QRect(0, 0, 1, 1) : reach;
+    return only.isEmpty() ? QRegion(scene.rect()) : QRegion(DeviceBounds(only, pictures.ratio) & scene.rect());
 }

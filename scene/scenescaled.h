@@ -8,7 +8,10 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
+
+#include "scenerenderer.h"
 
 // The scene's source pictures rendered for one device pixel ratio (car body,
 // wheel and hanging tree, as in ScenePictures), held as premultiplied ARGB32
@@ -42,6 +45,26 @@ ScaledScenePictures ScenePicturesAt(qreal ratio);
 // whole drawing gives there); the rest is left as it is.
 void RenderSceneScaled(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,
                        const ScaledScenePictures &pictures, const QRect &only = QRect());
+
+// RenderSceneScaled frame after frame, drawing anew only the box around the
+// car where it was and where it is, and what else was drawn over the last
+// frame: the same pixels as a whole drawing, as SceneFrame gives at ratio 1.
+class ScaledSceneFrame {
+public:
+    // Draws the scene for liveS and liveA into scene (logical size, at the
+    // pictures' ratio) and returns the device pixels that changed: all of them
+    // after a new ground colour or forget(). reachPictures are the pictures at
+    // ratio 1, whose sizes tell how far the car reaches.
+    QRegion render(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,
+                   const ScaledScenePictures &pictures, const ScenePictures &reachPictures);
+    // Something else drew into box (logical pixels): the next frame draws it anew too.
+    void drew(const QRect &box) { m_restore |= box; }
+    void forget() { m_restore = QRect(); }
+
+private:
+    QRect m_restore; // what the last frame drew, logical; null: draw the scene whole
+    QRgb m_face = 0; // the ground colour it was drawn with
+};
 
 // The dial layers at ratio: layer becomes qCeil(130 ratio) device pixels
 // square, Format_ARGB32_Premultiplied with devicePixelRatio ratio (reused when

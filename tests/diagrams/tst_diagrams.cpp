@@ -593,6 +593,7 @@ void TestDiagrams::paintBoxShowsImage()
     QCOMPARE(shown.pixel(15, 10), LightGrey);
     QCOMPARE(shown.pixel(100, 38), Red);
     QCOMPARE(shown.pixel(295, 37), Blue);
+    QCOMPARE(shown, picture.convertToFormat(QImage::Format_RGB32)); // every row of it, painted in bands
 }
 
 void TestDiagrams::paintBoxRubberBand()

@@ -1,57 +1,21 @@
-// Tests of the measured-data import: tables as phone sensor apps, motion
-// detector software and spreadsheets export them, the column the import
-// proposes, the resampling onto the 10 s window, the tables it refuses, and
-// loading a table file. Every fixture is made here.
+// Tests of reading measured tables: tables as phone sensor apps, motion
+// detector software and spreadsheets export them, a gap in one column, a
+// saved motion read back and resampled, the tables the reader refuses, and
+// loading a table file. Every fixture is made here or in measuredfixtures.h.
+#include "measuredcolumn.h"
+#include "measuredfixtures.h"
 #include "measuredtable.h"
 #include "motionfile.h"
 
 #include <QtTest>
 
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 
-Q_DECLARE_METATYPE(Quantity)
-
 namespace {
-
-// A phyphox "Location (GPS)" export: quoted headers, E numbers, a distance in
-// km, and no distance in the last row.
-const QByteArray PhoneGps = "\"Time (s)\",\"Speed (m/s)\",\"Distance (km)\"\n"
-                            "1.134611602E0,0.000000000E0,9.977472686E-3\n"
-                            "1.606718750E0,2.700000107E-1,1.553454688E-2\n"
-                            "2.605468698E0,1.250000000E0,1.700000000E-2\n"
-                            "3.605468698E0,1.500000000E0,NaN\n";
-
-// A German spreadsheet: semicolons, decimal commas, CRLF, "Größe in Einheit".
-const QByteArray GermanSheet = "Zeit in s;Weg in cm\r\n0;0\r\n0,5;12,5\r\n1;50\r\n1,5;112,5\r\n2;200\r\n";
 
 // Tab separated, the time axis starting at 3 s.
 const QByteArray TabOffset = "Time (s)\tPosition (m)\n3.0\t1.0\n3.5\t1.5\n4.0\t3.0\n";
-
-const QByteArray KmPerHour = "Zeit (s);Tempo (km/h)\n0;0\n1;36\n2;72\n";
-
-// Vernier Graphical Analysis: a data-set prefix, no blank before the unit.
-const QByteArray Vernier = "Data Set 1:Time(s),Data Set 1:Position(m),Data Set 1:Velocity(m/s),"
-                           "Data Set 1:Acceleration(m/s\xC2\xB2)\n"
-                           "0,0.24359999597072601,0.00050505905440359402,0.036660551461965986\n"
-                           "0.033000000000000002,0.24359999597072601,0.0013889123996098836,0.044114253043744604\n"
-                           "0.066000000000000003,0.24390000104904175,0.0037374219509086221,0.038580025775543751\n";
-
-// A phyphox acceleration export of a lift: x and y only noise, z the ride.
-QByteArray PhoneAcceleration()
-{
-    QByteArray out = "\"Time (s)\",\"Linear Acceleration x (m/s^2)\",\"Linear Acceleration y (m/s^2)\","
-                     "\"Linear Acceleration z (m/s^2)\",\"Absolute acceleration (m/s^2)\"\n";
-    for (int k = 0; k < 40; ++k) {
-        const double x = (k % 2 ? 0.01 : -0.01), y = (k % 3 - 1) * 0.02, z = k < 20 ? 1.0 : -1.0;
-        for (const double value : {k * 0.01, x, y, z, std::sqrt(x * x + y * y + z * z)})
-            out += QByteArray::number(value, 'E', 9) + ',';
-        out.chop(1);
-        out += '\n';
-    }
-    return out;
-}
 
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
@@ -72,12 +36,6 @@ private slots:
     void savedMotionImports();
     void refuses_data();
     void refuses();
-    void proposesColumn_data();
-    void proposesColumn();
-    void unitFactor_data();
-    void unitFactor();
-    void resamples_data();
-    void resamples();
     void loadsFile();
     void loadRefuses_data();
     void loadRefuses();
@@ -278,149 +236,6 @@ void TestMeasuredTable::refuses()
     const TableResult result = ReadMeasuredTable(bytes);
     QVERIFY(!result.ok);
     QCOMPARE(result.message, message);
-}
-
-void TestMeasuredTable::proposesColumn_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<Quantity>("quantity");
-    QTest::addColumn<double>("factor");
-    QTest::addColumn<bool>("recognised");
-
-    QTest::newRow("phone GPS: the first fully named column, the speed")
-        << PhoneGps << "Speed" << Quantity::Velocity << 1.0 << true;
-    QTest::newRow("distance in km") << QByteArray("\"Time (s)\",\"Distance (km)\"\n0,1\n1,2\n") << "Distance"
-                                    << Quantity::Position << 1000.0 << true;
-    QTest::newRow("German Weg in cm") << GermanSheet << "Weg" << Quantity::Position << 0.01 << true;
-    QTest::newRow("km/h by its unit alone") << KmPerHour << "Tempo" << Quantity::Velocity << 1.0 / 3.6 << true;
-    QTest::newRow("Vernier: the position first") << Vernier << "Data Set 1:Position" << Quantity::Position << 1.0
-                                                 << true;
-    QTest::newRow("lift: the axis with the ride") << PhoneAcceleration() << "Linear Acceleration z"
-                                                  << Quantity::Acceleration << 1.0 << true;
-    QTest::newRow("cm/s² by unit and name") << QByteArray("Zeit;Beschleunigung (cm/s²)\n0;1\n1;2\n")
-                                            << "Beschleunigung" << Quantity::Acceleration << 0.01 << true;
-    QTest::newRow("a unit beats a bare name") << QByteArray("t;Ort;Höhe (m)\n0;1;2\n1;2;3\n") << "Höhe"
-                                              << Quantity::Position << 1.0 << true;
-    QTest::newRow("a name alone: v") << QByteArray("t;v\n0;1\n1;2\n") << "v" << Quantity::Velocity << 1.0 << true;
-    QTest::newRow("t / s and v / m/s") << QByteArray("t / s;v / m/s\n0;1\n1;2\n") << "v" << Quantity::Velocity << 1.0
-                                       << true;
-    QTest::newRow("nothing said: the first column with values, as a position")
-        << QByteArray("Zeit;Leer;Wert;Anderes\n0;;5;6\n1;;7;8\n") << "Wert" << Quantity::Position << 1.0 << false;
-    QTest::newRow("no header at all") << QByteArray("0\t1\n1\t2\n") << "Spalte 2" << Quantity::Position << 1.0
-                                      << false;
-}
-
-void TestMeasuredTable::proposesColumn()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, name);
-    QFETCH(Quantity, quantity);
-    QFETCH(double, factor);
-    QFETCH(bool, recognised);
-
-    const TableResult result = ReadMeasuredTable(bytes);
-    QVERIFY2(result.ok, qPrintable(result.message));
-    const ColumnProposal p = ProposeColumn(result.table);
-    QVERIFY(p.column >= 0 && p.column < int(result.table.columns.size()));
-    QCOMPARE(result.table.columns[std::size_t(p.column)].name, name);
-    QCOMPARE(p.quantity, quantity);
-    QCOMPARE(p.factor, factor);
-    QCOMPARE(p.recognised, recognised);
-}
-
-void TestMeasuredTable::unitFactor_data()
-{
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<Quantity>("quantity");
-    QTest::addColumn<double>("factor");
-    const auto P = Quantity::Position, V = Quantity::Velocity, A = Quantity::Acceleration;
-    QTest::newRow("m") << "m" << P << 1.0;
-    QTest::newRow("cm") << "cm" << P << 0.01;
-    QTest::newRow("mm") << "mm" << P << 0.001;
-    QTest::newRow("km") << "km" << P << 1000.0;
-    QTest::newRow("m/s") << "m/s" << V << 1.0;
-    QTest::newRow("m s^-1") << "m s^-1" << V << 1.0;
-    QTest::newRow("cm/s") << "cm/s" << V << 0.01;
-    QTest::newRow("km/h") << "km/h" << V << 1.0 / 3.6;
-    QTest::newRow("m/s²") << "m/s²" << A << 1.0;
-    QTest::newRow("m/s^2") << "m/s^2" << A << 1.0;
-    QTest::newRow("m/s2") << "m/s2" << A << 1.0;
-    QTest::newRow("M/S/S") << "M/S/S" << A << 1.0;
-    QTest::newRow("m·s⁻²") << "m·s⁻²" << A << 1.0;
-    QTest::newRow("cm/s²") << "cm/s²" << A << 0.01;
-    QTest::newRow("km/h asked as a position") << "km/h" << P << 1.0;
-    QTest::newRow("cm asked as an acceleration") << "cm" << A << 1.0;
-    QTest::newRow("no unit") << "" << V << 1.0;
-    QTest::newRow("degrees") << "°" << P << 1.0;
-}
-
-void TestMeasuredTable::unitFactor()
-{
-    QFETCH(QString, unit);
-    QFETCH(Quantity, quantity);
-    QFETCH(double, factor);
-    QCOMPARE(UnitFactor(unit, quantity), factor);
-}
-
-void TestMeasuredTable::resamples_data()
-{
-    QTest::addColumn<QList<double>>("time");
-    QTest::addColumn<QList<double>>("values");
-    QTest::addColumn<double>("start");
-    QTest::addColumn<double>("factor");
-    QTest::addColumn<QList<QPointF>>("samples"); // (index, value worked out by hand)
-
-    QList<double> everySecond, squares;
-    for (int k = 0; k <= 20; ++k) {
-        everySecond += k;
-        squares += k * k;
-    }
-    const double nan = std::nan("");
-    QTest::newRow("2 s recording: the last value holds")
-        << QList<double>{0, 2} << QList<double>{0, 4} << 0.0 << 1.0
-        << QList<QPointF>{{0, 0}, {75, 2}, {150, 4}, {600, 4}, {749, 4}};
-    QTest::newRow("20 s recording: the first 10 s")
-        << everySecond << squares << 0.0 << 1.0
-        << QList<QPointF>{{375, 25}, {700, 81 + 19 / 3.0}, {749, 81 + 19 * (749 / 75.0 - 9)}};
-    QTest::newRow("uneven spacing") << QList<double>{0, 0.5, 3, 10} << QList<double>{0, 1, -4, 10} << 0.0 << 1.0
-                                    << QList<QPointF>{{30, 0.8}, {37, 37 / 75.0 / 0.5}, {150, -2}, {225, -4},
-                                                      {300, -2}, {749, -4 + 14 * (749 / 75.0 - 3) / 7}};
-    QTest::newRow("starting at 3 s") << QList<double>{3, 3.5, 4} << QList<double>{1, 1.5, 3} << 3.0 << 1.0
-                                     << QList<QPointF>{{0, 1}, {15, 1.2}, {60, 2.4}, {75, 3}, {749, 3}};
-    QTest::newRow("before the first point its value holds")
-        << QList<double>{3, 3.5, 4} << QList<double>{1, 1.5, 3} << 0.0 << 1.0
-        << QList<QPointF>{{0, 1}, {224, 1}, {225, 1}, {240, 1.2}};
-    QTest::newRow("a NaN gap is bridged") << QList<double>{0, 1, 2} << QList<double>{0, nan, 4} << 0.0 << 1.0
-                                          << QList<QPointF>{{75, 2}, {113, 4 * 113 / 150.0}};
-    QTest::newRow("km/h to m/s") << QList<double>{0, 10} << QList<double>{36, 72} << 0.0 << 1.0 / 3.6
-                                 << QList<QPointF>{{0, 10}, {375, 15}, {749, 10 + 10 * 749 / 750.0}};
-    QTest::newRow("beyond the float range: held")
-        << QList<double>{0, 1} << QList<double>{1e300, -1e300} << 0.0 << 1.0
-        << QList<QPointF>{{0, FLT_MAX}, {37, FLT_MAX}, {75, -FLT_MAX}};
-    QTest::newRow("no usable point: zero") << QList<double>{0, 1} << QList<double>{nan, nan} << 0.0 << 1.0
-                                           << QList<QPointF>{{0, 0}, {749, 0}};
-}
-
-void TestMeasuredTable::resamples()
-{
-    QFETCH(QList<double>, time);
-    QFETCH(QList<double>, values);
-    QFETCH(double, start);
-    QFETCH(double, factor);
-    QFETCH(QList<QPointF>, samples);
-
-    const Curve curve = ResampleColumn(std::vector<double>(time.begin(), time.end()),
-                                       std::vector<double>(values.begin(), values.end()), start, factor);
-    for (const QPointF &sample : samples) {
-        const float got = curve[std::size_t(sample.x())];
-        const double want = sample.y();
-        // One float rounding of the result, and a few double roundings before.
-        QVERIFY2(std::fabs(double(got) - want) <= 1e-6 * std::max(1.0, std::fabs(want)),
-                 qPrintable(QStringLiteral("sample %1: %2, expected %3").arg(sample.x()).arg(got).arg(want)));
-    }
-    for (const float f : curve)
-        QVERIFY(std::isfinite(f));
 }
 
 void TestMeasuredTable::loadsFile()
