@@ -4,9 +4,13 @@
 # one core. Beside it, the same program idle for 10 s (its 10 ms timer still
 # ticking): the floor of just being open. Also with the acceleration view
 # shown, and all of it once more with Qt scaling at 2 on a 2560 x 1600 screen.
-#   bench/measure_playback.sh [path/to/lorvento]
+# Last, the floor: a bare Qt window (bench/app/playback_floor) repainting the
+# same boxes from ready pictures 75 times a second, on the same X server.
+#   bench/measure_playback.sh [path/to/lorvento [path/to/playback_floor]]
 set -euo pipefail
 exe="${1:-$(dirname "$0")/../build/app/lorvento}"
+# The floor beside it: a bare Qt window repainting the same boxes 75 times a second.
+floor="${2:-$(dirname "$exe")/../bench/app/playback_floor}"
 tck=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
@@ -58,7 +62,19 @@ PY
   xdotool mousemove $(at $((872 + 8)) $((284 + 8))) click 1
   sleep 0.5
   measure "scale $scale: playback with acceleration view" xdotool mousemove $(at $((873 + 52)) $((148 + 20))) click 1
-  kill $app $xvfb 2>/dev/null || true
+  kill $app 2>/dev/null || true
+  if [ -x "$floor" ]; then
+    DISPLAY="$display" QT_SCALE_FACTOR="$scale" "$floor" 12 >/dev/null 2>&1 &
+    local fl=$!
+    sleep 1
+    local f0 fx0; f0=$(cpu "$fl"); fx0=$(cpu "$xvfb")
+    sleep 10
+    local f1 fx1; f1=$(cpu "$fl"); fx1=$(cpu "$xvfb")
+    awk -v l="scale $scale: bare window repainting the same boxes" -v a=$((f1 - f0)) -v x=$((fx1 - fx0)) -v t="$tck" \
+        'BEGIN { printf "%-46s program %5.1f %% of a core, X server %5.1f %%\n", l, 100 * a / t / 10, 100 * x / t / 10 }'
+    wait $fl 2>/dev/null || true
+  fi
+  kill $xvfb 2>/dev/null || true
   wait $app $xvfb 2>/dev/null || true
   trap - EXIT
 }
