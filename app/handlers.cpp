@@ -427,20 +427,21 @@ int TForm1::currentSample() const
 
 void TForm1::autoBoxPaint()
 {
-    if (m_sceneImage.isNull())
+    QImage &scene = autoBox->picture(); // drawn in place, repainted where it changed
+    if (scene.isNull())
         return;
     const MotionRecord &m = m_lesson->motion();
     const int sample = m_showValues ? currentSample() : -1;
     // The picture depends only on these; an idle tick would draw the same pixels again.
-    if (m_last.s == m.liveS && m_last.a == m.liveA && m_last.size == m_sceneImage.size() && m_last.sample == sample)
+    if (m_last.s == m.liveS && m_last.a == m.liveA && m_last.size == scene.size() && m_last.sample == sample)
         return;
     m_last.s = m.liveS;
     m_last.a = m.liveA;
-    m_last.size = m_sceneImage.size();
+    m_last.size = scene.size();
     m_last.sample = sample;
     const QColor face = palette().color(QPalette::Button);
-    QRegion changed = m_ratio == 1.0 ? m_sceneFrame.render(m_sceneImage, m.liveS, m.liveA, face, m_pictures)
-                                     : m_scaledFrame.render(m_sceneImage, autoBox->size(), m.liveS, m.liveA, face,
+    QRegion changed = m_ratio == 1.0 ? m_sceneFrame.render(scene, m.liveS, m.liveA, face, m_pictures)
+                                     : m_scaledFrame.render(scene, autoBox->size(), m.liveS, m.liveA, face,
                                                             m_scaledPictures, m_pictures);
     // What is drawn over the scene goes again with the next frame.
     const auto drew = [&](const QRect &box) {
@@ -449,20 +450,20 @@ void TForm1::autoBoxPaint()
             changed += box;
         } else {
             m_scaledFrame.drew(box);
-            changed += DeviceBounds(box, m_ratio) & m_sceneImage.rect();
+            changed += DeviceBounds(box, m_ratio) & scene.rect();
         }
     };
     if (m_showValues) {
         // At a sample the curves' values; otherwise what the car and the dials show.
         const bool atSample = sample >= 0 && !IsRecording();
-        drew(PaintValues(m_sceneImage, sample >= 0 ? sample * double(m.timeStep) : std::nan(""),
+        drew(PaintValues(scene, sample >= 0 ? sample * double(m.timeStep) : std::nan(""),
                          atSample ? m.sCurve[sample] : m.liveS, atSample ? m.vCurve[sample] : m.liveV,
                          atSample ? m.aCurve[sample] : m.liveA, m_lesson->document().accelerationShown()));
     }
     const double speed = m_lesson->run().speed();
     if (speed != 1.0)
-        drew(PaintSpeedNote(m_sceneImage, speed == 0.5 ? tr("Zeitlupe ½×") : tr("Zeitlupe ¼×")));
-    autoBox->setBuffer(m_sceneImage, changed);
+        drew(PaintSpeedNote(scene, speed == 0.5 ? tr("Zeitlupe ½×") : tr("Zeitlupe ¼×")));
+    autoBox->shown(changed);
 }
 
 

@@ -386,7 +386,7 @@ void TForm1::FormCreate()
     for (ShapeControl *catchArea : {Shapes, Shapev, Shapea})
         catchArea->setFill(QColor()); // invisible, yet it still takes the mouse
 
-    m_sceneImage = QImage(autoBox->size(), QImage::Format_ARGB32);
+    autoBox->picture() = QImage(autoBox->size(), QImage::Format_ARGB32);
 
     m_lesson->document().setAccelerationShown(CheckBoxa->isChecked());
     m_lesson->document().setLiveValues(0, 0, 0);
@@ -420,7 +420,7 @@ void TForm1::updateRenderRatio()
     m_last = Shown{};
     if (ratio == 1.0) {
         m_scaledPictures = ScaledScenePictures{};
-        m_sceneImage = QImage(autoBox->size(), QImage::Format_ARGB32);
+        autoBox->picture() = QImage(autoBox->size(), QImage::Format_ARGB32);
         Image32Tacho->setFace(SpeedometerFace());
         Image32Beschl->setFace(AccelerometerFace());
         m_tachoLayer = QImage(130, 130, QImage::Format_ARGB32_Premultiplied);
@@ -433,14 +433,16 @@ void TForm1::updateRenderRatio()
     repaintAll();
 }
 
+const QImage &TForm1::sceneImage() const { return autoBox->buffer(); }
+
 const QImage &TForm1::diagramImage(DiagramId id) const { return std::as_const(*box(id)).picture(); }
 
 void TForm1::FormResize()
 {
-    if (m_sceneImage.isNull())
+    if (autoBox->picture().isNull())
         return; // start-up has not made the scene image yet
-    if (m_ratio == 1.0 && m_sceneImage.size() != autoBox->size())
-        m_sceneImage = QImage(autoBox->size(), QImage::Format_ARGB32);
+    if (m_ratio == 1.0 && autoBox->picture().size() != autoBox->size())
+        autoBox->picture() = QImage(autoBox->size(), QImage::Format_ARGB32);
 }
 
 void TForm1::alignSceneBox()

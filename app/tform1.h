@@ -75,7 +75,7 @@ public:
 
     // The off-screen pictures of the diagrams, the scene and the dial layers.
     const QImage &diagramImage(DiagramId id) const;
-    const QImage &sceneImage() const { return m_sceneImage; }
+    const QImage &sceneImage() const;
     // Pictures for export: the whole content as it is on screen, and one diagram with its title and scale.
     QImage contentPicture();
     QImage diagramPicture(DiagramId id);
@@ -224,7 +224,6 @@ private:
         } shown;
     } m_diagramCache[DiagramCount];
     bool m_thickLines = false;
-    QImage m_sceneImage;
     SceneFrame m_sceneFrame; // redraws only around the car
     qreal m_ratio = 1;
     qreal m_presentationScale = 1;

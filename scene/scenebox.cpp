@@ -34,20 +34,25 @@ void SceneBox::setBuffer(const QImage &image, const QRegion &changed)
             for (int y = r.top(); y <= r.bottom(); ++y)
                 std::memcpy(to + y * stride + r.left() * 4, from + y * stride + r.left() * 4, size_t(r.width()) * 4);
         }
-        const qreal ratio = image.devicePixelRatio();
-        if (ratio == 1.0) {
-            update(changed);
-        } else {
-            // Device pixels to the widget's, widened to whole logical pixels.
-            QRegion logical;
-            for (const QRect &r : changed)
-                logical += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
-            update(logical);
-        }
+        shown(changed);
         return;
     }
     m_buffer = image.copy();
     update();
+}
+
+void SceneBox::shown(const QRegion &changed)
+{
+    const qreal ratio = m_buffer.devicePixelRatio();
+    if (ratio == 1.0) {
+        update(changed);
+        return;
+    }
+    // Device pixels to the widget's, widened to whole logical pixels.
+    QRegion logical;
+    for (const QRect &r : changed)
+        logical += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+    update(logical);
 }
 
 void SceneBox::paintEvent(QPaintEvent *event)

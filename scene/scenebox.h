@@ -1,7 +1,8 @@
-// The buffered scene box: shows a copy of the rendered scene image, so the
-// screen never sees a half-drawn scene. The scene is opaque: alpha is not
-// looked at when it is shown. Mouse events are left to the window,
-// which handles presses, moves and releases on the car itself.
+// The buffered scene box: shows its scene picture, which the window draws
+// into between two repaints (or copies in), so the screen never sees a
+// half-drawn scene. The scene is opaque: alpha is not looked at when it is
+// shown. Mouse events are left to the window, which handles presses, moves
+// and releases on the car itself.
 #pragma once
 
 #include <QImage>
@@ -18,6 +19,10 @@ public:
     // The same for the part changed of an image of the buffer's size and format (all of it otherwise).
     void setBuffer(const QImage &image, const QRegion &changed);
     const QImage &buffer() const { return m_buffer; }
+    // The picture to draw the scene into, kept from frame to frame; after
+    // drawing, shown() names the device pixels that changed and repaints them.
+    QImage &picture() { return m_buffer; }
+    void shown(const QRegion &changed);
 
 signals:
     void resized();

@@ -476,10 +476,12 @@ QRegion SceneFrame::render(QImage &sceneImage, float liveS, float liveA, QColor 
         now += r;
     const QRegion changed = m_restore | now;
     // Back to the background where the last frame drew and where this one will.
+    uchar *const to = sceneImage.bits(); // detached once, not per row
+    const uchar *const from = m_background.constBits();
+    const qsizetype stride = sceneImage.bytesPerLine();
     for (const QRect &r : changed) {
         for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(sceneImage.scanLine(y) + r.left() * 4, m_background.constScanLine(y) + r.left() * 4,
-                        size_t(r.width()) * 4);
+            std::memcpy(to + y * stride + r.left() * 4, from + y * stride + r.left() * 4, size_t(r.width()) * 4);
     }
     DrawPicture(sceneImage, pictures.car, p.car);
     for (const QRect &r : now)
