@@ -469,7 +469,8 @@ void TForm1::autoBoxPaint()
 
 void TForm1::DrawSpeedometer()
 {
-    const float v = m_lesson->motion().liveV;
+    // Beyond the end of the scale the dial shows the end: the same picture.
+    const float v = ClampDialValue(m_lesson->motion().liveV);
     if (m_last.v == v)
         return;
     m_last.v = v;
@@ -482,7 +483,7 @@ void TForm1::DrawSpeedometer()
 
 void TForm1::DrawAccelerometer()
 {
-    const float a = m_lesson->motion().liveA;
+    const float a = ClampDialValue(m_lesson->motion().liveA);
     if (m_last.dialA == a)
         return;
     m_last.dialA = a;
