@@ -65,6 +65,10 @@ void TForm1::syncRunButtons()
 
 void TForm1::PaintDiagramOf(DiagramId id)
 {
+    // A diagram that is not shown (a without "Beschleunigung ") stays marked
+    // for painting until it is: drawing it 75 times a second would show nothing.
+    if (!box(id)->isVisibleTo(this))
+        return;
     const DiagramRule &rule = RuleOf(id);
     const MotionRecord &m = m_lesson->motion();
     const Curve &curve = m.*rule.curve;
@@ -276,6 +280,8 @@ void TForm1::CheckBoxaClick()
     Zeitlinie->setMask(visible);
     if (!(window()->windowState() & Qt::WindowMaximized))
         setFixedSize(1000, top + 23);
+    if (shown && m_lesson->document().stale().has(DiagramA))
+        PaintDiagramOf(DiagramA); // what changed while it was hidden
     autoBoxPaint();
 }
 

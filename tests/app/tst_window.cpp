@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "controls.h"
+#include "diagramscaled.h"
 #include "dialimage.h"
 #include "gaugebar.h"
 #include "layout.h"
@@ -226,6 +227,23 @@ private slots:
         // The repaint sets the start-value bar; unfocused, the curve stays.
         QCOMPARE(f.ScrollBarv0->value(), -38);
         QCOMPARE(f.lesson().motion().vCurve[0], 5.0f);
+    }
+
+    // The a diagram is not painted while it is hidden; shown, it has the curve
+    // and the start value that changed meanwhile, before the next tick.
+    void aHiddenDiagramIsPaintedWhenShown()
+    {
+        TForm1 &f = makeForm();
+        f.TimerTimer();
+        WindowFixture::edit(f, [](MotionRecord &m) { m.aCurve.fill(5.0f); }, DiagramSet::of(DiagramA));
+        f.TimerTimer();
+        QVERIFY(f.lesson().document().stale().has(DiagramA)); // waits, unseen
+        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!f.lesson().document().stale().has(DiagramA));
+        QImage expected;
+        PaintDiagramScaled(expected, f.lesson().motion().aCurve, f.lesson().motion().aScale, 1.0, false);
+        QCOMPARE(f.diagramImage(DiagramA), expected);
+        QCOMPARE(f.ScrollBara0->value(), ValueToBarPos(5.0f, f.lesson().motion().aScale));
     }
 };
 
