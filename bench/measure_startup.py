@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Start-up and memory of the running program against a bare Qt window.
+
+Both are started as processes, interleaved, on the same X server (Xvfb), and
+timed from the moment the process is spawned to the moment Qt reports its
+first flush of painted widgets to the screen (Qt's own log category
+qt.widgets.painting, read from the process's stderr). At that moment the
+process's peak resident memory (VmHWM) is read from /proc. The floor is
+bench/app/bare_window, a QWidget of the program's window size.
+
+The log costs the program more than the bare window (it reports each of the
+program's widgets), so the program's figure includes that bias against it.
+
+    bench/measure_startup.py [path/to/lorvento [path/to/bare_window]] [--rounds N] [--offscreen]
+"""
+import argparse
+import os
+import random
+import select
+import statistics
+import subprocess
+import sys
+import time
+
+here = os.path.dirname(os.path.abspath(__file__))
+parser = argparse.ArgumentParser()
+parser.add_argument("exe", nargs="?", default=os.path.join(here, "..", "build", "app", "lorvento"))
+parser.add_argument("floor", nargs="?", default=None)
+parser.add_argument("--rounds", type=int, default=15)
+parser.add_argument("--offscreen", action="store_true", help="the offscreen platform instead of Xvfb")
+args = parser.parse_args()
+floor = args.floor or os.path.join(os.path.dirname(args.exe), "..", "bench", "app", "bare_window")
+
+env = dict(os.environ)
+env["QT_LOGGING_RULES"] = "qt.widgets.painting.info=true"
+env["QT_MESSAGE_PATTERN"] = "%{category} %{message}"
+xvfb = None
+if args.offscreen:
+    env["QT_QPA_PLATFORM"] = "offscreen"
+else:
+    display = ":%d" % (150 + random.randrange(100))
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1)
+    env["DISPLAY"] = display
+    env.pop("QT_QPA_PLATFORM", None)
+
+
+def peak_kb(pid):
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def start(command):
+    """Seconds from spawn to the first flush, and the peak memory then (MB)."""
+    t0 = time.perf_counter()
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    buffered = b""
+    try:
+        while True:
+            ready, _, _ = select.select([proc.stderr], [], [], 10)
+            if not ready:
+                raise RuntimeError("no painted frame from %s within 10 s" % command[0])
+            chunk = os.read(proc.stderr.fileno(), 65536)
+            if not chunk:
+                raise RuntimeError("%s ended before it painted" % command[0])
+            buffered += chunk
+            if b"Painting and flushing" in buffered:
+                elapsed = time.perf_counter() - t0
+                return elapsed, peak_kb(proc.pid) / 1024.0
+            buffered = buffered[-100:]
+    finally:
+        proc.kill()
+        proc.wait()
+
+
+try:
+    program = [args.exe]
+    bare = [floor, "1000", "544"]
+    # One unmeasured start of each warms the file cache.
+    start(program)
+    start(bare)
+    times = {"lorvento": [], "bare": []}
+    memory = {"lorvento": [], "bare": []}
+    for _ in range(args.rounds):
+        for name, command in (("bare", bare), ("lorvento", program)):
+            t, m = start(command)
+            times[name].append(t * 1000.0)
+            memory[name].append(m)
+    where = "offscreen" if args.offscreen else "Xvfb"
+    lt, bt = statistics.median(times["lorvento"]), statistics.median(times["bare"])
+    lm, bm = statistics.median(memory["lorvento"]), statistics.median(memory["bare"])
+    print("%s, %d rounds, medians:" % (where, args.rounds))
+    print("  process start to first painted frame: lorvento %.1f ms, bare window %.1f ms (ratio %.2f)" % (lt, bt, lt / bt))
+    print("  peak resident memory then: lorvento %.1f MB, bare window %.1f MB (ratio %.2f)" % (lm, bm, lm / bm))
+finally:
+    if xvfb:
+        xvfb.kill()
+        xvfb.wait()
