@@ -396,11 +396,24 @@ bool MainWindow::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-// A focused button keeps its own Space (it clicks it); everywhere else Space
-// is the playback's key.
+// A button reached from the keyboard (Tab, its mnemonic) keeps its own Space:
+// it presses it. Everywhere else Space is the playback's key, also on a button
+// or box that was last clicked with the mouse, so that a teacher who has just
+// ticked a box can still pause with Space.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QAbstractButton *>(watched)) {
+    if (event->type() == QEvent::FocusIn) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        // Back from another window or a menu, the focus is where it was, and so is its Space.
+        if (widget && (widget->window() == this || widget->window() == m_form)
+            && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            const bool fromKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                    || reason == Qt::ShortcutFocusReason;
+            m_spaceKeeper = fromKeyboard && qobject_cast<QAbstractButton *>(watched) ? watched : nullptr;
+        }
+    }
+    if (event->type() == QEvent::ShortcutOverride && watched == m_spaceKeeper) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
             event->accept();

@@ -63,6 +63,7 @@ private:
     TForm1 *m_form = nullptr;
     class QLabel *m_firstHint = nullptr; // until the first change of a curve
     QPointer<QLabel> m_keysGoTo;         // which start-value bar the keys move, outside the content
+    QPointer<QObject> m_spaceKeeper;     // a button reached from the keyboard: Space presses it
     void showKeyTarget(QWidget *focused);
     MotionFiles *m_files = nullptr;
     std::vector<QAction *> m_actions;

@@ -158,6 +158,58 @@ private slots:
         QTest::mouseRelease(f.vbox, Qt::RightButton, {}, QPoint(300, 40));
         QTRY_VERIFY(!w.statusBar()->findChild<QLabel *>(QStringLiteral("firstHint")));
     }
+
+    // Space is the playback's key also after a click on a box or button, so a
+    // teacher who has just ticked "Beschleunigung " pauses with it; a control
+    // reached with Tab or its mnemonic keeps Space, as keyboard users expect.
+    void spacePlaysUnlessTheFocusCameFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("boxKeepsSpace");
+        QTest::newRow("box clicked with the mouse") << int(Qt::MouseFocusReason) << false;
+        QTest::newRow("box reached with Tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("box reached with Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("box reached with its mnemonic") << int(Qt::ShortcutFocusReason) << true;
+    }
+    void spacePlaysUnlessTheFocusCameFromTheKeyboard()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, boxKeepsSpace);
+        ManualRunClock clock;
+        clock.set(100);
+        MainWindow w(TForm1::Options{QSize(1280, 1024), &clock, false});
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        TForm1 &f = w.form();
+        QCheckBox *box = f.CheckBoxa;
+        if (reason == Qt::MouseFocusReason)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        else
+            box->setFocus(Qt::FocusReason(reason));
+        QVERIFY(box->hasFocus());
+        const bool checked = box->isChecked();
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(box->isChecked(), boxKeepsSpace ? !checked : checked);
+        QCOMPARE(f.IsPlaying(), !boxKeepsSpace);
+        if (!boxKeepsSpace) {
+            // Paused by the same key, the focus still on the box.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY(f.lesson().run().isPaused());
+            QCOMPARE(box->isChecked(), checked);
+        }
+        // A window opened and closed again gives the focus back with its Space as it was.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(box->hasFocus());
+        const bool before = box->isChecked();
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(box->isChecked(), boxKeepsSpace ? !before : before);
+    }
 };
 
 QTEST_MAIN(TestGuidance)
