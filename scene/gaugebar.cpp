@@ -163,8 +163,13 @@ void GaugeBar::setPosition(int p)
     p = std::clamp(p, Minimum, Maximum);
     if (p == m_position)
         return;
+    // Only the rows the handle leaves and the ones it comes to change; during a
+    // run the bar follows the motion and would otherwise repaint whole 75 times a second.
+    const QRect from = handleRect();
     m_position = p;
-    update();
+    const QRect to = handleRect();
+    if (to != from)
+        update(QRegion(from) | to);
     emit changed(m_position);
 }
 

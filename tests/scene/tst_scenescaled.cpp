@@ -159,6 +159,7 @@ private slots:
 
     void gaugeBarOutlineIsSolid_data();
     void gaugeBarOutlineIsSolid();
+    void aMovingHandleRepaintsToTheWholeBar();
 };
 
 void TestSceneScaled::picturesAtRatio_data()
@@ -565,6 +566,33 @@ void TestSceneScaled::gaugeBarOutlineIsSolid()
     for (int y = y0 + qRound((handle.top() + 2) * ratio); y < y0 + qRound((handle.bottom() - 2) * ratio); ++y)
         pairs += img.pixel(mid, y) == light && img.pixel(mid, y + 1) == dark;
     QCOMPARE(pairs, 3);
+}
+
+// The bar repaints only the rows its handle leaves and comes to: what is on
+// screen after a run of moves, up and down, by one step and by many, is the
+// bar painted whole at its last place. (Also at other ratios, with QT_SCALE_FACTOR.)
+void TestSceneScaled::aMovingHandleRepaintsToTheWholeBar()
+{
+    QWidget window;
+    window.resize(60, 200);
+    auto *bar = new GaugeBar(&window);
+    bar->setGeometry(13, 11, 20, 171);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32).copy(
+                QRect(bar->pos() * window.devicePixelRatio(), bar->size() * window.devicePixelRatio()));
+    };
+    const QImage before = shown();
+    for (int p : {10, 11, 40, 39, -60, -61, GaugeBar::Minimum, GaugeBar::Maximum, 0, 3, 50}) {
+        bar->setPosition(p);
+        shown();
+    }
+    const QImage moved = shown();
+    QVERIFY(moved != before); // the handle did move
+    bar->update();
+    QCOMPARE(moved, shown());
 }
 
 QTEST_MAIN(TestSceneScaled)
