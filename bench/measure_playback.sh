@@ -4,15 +4,20 @@
 # one core. Beside it, the same program idle for 10 s (its 10 ms timer still
 # ticking): the floor of just being open. Also with the acceleration view
 # shown, and all of it once more with Qt scaling at 2 on a 2560 x 1600 screen.
-# Last, the floor: a bare Qt window (bench/app/playback_floor) repainting the
-# same boxes from ready pictures 75 times a second, on the same X server.
+# Then the program's peak memory over the session beside a bare Qt window's
+# (bench/app/bare_window). Last, the floor: a bare Qt window
+# (bench/app/playback_floor) repainting the same boxes from ready pictures 75
+# times a second, on the same X server.
 #   bench/measure_playback.sh [path/to/lorvento [path/to/playback_floor]]
 set -euo pipefail
 exe="${1:-$(dirname "$0")/../build/app/lorvento}"
 # The floor beside it: a bare Qt window repainting the same boxes 75 times a second.
 floor="${2:-$(dirname "$exe")/../bench/app/playback_floor}"
+# And for the peak memory: a bare Qt window of the program's size.
+bare="$(dirname "$floor")/bare_window"
 tck=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+hwm() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; } # peak resident memory, kB
 
 session() { # scale, screen size
   local scale=$1 screen=$2
@@ -62,7 +67,20 @@ PY
   xdotool mousemove $(at $((872 + 8)) $((284 + 8))) click 1
   sleep 0.5
   measure "scale $scale: playback with acceleration view" xdotool mousemove $(at $((873 + 52)) $((148 + 20))) click 1
+  # Peak memory over the whole session (two playbacks, the acceleration view shown),
+  # beside a bare Qt window of the same size on the same X server.
+  local peak; peak=$(hwm "$app")
   kill $app 2>/dev/null || true
+  if [ -x "$bare" ]; then
+    DISPLAY="$display" QT_SCALE_FACTOR="$scale" "$bare" 1000 544 >/dev/null 2>&1 &
+    local bw=$!
+    sleep 1.5
+    local barePeak; barePeak=$(hwm "$bw")
+    kill $bw 2>/dev/null || true
+    wait $bw 2>/dev/null || true
+    awk -v l="scale $scale: peak memory (VmHWM)" -v a="$peak" -v b="$barePeak" \
+        'BEGIN { printf "%-46s program %5.1f MB, bare window %5.1f MB (ratio %.2f)\n", l, a / 1024, b / 1024, a / b }'
+  fi
   if [ -x "$floor" ]; then
     DISPLAY="$display" QT_SCALE_FACTOR="$scale" "$floor" 12 >/dev/null 2>&1 &
     local fl=$!
