@@ -460,11 +460,8 @@ QRegion SceneFrame::render(QImage &sceneImage, float liveS, float liveA, QColor 
         sceneImage = sceneImage.convertToFormat(QImage::Format_ARGB32);
     const QRect whole = sceneImage.rect();
     const QRgb face = faceColour.rgb() | 0xFF000000u;
-    const bool fresh = m_background.size() != sceneImage.size() || m_face != face;
-    if (fresh) {
-        m_background = QImage(sceneImage.size(), QImage::Format_ARGB32);
-        FillBackground(m_background, faceColour);
-        FillRoad(m_background, 0, m_background.width() + 1);
+    if (m_size != sceneImage.size() || m_face != face) {
+        m_size = sceneImage.size();
         m_face = face;
         m_restore = whole;
     }
@@ -475,13 +472,14 @@ QRegion SceneFrame::render(QImage &sceneImage, float liveS, float liveA, QColor 
                            MarkerReach(p.X, whole)})
         now += r;
     const QRegion changed = m_restore | now;
-    // Back to the background where the last frame drew and where this one will.
-    uchar *const to = sceneImage.bits(); // detached once, not per row
-    const uchar *const from = m_background.constBits();
-    const qsizetype stride = sceneImage.bytesPerLine();
+    // Back to the background where the last frame drew and where this one will:
+    // white sky down to the road line (rows 84 and 85), the ground below it, as
+    // FillBackground and FillRoad lay them.
     for (const QRect &r : changed) {
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(to + y * stride + r.left() * 4, from + y * stride + r.left() * 4, size_t(r.width()) * 4);
+        const int x0 = r.left(), x1 = r.right() + 1, y0 = r.top(), y1 = r.bottom() + 1;
+        FillPixels(sceneImage, x0, y0, x1, std::min(y1, 84), 0xFFFFFFFFu);
+        FillPixels(sceneImage, x0, std::max(y0, 84), x1, std::min(y1, 86), RoadColour);
+        FillPixels(sceneImage, x0, std::max(y0, 86), x1, y1, face);
     }
     DrawPicture(sceneImage, pictures.car, p.car);
     for (const QRect &r : now)

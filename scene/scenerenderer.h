@@ -34,10 +34,10 @@ public:
     QRegion render(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures);
     // Something else drew into box of the scene: the next frame puts it back too.
     void drew(const QRect &box) { m_restore += box; }
-    void forget() { m_background = QImage(); }
+    void forget() { m_size = QSize(); }
 
 private:
-    QImage m_background;
+    QSize m_size; // of the scene the last frame drew, empty when it must be drawn whole
     QRgb m_face = 0;
     QRegion m_restore; // what the last frame drew over the background
 };
