@@ -20,6 +20,9 @@
 namespace {
 
 constexpr QRgb RoadColour = 0xFF000000;
+// The road line is rows RoadTop .. RoadEnd - 1, between the sky and the ground.
+constexpr int RoadTop = 84;
+constexpr int RoadEnd = 86;
 constexpr QRgb MarkerFill = 0xFFFF0000;
 constexpr QRgb MarkerOutline = 0xFF000000;
 
@@ -403,7 +406,7 @@ void FillBackground(QImage &sceneImage, QColor faceColour)
 }
 
 // The road line, over any part of the body that tilts below it.
-void FillRoad(QImage &sceneImage, int x0, int x1) { FillPixels(sceneImage, x0, 84, x1, 86, RoadColour); }
+void FillRoad(QImage &sceneImage, int x0, int x1) { FillPixels(sceneImage, x0, RoadTop, x1, RoadEnd, RoadColour); }
 
 // The pixels a picture drawn through transform can touch, cut to the scene.
 QRect Reach(const QImage &picture, const QTransform &transform, const QRect &scene)
@@ -473,13 +476,13 @@ QRegion SceneFrame::render(QImage &sceneImage, float liveS, float liveA, QColor 
         now += r;
     const QRegion changed = m_restore | now;
     // Back to the background where the last frame drew and where this one will:
-    // white sky down to the road line (rows 84 and 85), the ground below it, as
-    // FillBackground and FillRoad lay them.
+    // white sky down to the road line, the ground below it, as FillBackground
+    // and FillRoad lay them.
     for (const QRect &r : changed) {
         const int x0 = r.left(), x1 = r.right() + 1, y0 = r.top(), y1 = r.bottom() + 1;
-        FillPixels(sceneImage, x0, y0, x1, std::min(y1, 84), 0xFFFFFFFFu);
-        FillPixels(sceneImage, x0, std::max(y0, 84), x1, std::min(y1, 86), RoadColour);
-        FillPixels(sceneImage, x0, std::max(y0, 86), x1, y1, face);
+        FillPixels(sceneImage, x0, y0, x1, std::min(y1, RoadTop), 0xFFFFFFFFu);
+        FillPixels(sceneImage, x0, std::max(y0, RoadTop), x1, std::min(y1, RoadEnd), RoadColour);
+        FillPixels(sceneImage, x0, std::max(y0, RoadEnd), x1, y1, face);
     }
     DrawPicture(sceneImage, pictures.car, p.car);
     for (const QRect &r : now)
