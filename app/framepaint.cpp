@@ -224,30 +224,34 @@ void TForm1::autoBoxPaint()
     autoBox->shown(changed);
 }
 
+namespace {
+
+// A dial's layer, drawn again only when the value it shows changed: beyond the
+// end of its scale a dial shows the end, the same picture.
+void RedrawDial(float value, float &shown, QImage &layer, DialImage *dial, qreal ratio,
+                void (*draw)(QImage &, float), void (*drawScaled)(QImage &, float, qreal))
+{
+    value = ClampDialValue(value);
+    if (shown == value)
+        return;
+    shown = value;
+    if (ratio == 1.0)
+        draw(layer, value);
+    else
+        drawScaled(layer, value, ratio);
+    dial->setLayer(layer);
+}
+
+} // namespace
 
 void TForm1::DrawSpeedometer()
 {
-    // Beyond the end of the scale the dial shows the end: the same picture.
-    const float v = ClampDialValue(m_lesson->motion().liveV);
-    if (m_last.v == v)
-        return;
-    m_last.v = v;
-    if (m_ratio == 1.0)
-        ::DrawSpeedometer(m_tachoLayer, v);
-    else
-        DrawSpeedometerScaled(m_tachoLayer, v, m_ratio);
-    Image32Tacho->setLayer(m_tachoLayer);
+    RedrawDial(m_lesson->motion().liveV, m_last.v, m_tachoLayer, Image32Tacho, m_ratio, ::DrawSpeedometer,
+               DrawSpeedometerScaled);
 }
 
 void TForm1::DrawAccelerometer()
 {
-    const float a = ClampDialValue(m_lesson->motion().liveA);
-    if (m_last.dialA == a)
-        return;
-    m_last.dialA = a;
-    if (m_ratio == 1.0)
-        ::DrawAccelerometer(m_beschlLayer, a);
-    else
-        DrawAccelerometerScaled(m_beschlLayer, a, m_ratio);
-    Image32Beschl->setLayer(m_beschlLayer);
+    RedrawDial(m_lesson->motion().liveA, m_last.dialA, m_beschlLayer, Image32Beschl, m_ratio, ::DrawAccelerometer,
+               DrawAccelerometerScaled);
 }

@@ -199,12 +199,7 @@ private slots:
             QCOMPARE(box->isChecked(), checked);
         }
         // A window opened and closed again gives the focus back with its Space as it was.
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(WindowFixture::visitAnotherWindow(w));
         QVERIFY(box->hasFocus());
         const bool before = box->isChecked();
         QTest::keyClick(box, Qt::Key_Space);

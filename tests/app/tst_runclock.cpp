@@ -394,12 +394,7 @@ private slots:
         QTest::mousePress(f.ScrollBarS, Qt::LeftButton, {}, QPoint(10, 85)); // a gauge recording
         QTest::mouseRelease(f.ScrollBarS, Qt::LeftButton, {}, QPoint(10, 85));
         QVERIFY(f.IsRecording());
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(WindowFixture::visitAnotherWindow(f));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0)); // back where it was
         QVERIFY(f.IsRecording());
         // A focus that really moves to the bar still stops the run.

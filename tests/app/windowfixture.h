@@ -46,6 +46,18 @@ struct WindowFixture {
     {
         send(w, QEvent::MouseMove, pos, Qt::NoButton, held, mods);
     }
+    // Another window comes to the front and goes again, as when the teacher looks
+    // at something else: true when both really became active.
+    [[nodiscard]] static bool visitAnotherWindow(QWidget &w)
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        if (!QTest::qWaitForWindowActive(&other))
+            return false;
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    }
     static void edit(TForm1 &f, const std::function<void(MotionRecord &)> &change, DiagramSet changes = {})
     {
         f.lesson().document().edit(changes, [&](MotionRecord &m, SmoothScratch &) { change(m); });
