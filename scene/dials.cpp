@@ -141,6 +141,28 @@ QPainterPath TreePath(double phi)
     return path;
 }
 
+// The band of the tree's 3 px outline with round joins, hanging straight: every
+// point that the non-zero rule puts inside the stroke, as one shape without
+// overlaps. Filling Qt's stroke directly counts the coverage of each piece of
+// it where pieces overlap (at every joint, and along the string, which the
+// outline runs down and back up), so the edges of the string came out
+// solid where a 3 px line half covers a pixel. Made once, at four times the
+// size so that the round joints keep their shape when they are cut into
+// straight pieces, and turned about the hub with the tree.
+const QPainterPath &TreeOutlineBand()
+{
+    static const QPainterPath band = [] {
+        constexpr double Fine = 4.0;
+        QPainterPathStroker stroker;
+        stroker.setWidth(3.0 * Fine);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        return stroker.createStroke(TreePath(0.0) * QTransform::fromScale(Fine, Fine)).simplified()
+               * QTransform::fromScale(1.0 / Fine, 1.0 / Fine);
+    }();
+    return band;
+}
+
 // The speedometer's tip vector (E, -N): v sits at 210 - 15 v degrees
 // counter-clockwise from 3 o'clock.
 void SpeedometerVector(float v, float &E, float &N)
@@ -238,12 +260,10 @@ void AccelerometerParts(QPainter &painter, float a, bool hubPlaced)
     AccelerometerVector(phi, U, V);
     DrawHubAndNeedle(painter, AccelerometerHubGrey, ValueColour(a), U, V, hubPlaced);
 
-    // The tree swings against the needle by the same angle. The stroke's
-    // band is filled by the non-zero rule, as Qt fills every stroke.
-    painter.setBrush(QColor::fromRgba(TreeGreen));
-    painter.setPen(QPen(QColor::fromRgba(Black), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(TreePath(double(phi)));
-    painter.setPen(Qt::NoPen);
+    // The tree swings against the needle by the same angle: filled, then outlined.
+    painter.fillPath(TreePath(double(phi)), QColor::fromRgba(TreeGreen));
+    painter.fillPath(TreeOutlineBand() * QTransform().translate(Cx, Cy).rotateRadians(double(phi)).translate(-Cx, -Cy),
+                     QColor::fromRgba(Black));
 
     // The pin on which needle and string hang.
     FillPolygon(painter, DialCircle(Cx, Cy, 3.0), QColor::fromRgba(Black));

@@ -36,13 +36,18 @@ ScenePictures StandInPictures()
 }
 #endif
 
+// Premultiplied, as the window keeps them.
 ScenePictures Pictures()
 {
 #ifdef LORVENTO_REAL_PICTURES
-    return {CarPicture(), WheelPicture(), TreePicture()};
+    const ScenePictures straight{CarPicture(), WheelPicture(), TreePicture()};
 #else
-    return StandInPictures();
+    const ScenePictures straight = StandInPictures();
 #endif
+    const auto premultiplied = [](const QImage &picture) {
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    return {premultiplied(straight.car), premultiplied(straight.wheel), premultiplied(straight.tree)};
 }
 
 void BM_RenderScene(benchmark::State &state)
@@ -58,6 +63,23 @@ void BM_RenderScene(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RenderScene)->Arg(0)->Arg(6);
+
+// What a playback tick draws of the scene: the car moved on by a fraction of a
+// pixel, tilted, its wheels turned, only the boxes it left and reached redrawn.
+void BM_SceneFrame(benchmark::State &state)
+{
+    const ScenePictures pictures = Pictures();
+    QImage scene(990, 102, QImage::Format_ARGB32);
+    SceneFrame frame;
+    int k = 0;
+    for (auto _ : state) {
+        const float s = -8.0f + float(k % 1500) * 0.0107f;
+        const float a = float(state.range(0)) * float(k % 7 + 1) / 7.0f;
+        benchmark::DoNotOptimize(frame.render(scene, s, a, QColor(240, 240, 240), pictures));
+        ++k;
+    }
+}
+BENCHMARK(BM_SceneFrame)->Arg(0)->Arg(6);
 
 void BM_DrawSpeedometer(benchmark::State &state)
 {

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -146,6 +148,8 @@ private slots:
     void accelerometerNeedle();
     void accelerometerTree_data();
     void accelerometerTree();
+    void treeOutlineCoversWhatItsBandCovers_data();
+    void treeOutlineCoversWhatItsBandCovers();
     void dialsClampBeyondTen();
     void layerIsRedrawnWhole();
 };
@@ -525,6 +529,92 @@ void TestScene::accelerometerTree()
             for (int x : {64, 65})
                 COMPARE_PIXEL(layer, x, y, Black, 0);
     }
+}
+
+// Coverage by 16 x 16 samples per pixel, each in or out of the shape by the
+// non-zero rule: what an anti-aliased fill of the shape should come to.
+static QImage SampledCoverage(const QPainterPath &shape)
+{
+    constexpr int S = 16;
+    QImage samples(130 * S, 130 * S, QImage::Format_Alpha8);
+    samples.fill(0);
+    {
+        QPainter painter(&samples);
+        painter.scale(S, S);
+        QPainterPath winding = shape;
+        winding.setFillRule(Qt::WindingFill);
+        painter.fillPath(winding, Qt::black);
+    }
+    QImage coverage(130, 130, QImage::Format_Alpha8);
+    for (int y = 0; y < 130; ++y)
+        for (int x = 0; x < 130; ++x) {
+            int in = 0;
+            for (int j = 0; j < S; ++j) {
+                const uchar *row = samples.constScanLine(y * S + j) + x * S;
+                for (int i = 0; i < S; ++i)
+                    in += row[i] != 0;
+            }
+            coverage.scanLine(y)[x] = uchar((in * 255 + S * S / 2) / (S * S));
+        }
+    return coverage;
+}
+
+void TestScene::treeOutlineCoversWhatItsBandCovers_data()
+{
+    QTest::addColumn<float>("a");
+    QTest::newRow("a = 10") << 10.0f;
+    QTest::newRow("a = -10") << -10.0f;
+    QTest::newRow("a = 4.2") << 4.2f;
+}
+
+// The tree's outline is the band of a 3 px line with round joints along the
+// tree and its string, filled by the non-zero rule: its soft edge pixels are as
+// dark as the part of them the band covers. The outline runs down the string
+// and back up, and its pieces overlap at every joint; counting such a pixel
+// once per piece made the string's edges black (127 levels too dark).
+void TestScene::treeOutlineCoversWhatItsBandCovers()
+{
+    QFETCH(float, a);
+    QImage layer = Layer();
+    DrawAccelerometer(layer, a);
+
+    const double phi = double(float(6.0 * double(a) / 180.0 * M_PI));
+    QPainterPath tree;
+    tree.moveTo(65, 65);
+    const double r[15] = {20, 30, 29, 40, 39, 53, 50, 55, 55, 50, 53, 39, 40, 29, 30};
+    const double o[15] = {0, 0.27, 0.1, 0.3, 0.15, 0.35, 0.1, 0.1, -0.1, -0.1, -0.35, -0.15, -0.3, -0.1, -0.27};
+    for (int k = 0; k < 15; ++k)
+        tree.lineTo(65 - r[k] * std::sin(phi + o[k]), 65 + r[k] * std::cos(phi + o[k]));
+    tree.lineTo(65 - 20 * std::sin(phi), 65 + 20 * std::cos(phi));
+    tree.closeSubpath();
+    QPainterPathStroker stroker;
+    stroker.setWidth(3.0);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    const QImage band = SampledCoverage(stroker.createStroke(tree));
+    const QImage body = SampledCoverage(tree);
+    const QPoint tip = AccelerometerTip(a);
+    QPainterPath needle;
+    needle.addPolygon(NeedlePolygon(tip.x() - 65, 65 - tip.y()));
+    needle.closeSubpath();
+    const QImage needleCover = SampledCoverage(needle);
+
+    // The band's soft edge where nothing else is drawn: off the green body, the
+    // needle, the hub and the pin.
+    int checked = 0;
+    for (int y = 0; y < 130; ++y)
+        for (int x = 0; x < 130; ++x) {
+            const int want = band.constScanLine(y)[x];
+            if (want == 0 || want == 255 || body.constScanLine(y)[x] != 0 || needleCover.constScanLine(y)[x] != 0
+                || std::hypot(x + 0.5 - 65, y + 0.5 - 65) < 14.5)
+                continue;
+            ++checked;
+            const int got = qAlpha(layer.pixel(x, y));
+            if (std::abs(got - want) > 12)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) has alpha %3, the band covers %4 of 255")
+                                         .arg(x).arg(y).arg(got).arg(want)));
+        }
+    QVERIFY2(checked >= 100, qPrintable(QString::number(checked)));
 }
 
 void TestScene::dialsClampBeyondTen()
