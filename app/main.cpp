@@ -1,6 +1,7 @@
 // Program start: the application, the language of the interface with Qt's own
 // texts for the standard dialogs and buttons, the command line, the one
-// window, and the message loop.
+// window, and the message loop. Fonts and pictures are prepared on a second
+// thread meanwhile.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "earlywork.h"
 #include "mainwindow.h"
 
 namespace {
@@ -50,6 +52,7 @@ QLocale EnglishLocale()
 
 int main(int argc, char *argv[])
 {
+    const EarlyFontConfiguration fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lorvento"));
     QApplication::setApplicationVersion(QStringLiteral(LORVENTO_VERSION));
@@ -102,6 +105,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    const EarlyPictures pictures;
     MainWindow window;
     window.show();
     if (!parser.positionalArguments().isEmpty()) {

@@ -69,7 +69,6 @@ MainWindow::MainWindow(TForm1::Options options)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Lorvento"));
-    setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
     // The status bar lies below the content, the menu bar above it; the content keeps its size.
     m_firstHint = new QLabel(QCoreApplication::translate("HelpTexts", FirstStartHint()));
     m_firstHint->setObjectName(QStringLiteral("firstHint"));
@@ -110,6 +109,8 @@ MainWindow::MainWindow(TForm1::Options options)
         resize(room); // also where no window manager maximizes it
         setWindowState(windowState() | Qt::WindowMaximized);
     }
+    // Last: at start-up a second thread renders the icon while the window is built.
+    setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
 }
 
 qreal MainWindow::presentationFactor() const { return m_view ? m_view->factor() : 1.0; }

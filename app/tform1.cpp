@@ -53,7 +53,6 @@ TForm1::TForm1(const Options &options, QWidget *parent) : QWidget(parent), m_opt
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lorvento"));
-    setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
     RunClock *clock = options.clock;
     if (!clock) {
         m_ownClock = std::make_unique<SteadyRunClock>();
@@ -72,6 +71,8 @@ TForm1::TForm1(const Options &options, QWidget *parent) : QWidget(parent), m_opt
     buildControls();
     connectHandlers();
     FormCreate();
+    // Last: at start-up a second thread renders the icon while the controls are built.
+    setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
     if (m_options.timerRunning)
         Timer->start();
 }

@@ -11,6 +11,7 @@
 
 #include "controls.h"
 #include "diagramscaled.h"
+#include "earlywork.h"
 #include "dialimage.h"
 #include "gaugebar.h"
 #include "layout.h"
@@ -32,6 +33,15 @@ class TestWindow : public QObject {
 
 private slots:
     void cleanup() { form.reset(); }
+
+    // The program reads the font configuration on a second thread while the
+    // application starts, through the fontconfig that Qt loaded; were it not
+    // found, the start would be a tenth slower without a word.
+    void earlyStartFindsTheFontConfiguration()
+    {
+        const EarlyFontConfiguration fonts;
+        QVERIFY(fonts.found());
+    }
 
     void everyComponentStandsInPlace_data()
     {
