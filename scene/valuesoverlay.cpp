@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -43,13 +44,19 @@ void DrawBox(QPainter &painter, const QRect &box)
 
 bool Paintable(const QImage &image) { return !image.isNull() && image.width() > 0 && image.height() > 0; }
 
+// The image's pixels under the logical box.
+QRect DeviceBox(const QImage &image, const QRect &box)
+{
+    const double ratio = image.devicePixelRatio();
+    return QRectF(box.x() * ratio, box.y() * ratio, box.width() * ratio, box.height() * ratio)
+            .toAlignedRect()
+            .intersected(image.rect());
+}
+
 // Whether every pixel under the logical box is opaque.
 bool OpaqueUnder(const QImage &image, const QRect &box)
 {
-    const double ratio = image.devicePixelRatio();
-    const QRect device = QRectF(box.x() * ratio, box.y() * ratio, box.width() * ratio, box.height() * ratio)
-                                 .toAlignedRect()
-                                 .intersected(image.rect());
+    const QRect device = DeviceBox(image, box);
     for (int y = device.top(); y <= device.bottom(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = device.left(); x <= device.right(); ++x)
@@ -63,8 +70,9 @@ bool OpaqueUnder(const QImage &image, const QRect &box)
 // pixels. Opaque pixels read the same in both formats, and painting over them
 // leaves them opaque, so an opaque box of the straight-alpha scene is painted
 // in place as premultiplied; any other image is painted as it is.
+// With frame, the box is drawn first.
 template <typename Paint>
-void PaintBox(QImage &scene, const QRect &box, Paint paint)
+void PaintBox(QImage &scene, const QRect &box, Paint paint, bool frame = true)
 {
     const bool borrow = scene.format() == QImage::Format_ARGB32 && OpaqueUnder(scene, box);
     if (borrow)
@@ -74,11 +82,45 @@ void PaintBox(QImage &scene, const QRect &box, Paint paint)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setClipRect(box);
-        DrawBox(painter, box);
+        if (frame)
+            DrawBox(painter, box);
         paint(painter);
     }
     if (borrow)
         scene.reinterpretAsFormat(QImage::Format_ARGB32);
+}
+
+// The table's box with its symbols and units, as drawn over the pixels under
+// it. During a run only the numbers change while the box, its frame and two
+// thirds of its words would be drawn again over the same sky; they are copied
+// in instead. Other pixels under the box (the car passing below it, another
+// scene) or another layout draw it afresh.
+struct KeptTable {
+    QRect device; // the image's pixels under the box
+    QImage::Format format = QImage::Format_Invalid;
+    double ratio = 0.0;
+    std::size_t rows = 0;
+    double valueWidth = 0.0;
+    QImage under, drawn;
+
+    bool fits(const QImage &scene, const QRect &d, std::size_t r, double w) const
+    {
+        if (d != device || scene.format() != format || scene.devicePixelRatio() != ratio || r != rows
+            || w != valueWidth)
+            return false;
+        const std::size_t bytes = std::size_t(d.width()) * 4;
+        for (int y = 0; y < d.height(); ++y)
+            if (std::memcmp(scene.constScanLine(d.top() + y) + d.left() * 4, under.constScanLine(y), bytes) != 0)
+                return false;
+        return true;
+    }
+};
+
+void CopyIn(QImage &scene, const QRect &device, const QImage &part)
+{
+    const std::size_t bytes = std::size_t(device.width()) * 4;
+    for (int y = 0; y < device.height(); ++y)
+        std::memcpy(scene.scanLine(device.top() + y) + device.left() * 4, part.constScanLine(y), bytes);
 }
 
 } // namespace
@@ -108,17 +150,41 @@ QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool sh
     const QSizeF logical = scene.deviceIndependentSize();
     const QRect box(int(logical.width()) - EdgeMargin - width, EdgeMargin - 1, width, height);
 
-    PaintBox(scene, box, [&](QPainter &painter) {
-        painter.setPen(TextColour);
-        double baseline = box.top() + BoxPadding + font.ascent();
-        const double valueRight = box.left() + BoxPadding + symbolWidth + ColumnGap + valueWidth;
-        for (const Row &r : rows) {
-            font.draw(painter, QPointF(box.left() + BoxPadding, baseline), r.symbol);
-            font.draw(painter, QPointF(valueRight - font.width(r.value), baseline), r.value);
-            font.draw(painter, QPointF(valueRight + ColumnGap, baseline), r.unit);
-            baseline += lineHeight;
-        }
-    });
+    const double firstBaseline = box.top() + BoxPadding + font.ascent();
+    const double valueRight = box.left() + BoxPadding + symbolWidth + ColumnGap + valueWidth;
+    // Symbols, values and units stand in columns ColumnGap apart, so no pixel
+    // takes ink from two of them and the numbers can come last.
+    static KeptTable kept;
+    const QRect device = DeviceBox(scene, box);
+    const bool wholePixels = scene.depth() == 32;
+    if (wholePixels && kept.fits(scene, device, rows.size(), valueWidth)) {
+        CopyIn(scene, device, kept.drawn);
+    } else {
+        const QImage under = scene.copy(device);
+        PaintBox(scene, box, [&](QPainter &painter) {
+            painter.setPen(TextColour);
+            double baseline = firstBaseline;
+            for (const Row &r : rows) {
+                font.draw(painter, QPointF(box.left() + BoxPadding, baseline), r.symbol);
+                font.draw(painter, QPointF(valueRight + ColumnGap, baseline), r.unit);
+                baseline += lineHeight;
+            }
+        });
+        if (wholePixels)
+            kept = KeptTable{device, scene.format(), scene.devicePixelRatio(), rows.size(), valueWidth, under,
+                             scene.copy(device)};
+    }
+    PaintBox(
+        scene, box,
+        [&](QPainter &painter) {
+            painter.setPen(TextColour);
+            double baseline = firstBaseline;
+            for (const Row &r : rows) {
+                font.draw(painter, QPointF(valueRight - font.width(r.value), baseline), r.value);
+                baseline += lineHeight;
+            }
+        },
+        false);
     return box;
 }
 

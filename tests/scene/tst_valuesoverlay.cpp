@@ -77,6 +77,8 @@ private slots:
     void linesInOrder_data();
     void linesInOrder();
     void carShowsThroughTheBox();
+    void keptTableEqualsTableDrawnWhole_data();
+    void keptTableEqualsTableDrawnWhole();
     void followsDevicePixelRatio();
     void speedNote();
     void nothingToPaintOn();
@@ -201,6 +203,44 @@ void TestValuesOverlay::carShowsThroughTheBox()
         ++seen;
     }
     QVERIFY(seen > 20); // the body above the rear wheel
+}
+
+void TestValuesOverlay::keptTableEqualsTableDrawnWhole_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+}
+
+// Drawn twice over the same pixels, the table's box and words come the second
+// time from the first drawing and only the numbers are drawn anew: the table
+// must be the one drawn whole. Other pixels under the box (the car below it)
+// make it draw afresh. A table drawn right after one of three lines (another
+// layout) is drawn whole.
+void TestValuesOverlay::keptTableEqualsTableDrawnWhole()
+{
+    QFETCH(qreal, ratio);
+    const auto scene = [ratio](float s) {
+        QImage image = Scene(s, int(990 * ratio), int(102 * ratio));
+        image.setDevicePixelRatio(ratio);
+        return image;
+    };
+    const auto table = [](QImage image, double v, bool showA = true) {
+        PaintValues(image, 1.25, -6.5, v, 0.75, showA);
+        return image;
+    };
+    const QImage sky = scene(0.0f), car = scene(16.0f);
+    table(sky, 1.0, false);
+    const QImage skyWhole = table(sky, 2.0);
+    table(sky, 1.0, false);
+    const QImage carWhole = table(car, 2.0);
+
+    table(sky, 3.0);
+    const QImage skyKept = table(sky, 2.0);
+    QCOMPARE(skyKept, skyWhole);
+    QVERIFY(table(sky, 3.0) != skyKept);
+    QCOMPARE(table(car, 2.0), carWhole); // after the sky's table
+    QCOMPARE(table(car, 2.0), carWhole); // after its own
 }
 
 void TestValuesOverlay::followsDevicePixelRatio()
