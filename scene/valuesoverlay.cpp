@@ -160,7 +160,7 @@ QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool sh
     if (wholePixels && kept.fits(scene, device, rows.size(), valueWidth)) {
         CopyIn(scene, device, kept.drawn);
     } else {
-        const QImage under = scene.copy(device);
+        const QImage under = wholePixels ? scene.copy(device) : QImage();
         PaintBox(scene, box, [&](QPainter &painter) {
             painter.setPen(TextColour);
             double baseline = firstBaseline;
