@@ -1,7 +1,8 @@
 // The soak test: a real window driven by a long, seeded stream of random user
 // events (presses, moves and releases of every mouse button, with and without
 // Ctrl, anywhere in the window and beyond its edges; clicks on the buttons and
-// check boxes; keys; start-value and gauge bar changes) with ticks of a stepped
+// check boxes; keys; start-value and gauge bar changes; the view's options:
+// values, tangent and areas, earlier curves, thick lines, slow motion) with ticks of a stepped
 // clock between them. After every event it checks what must always hold: the
 // curves stay finite, the live values and all bars stay in range, the time
 // cursor shows only while a run goes on, and the run buttons are never both
@@ -154,7 +155,7 @@ public:
     struct Stats {
         qint64 ticks = 0, runTicks = 0, runsCompleted = 0, plays = 0, recordings = 0;
         qint64 presses = 0, diagramPresses = 0, scenePresses = 0, gaugePresses = 0, moves = 0, dropped = 0;
-        qint64 clicks = 0, viewToggles = 0, eventsWithView = 0, lingeringCursor = 0;
+        qint64 clicks = 0, viewToggles = 0, eventsWithView = 0, lingeringCursor = 0, optionChanges = 0;
         double largestSample = 0;
     } stats;
 
@@ -167,7 +168,7 @@ public:
         wasTick = false;
         text[0] = '\0';
         if (held == Qt::NoButton) {
-            static const std::array<int, 10> weights = {30, 24, 7, 9, 1, 5, 3, 2, 3, 2};
+            static const std::array<int, 11> weights = {30, 24, 7, 9, 1, 5, 3, 2, 3, 2, 1};
             switch (pick(weights)) {
             case 0: tick(); break;
             case 1: pressNew(); break;
@@ -178,7 +179,8 @@ public:
             case 6: key(); break;
             case 7: setGauge(); break;
             case 8: pressOn(randomGauge()); break;
-            default: paint(); break;
+            case 9: paint(); break;
+            default: option(); break;
             }
         } else {
             // Long holds on the car and the gauges, so that recordings take their input from them.
@@ -606,6 +608,41 @@ private:
                       focus ? qPrintable(focus->objectName()) : "nothing");
     }
 
+    // One of the view's options switched, or another playback speed, also in
+    // the middle of a run.
+    struct Options {
+        bool values = false, calculus = false, previous = false, thick = false;
+    } options;
+
+    void option()
+    {
+        ++stats.optionChanges;
+        switch (uniform(0, 4)) {
+        case 0:
+            f.SetShowValues(options.values = !options.values);
+            std::snprintf(text, sizeof text, "values %s", options.values ? "on" : "off");
+            break;
+        case 1:
+            f.SetShowCalculus(options.calculus = !options.calculus);
+            std::snprintf(text, sizeof text, "tangent and areas %s", options.calculus ? "on" : "off");
+            break;
+        case 2:
+            f.SetShowPrevious(options.previous = !options.previous);
+            std::snprintf(text, sizeof text, "earlier curves %s", options.previous ? "on" : "off");
+            break;
+        case 3:
+            f.SetThickLines(options.thick = !options.thick);
+            std::snprintf(text, sizeof text, "thick lines %s", options.thick ? "on" : "off");
+            break;
+        default: {
+            static const std::array<double, 3> speeds = {1.0, 0.5, 0.25};
+            const double speed = speeds[size_t(uniform(0, 2))];
+            f.SetSpeed(speed);
+            std::snprintf(text, sizeof text, "speed %g", speed);
+        }
+        }
+    }
+
     void setGauge()
     {
         GaugeBar *g = pickOf(std::vector<GaugeBar *>{f.ScrollBarS, f.ScrollbarV, f.ScrollbarA});
@@ -728,6 +765,7 @@ private slots:
         qInfo("soak: acceleration view toggled %lld times, shown during %lld events; cursor left standing after "
               "%lld events; largest |sample| %g",
               s.viewToggles, s.eventsWithView, s.lingeringCursor, s.largestSample);
+        qInfo("soak: %lld changes of the view's options and the speed", s.optionChanges);
     }
 };
 
