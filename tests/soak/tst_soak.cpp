@@ -769,5 +769,16 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSoak)
+int main(int argc, char *argv[])
+{
+    // A long stream outlasts QtTest's five-minute watchdog, above all under the
+    // sanitizers; ctest's own time limit still ends a run that hangs.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArrayLiteral("86400000"));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSoak test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_soak.moc"
