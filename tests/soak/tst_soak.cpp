@@ -627,10 +627,13 @@ private:
             std::snprintf(text, sizeof text, "tangent and areas %s", options.calculus ? "on" : "off");
             break;
         case 2:
+            // The earlier curves and thick lines repaint everything with a tick of their own.
+            wasTick = true;
             f.SetShowPrevious(options.previous = !options.previous);
             std::snprintf(text, sizeof text, "earlier curves %s", options.previous ? "on" : "off");
             break;
         case 3:
+            wasTick = true;
             f.SetThickLines(options.thick = !options.thick);
             std::snprintf(text, sizeof text, "thick lines %s", options.thick ? "on" : "off");
             break;
