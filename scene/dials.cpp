@@ -5,12 +5,12 @@
 #include "dials.h"
 
 #include "motionrecord.h"
+#include "pixelrows.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
-#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -70,12 +70,7 @@ const QImage &HubDiscs(QRgb hubGrey, QColor colour)
 }
 
 // Copies the kept discs onto a clear layer (premultiplied at this point).
-void PlaceHub(QImage &layer, const QImage &discs)
-{
-    for (int y = 0; y < HubBox.height(); ++y)
-        std::memcpy(layer.scanLine(HubBox.top() + y) + HubBox.left() * 4, discs.constScanLine(y),
-                    size_t(HubBox.width()) * 4);
-}
+void PlaceHub(QImage &layer, const QImage &discs) { CopyPixels(layer, HubBox.topLeft(), discs); }
 
 // Clears the layer and has draw paint on it with anti-aliasing. Qt paints such
 // shapes many times faster on premultiplied pixels, so the layer is painted as

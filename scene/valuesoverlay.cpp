@@ -4,12 +4,12 @@
 #include "valuesoverlay.h"
 
 #include "overlays.h"
+#include "pixelrows.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -105,22 +105,21 @@ struct KeptTable {
 
     bool fits(const QImage &scene, const QRect &d, std::size_t r, double w) const
     {
-        if (d != device || scene.format() != format || scene.devicePixelRatio() != ratio || r != rows
-            || w != valueWidth)
-            return false;
-        const std::size_t bytes = std::size_t(d.width()) * 4;
-        for (int y = 0; y < d.height(); ++y)
-            if (std::memcmp(scene.constScanLine(d.top() + y) + d.left() * 4, under.constScanLine(y), bytes) != 0)
-                return false;
-        return true;
+        return d == device && scene.format() == format && scene.devicePixelRatio() == ratio && r == rows
+               && w == valueWidth && SamePixels(scene, d.topLeft(), under);
     }
 };
 
-void CopyIn(QImage &scene, const QRect &device, const QImage &part)
+// The symbols' or the units' or the values' column, a row at a time.
+template <typename Place>
+void DrawColumn(QPainter &painter, const std::vector<Row> &rows, double firstBaseline, int lineHeight, Place place)
 {
-    const std::size_t bytes = std::size_t(device.width()) * 4;
-    for (int y = 0; y < device.height(); ++y)
-        std::memcpy(scene.scanLine(device.top() + y) + device.left() * 4, part.constScanLine(y), bytes);
+    painter.setPen(TextColour);
+    double baseline = firstBaseline;
+    for (const Row &r : rows) {
+        place(r, baseline);
+        baseline += lineHeight;
+    }
 }
 
 } // namespace
@@ -158,17 +157,14 @@ QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool sh
     const QRect device = DeviceBox(scene, box);
     const bool wholePixels = scene.depth() == 32;
     if (wholePixels && kept.fits(scene, device, rows.size(), valueWidth)) {
-        CopyIn(scene, device, kept.drawn);
+        CopyPixels(scene, device.topLeft(), kept.drawn);
     } else {
         const QImage under = wholePixels ? scene.copy(device) : QImage();
         PaintBox(scene, box, [&](QPainter &painter) {
-            painter.setPen(TextColour);
-            double baseline = firstBaseline;
-            for (const Row &r : rows) {
+            DrawColumn(painter, rows, firstBaseline, lineHeight, [&](const Row &r, double baseline) {
                 font.draw(painter, QPointF(box.left() + BoxPadding, baseline), r.symbol);
                 font.draw(painter, QPointF(valueRight + ColumnGap, baseline), r.unit);
-                baseline += lineHeight;
-            }
+            });
         });
         if (wholePixels)
             kept = KeptTable{device, scene.format(), scene.devicePixelRatio(), rows.size(), valueWidth, under,
@@ -177,12 +173,9 @@ QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool sh
     PaintBox(
         scene, box,
         [&](QPainter &painter) {
-            painter.setPen(TextColour);
-            double baseline = firstBaseline;
-            for (const Row &r : rows) {
+            DrawColumn(painter, rows, firstBaseline, lineHeight, [&](const Row &r, double baseline) {
                 font.draw(painter, QPointF(valueRight - font.width(r.value), baseline), r.value);
-                baseline += lineHeight;
-            }
+            });
         },
         false);
     return box;
