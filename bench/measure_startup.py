@@ -2,14 +2,17 @@
 """Start-up and memory of the running program against a bare Qt window.
 
 Both are started as processes, interleaved, on the same X server (Xvfb), and
-timed from the moment the process is spawned to the moment Qt reports its
-first flush of painted widgets to the screen (Qt's own log category
-qt.widgets.painting, read from the process's stderr). At that moment the
-process's peak resident memory (VmHWM) is read from /proc. The floor is
-bench/app/bare_window, a QWidget of the program's window size.
+timed from the moment the process is spawned to its first painted frame: the
+first image it hands to the X server. A small preloaded library
+(bench/app/first_frame_mark.cpp) writes that moment to stderr and stops the
+process there, so that its peak resident memory (VmHWM, from /proc) is read as
+it was at the first frame. The floor is bench/app/bare_window, a QWidget of
+the program's window size.
 
-The log costs the program more than the bare window (it reports each of the
-program's widgets), so the program's figure includes that bias against it.
+The offscreen platform (--offscreen) sends no images anywhere; there the first
+frame is the first flush that Qt's painting log reports. That log costs the
+program more than the bare window (it reports each of the program's widgets),
+so those figures include that bias against it.
 
     bench/measure_startup.py [path/to/lorvento [path/to/bare_window]] [--rounds N] [--offscreen]
 """
@@ -30,14 +33,18 @@ parser.add_argument("--rounds", type=int, default=15)
 parser.add_argument("--offscreen", action="store_true", help="the offscreen platform instead of Xvfb")
 args = parser.parse_args()
 floor = args.floor or os.path.join(os.path.dirname(args.exe), "..", "bench", "app", "bare_window")
+mark = os.path.join(os.path.dirname(floor), "libfirst_frame_mark.so")
 
 env = dict(os.environ)
-env["QT_LOGGING_RULES"] = "qt.widgets.painting.info=true"
-env["QT_MESSAGE_PATTERN"] = "%{category} %{message}"
 xvfb = None
 if args.offscreen:
     env["QT_QPA_PLATFORM"] = "offscreen"
+    env["QT_LOGGING_RULES"] = "qt.widgets.painting.info=true"
+    env["QT_MESSAGE_PATTERN"] = "%{category} %{message}"
 else:
+    if not os.path.exists(mark):
+        sys.exit("%s is missing: build the benchmarks first" % mark)
+    env["LD_PRELOAD"] = mark
     display = ":%d" % (150 + random.randrange(100))
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -55,8 +62,8 @@ def peak_kb(pid):
 
 
 def start(command):
-    """Seconds from spawn to the first flush, and the peak memory then (MB)."""
-    t0 = time.perf_counter()
+    """Milliseconds from spawn to the first frame, and the peak memory then (MB)."""
+    t0 = time.monotonic_ns()
     proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     buffered = b""
     try:
@@ -68,9 +75,13 @@ def start(command):
             if not chunk:
                 raise RuntimeError("%s ended before it painted" % command[0])
             buffered += chunk
-            if b"Painting and flushing" in buffered:
-                elapsed = time.perf_counter() - t0
-                return elapsed, peak_kb(proc.pid) / 1024.0
+            if args.offscreen and b"Painting and flushing" in buffered:
+                return (time.monotonic_ns() - t0) / 1e6, peak_kb(proc.pid) / 1024.0
+            if not args.offscreen and b"FIRST_FRAME " in buffered:
+                line = buffered.split(b"FIRST_FRAME ", 1)[1]
+                if b"\n" in line:  # the process now waits, stopped at its first frame
+                    return (int(line.split(b"\n", 1)[0]) - t0) / 1e6, peak_kb(proc.pid) / 1024.0
+                continue
             buffered = buffered[-100:]
     finally:
         proc.kill()
@@ -88,7 +99,7 @@ try:
     for _ in range(args.rounds):
         for name, command in (("bare", bare), ("lorvento", program)):
             t, m = start(command)
-            times[name].append(t * 1000.0)
+            times[name].append(t)
             memory[name].append(m)
     where = "offscreen" if args.offscreen else "Xvfb"
     lt, bt = statistics.median(times["lorvento"]), statistics.median(times["bare"])
