@@ -12,13 +12,20 @@ ShapeControl::ShapeControl(QColor fill, Pen pen, QWidget *parent)
     : QWidget(parent), m_fill(fill), m_pen(pen)
 {
     setMouseTracking(true);
+    paintOnlyWhenVisible();
 }
 
 void ShapeControl::setFill(QColor fill)
 {
     m_fill = fill;
+    paintOnlyWhenVisible();
     update();
 }
+
+// A clear shape without an outline draws nothing: Qt then skips it when it
+// repaints what lies around it (the time cursor crosses the catch areas on
+// every tick), and it still takes the mouse.
+void ShapeControl::paintOnlyWhenVisible() { setUpdatesEnabled(m_fill.isValid() || m_pen != Pen::None); }
 
 void ShapeControl::paintEvent(QPaintEvent *event)
 {

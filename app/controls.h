@@ -22,6 +22,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintOnlyWhenVisible();
+
     QColor m_fill;
     Pen m_pen;
 };

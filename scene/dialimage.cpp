@@ -33,14 +33,52 @@ void DialImage::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+namespace {
+
+// The box of pixels in which two images of one size and format differ; empty
+// where they are the same.
+QRect ChangedBox(const QImage &before, const QImage &after)
+{
+    const int w = after.width();
+    const std::size_t bytes = std::size_t(w) * 4;
+    int top = -1, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < after.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+        if (std::memcmp(a, b, bytes) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        int x0 = 0;
+        while (a[x0] == b[x0])
+            ++x0;
+        int x1 = w - 1;
+        while (a[x1] == b[x1])
+            --x1;
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
 void DialImage::setLayer(const QImage &layer)
 {
     // Reuse the own storage: the caller redraws its layer every tick, so
     // sharing it would only make the caller detach and allocate each time.
-    if (!m_layer.isNull() && !layer.isNull() && m_layer.size() == layer.size() && m_layer.format() == layer.format()) {
-        const qsizetype bytes = std::min(m_layer.bytesPerLine(), layer.bytesPerLine());
-        for (int y = 0; y < layer.height(); ++y)
-            std::memcpy(m_layer.scanLine(y), layer.constScanLine(y), size_t(bytes));
+    // Only the box where the new layer differs is copied and painted again:
+    // a needle that turns a little changes a small part of the dial.
+    QRect changed = layer.rect();
+    if (!m_layer.isNull() && !layer.isNull() && m_layer.size() == layer.size() && m_layer.format() == layer.format()
+        && m_layer.devicePixelRatio() == layer.devicePixelRatio()) {
+        changed = ChangedBox(m_layer, layer);
+        if (changed.isEmpty())
+            return;
+        const std::size_t bytes = std::size_t(layer.width()) * 4;
+        for (int y = changed.top(); y <= changed.bottom(); ++y)
+            std::memcpy(m_layer.scanLine(y), layer.constScanLine(y), bytes);
     } else {
         m_layer = layer.copy();
     }
@@ -48,7 +86,10 @@ void DialImage::setLayer(const QImage &layer)
     m_shownLayer = m_layer.format() == QImage::Format_ARGB32
                        ? m_layer.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                        : QImage();
-    update();
+    // The logical pixels that cover the changed device pixels.
+    const qreal ratio = m_layer.devicePixelRatio();
+    update(QRectF(changed.x() / ratio, changed.y() / ratio, changed.width() / ratio, changed.height() / ratio)
+               .toAlignedRect());
 }
 
 QSize DialImage::sizeHint() const

@@ -3,6 +3,7 @@
 // than scaled-up ones, the scene's layout matching the ratio-1 drawing, the
 // flat bands on whole device rows, and solid outlines on the bar.
 #include "dialfaces.h"
+#include "dialimage.h"
 #include "dials.h"
 #include "gaugebar.h"
 #include "motionrecord.h"
@@ -160,6 +161,7 @@ private slots:
     void gaugeBarOutlineIsSolid_data();
     void gaugeBarOutlineIsSolid();
     void aMovingHandleRepaintsToTheWholeBar();
+    void aTurningNeedleRepaintsToTheWholeDial();
 };
 
 void TestSceneScaled::picturesAtRatio_data()
@@ -593,6 +595,59 @@ void TestSceneScaled::aMovingHandleRepaintsToTheWholeBar()
     QVERIFY(moved != before); // the handle did move
     bar->update();
     QCOMPARE(moved, shown());
+}
+
+// The dial repaints only the box in which its layer changed: after each turn
+// of the needle, small or large, what is on screen is the dial painted whole
+// with the new layer, and a small turn repaints a small part. (Also at other
+// ratios, with QT_SCALE_FACTOR.)
+void TestSceneScaled::aTurningNeedleRepaintsToTheWholeDial()
+{
+    QWidget window;
+    window.resize(160, 160);
+    auto *dial = new DialImage(&window);
+    dial->setGeometry(11, 13, 130, 130);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const qreal ratio = window.devicePixelRatio();
+    dial->setFace(SpeedometerFaceAt(ratio));
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    } painted;
+    dial->installEventFilter(&painted);
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32).copy(
+                QRect(dial->pos() * ratio, dial->size() * ratio));
+    };
+    QImage layer;
+    const std::pair<float, float> turns[] = {{0.0f, 0.3f}, {0.3f, 0.35f}, {-4.0f, 9.5f}, {9.5f, 9.5f},
+                                             {10.0f, -10.0f}, {3.3f, 2.9f}, {-0.2f, 0.2f}, {-0.2f, -0.5f}};
+    for (const auto &[from, to] : turns) {
+        DrawSpeedometerScaled(layer, from, ratio);
+        dial->setLayer(layer);
+        dial->update(); // all of it on screen at the first value
+        shown();
+        painted.region = QRegion();
+        const QImage before = layer;
+        DrawSpeedometerScaled(layer, to, ratio);
+        dial->setLayer(layer);
+        const QImage partly = shown();
+        QCOMPARE(dial->layer(), layer);
+        QCOMPARE(painted.region.isEmpty(), layer == before); // the same needle is not painted again
+        if (layer != before && std::abs(to - from) < 0.5f) {
+            const QRect box = painted.region.boundingRect();
+            QVERIFY2(box.width() * box.height() < 130 * 130 / 2, "a small turn repaints less than half of the dial");
+        }
+        dial->update();
+        QCOMPARE(partly, shown());
+    }
 }
 
 QTEST_MAIN(TestSceneScaled)
