@@ -18,8 +18,8 @@ ShapeControl::ShapeControl(QColor fill, Pen pen, QWidget *parent)
 void ShapeControl::setFill(QColor fill)
 {
     m_fill = fill;
+    update(); // before a shape turned clear is left out: what lies below shows again
     paintOnlyWhenVisible();
-    update();
 }
 
 // A clear shape without an outline draws nothing: Qt then skips it when it

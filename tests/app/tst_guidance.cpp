@@ -117,6 +117,34 @@ private slots:
         }
     }
 
+    // A clear shape without an outline draws nothing and is left out of the
+    // repaints around it, yet it still takes the mouse; a fill given later shows,
+    // and taking it away shows what lies below again.
+    void aClearShapeIsLeftOutUntilItHasAFill()
+    {
+        QWidget window;
+        window.resize(60, 40);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        window.setPalette(palette);
+        auto *shape = new ShapeControl(QColor(), Pen::None, &window);
+        shape->setGeometry(10, 10, 30, 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto centre = [&] {
+            QCoreApplication::processEvents();
+            const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+            return shot.pixel((QPointF(25, 20) * shot.width() / window.width()).toPoint());
+        };
+        QCOMPARE(centre(), qRgb(255, 255, 255));
+        QTest::mouseMove(shape, QPoint(15, 10));
+        QTRY_COMPARE(QApplication::widgetAt(shape->mapToGlobal(QPoint(15, 10))), shape);
+        shape->setFill(Qt::red);
+        QCOMPARE(centre(), qRgb(255, 0, 0));
+        shape->setFill(QColor());
+        QCOMPARE(centre(), qRgb(255, 255, 255));
+    }
+
     void controlsExplainThemselves()
     {
         ManualRunClock clock;
