@@ -1,40 +1,48 @@
 #!/usr/bin/env bash
 # CPU cost of a 10 s playback of the running program under Xvfb: utime + stime
 # of the program and of the X server from /proc over the run, as a share of
-# one core. Beside it, the same program idle for 10 s (its 10 ms timer still
-# ticking): the floor of just being open. Also with the acceleration view
-# shown, and all of it once more with Qt scaling at 2 on a 2560 x 1600 screen.
-# Then the program's peak memory over the session beside a bare Qt window's
-# (bench/app/bare_window). Last, the floor: a bare Qt window
+# one core, once in the window as it starts and once with the acceleration
+# view shown. Beside it in each round, the floor: a bare Qt window
 # (bench/app/playback_floor) repainting the same boxes from ready pictures 75
-# times a second, on the same X server.
+# times a second, on the same X server. The rounds take turns with the floor,
+# so that a machine whose speed drifts moves both alike; the medians and their
+# ratio close each scale. The first round also measures the program idle for
+# 10 s (its 10 ms timer still ticking) and its peak memory over the round
+# beside a bare Qt window's (bench/app/bare_window). All of it at Qt scaling 1
+# on a 1280 x 1024 screen, then at 2 on a 2560 x 1600 screen.
 #   bench/measure_playback.sh [path/to/lorvento [path/to/playback_floor]]
+#   ROUNDS=5 bench/measure_playback.sh   (default 3 rounds)
 set -euo pipefail
 exe="${1:-$(dirname "$0")/../build/app/lorvento}"
-# The floor beside it: a bare Qt window repainting the same boxes 75 times a second.
 floor="${2:-$(dirname "$exe")/../bench/app/playback_floor}"
-# And for the peak memory: a bare Qt window of the program's size.
 bare="$(dirname "$floor")/bare_window"
+rounds="${ROUNDS:-3}"
 tck=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hwm() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; } # peak resident memory, kB
+share() { awk -v a="$1" -v t="$tck" 'BEGIN { printf "%.1f", 100 * a / t / 10 }'; } # ticks over 10 s -> % of a core
+median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 session() { # scale, screen size
   local scale=$1 screen=$2
   local display=":$((90 + RANDOM % 100))"
   Xvfb "$display" -screen 0 "${screen}x24" >/dev/null 2>&1 &
-  xvfb=$!
+  local xvfb=$!
+  trap 'kill $xvfb 2>/dev/null || true' EXIT
   sleep 1
-  DISPLAY="$display" QT_SCALE_FACTOR="$scale" "$exe" >/dev/null 2>&1 &
-  app=$!
-  trap 'kill $xvfb $app 2>/dev/null || true' EXIT
   export DISPLAY="$display"
-  local win
-  win=$(xdotool search --sync --onlyvisible --name '^Lorvento' | head -1)
-  xdotool windowfocus --sync "$win"
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  # The content starts under the menu bar: find it as the row of the scene's white sky.
-  top=$(python3 - "$X" "$Y" "$scale" <<'PY'
+  local plain="" accel="" floors="" app
+  for round in $(seq "$rounds"); do
+    QT_SCALE_FACTOR="$scale" "$exe" >/dev/null 2>&1 &
+    app=$!
+    trap 'kill $xvfb $app 2>/dev/null || true' EXIT
+    local win
+    win=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Lorvento' | head -1)
+    xdotool windowfocus --sync "$win"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    # The content starts under the menu bar: find it as the row of the scene's white sky.
+    local top
+    top=$(python3 - "$X" "$Y" "$scale" <<'PY'
 import subprocess, sys
 x, y, scale = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
 ppm = subprocess.run(["import", "-window", "root", "-crop", f"{40 * scale}x{80 * scale}+{x}+{y}", "ppm:-"],
@@ -47,53 +55,67 @@ for row in range(h):
         print(row); break
 PY
 )
-  at() { echo $((X + scale * $1)) $((Y + top + scale * $2)); }
-  # A v curve: a right-button line from 1 s to 9 s, 6 m/s down to -6 m/s.
-  xdotool mousemove $(at $((59 + 75)) $((331 + 30))) mousedown 3 mousemove $(at $((59 + 400)) $((331 + 75))) \
-          mousemove $(at $((59 + 675)) $((331 + 120))) mouseup 3
-  sleep 0.5
-  measure() { # label, then what starts it
-    local label=$1; shift
-    local a0 x0; a0=$(cpu "$app"); x0=$(cpu "$xvfb")
-    "$@"
-    sleep 10
-    local a1 x1; a1=$(cpu "$app"); x1=$(cpu "$xvfb")
-    awk -v l="$label" -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v t="$tck" \
-        'BEGIN { printf "%-46s program %5.1f %% of a core, X server %5.1f %%\n", l, 100 * a / t / 10, 100 * x / t / 10 }'
-  }
-  measure "scale $scale: idle (floor)" true
-  measure "scale $scale: playback" xdotool mousemove $(at $((873 + 52)) $((148 + 20))) click 1
-  measure "scale $scale: idle again (floor)" true
-  xdotool mousemove $(at $((872 + 8)) $((284 + 8))) click 1
-  sleep 0.5
-  measure "scale $scale: playback with acceleration view" xdotool mousemove $(at $((873 + 52)) $((148 + 20))) click 1
-  # Peak memory over the whole session (two playbacks, the acceleration view shown),
-  # beside a bare Qt window of the same size on the same X server.
-  local peak; peak=$(hwm "$app")
-  kill $app 2>/dev/null || true
-  if [ -x "$bare" ]; then
-    DISPLAY="$display" QT_SCALE_FACTOR="$scale" "$bare" 1000 544 >/dev/null 2>&1 &
-    local bw=$!
-    sleep 1.5
-    local barePeak; barePeak=$(hwm "$bw")
-    kill $bw 2>/dev/null || true
-    wait $bw 2>/dev/null || true
-    awk -v l="scale $scale: peak memory (VmHWM)" -v a="$peak" -v b="$barePeak" \
-        'BEGIN { printf "%-46s program %5.1f MB, bare window %5.1f MB (ratio %.2f)\n", l, a / 1024, b / 1024, a / b }'
-  fi
-  if [ -x "$floor" ]; then
-    DISPLAY="$display" QT_SCALE_FACTOR="$scale" "$floor" 12 >/dev/null 2>&1 &
-    local fl=$!
-    sleep 1
-    local f0 fx0; f0=$(cpu "$fl"); fx0=$(cpu "$xvfb")
-    sleep 10
-    local f1 fx1; f1=$(cpu "$fl"); fx1=$(cpu "$xvfb")
-    awk -v l="scale $scale: bare window repainting the same boxes" -v a=$((f1 - f0)) -v x=$((fx1 - fx0)) -v t="$tck" \
-        'BEGIN { printf "%-46s program %5.1f %% of a core, X server %5.1f %%\n", l, 100 * a / t / 10, 100 * x / t / 10 }'
-    wait $fl 2>/dev/null || true
-  fi
+    at() { echo $((X + scale * $1)) $((Y + top + scale * $2)); }
+    # A v curve: a right-button line from 1 s to 9 s, 6 m/s down to -6 m/s.
+    xdotool mousemove $(at $((59 + 75)) $((331 + 30))) mousedown 3 mousemove $(at $((59 + 400)) $((331 + 75))) \
+            mousemove $(at $((59 + 675)) $((331 + 120))) mouseup 3
+    sleep 0.5
+    # Ticks of CPU over 10 s after the given command, of the program and of the X server.
+    measure() {
+      local a0 x0 a1 x1; a0=$(cpu "$app"); x0=$(cpu "$xvfb")
+      "$@"
+      sleep 10
+      a1=$(cpu "$app"); x1=$(cpu "$xvfb")
+      echo $((a1 - a0)) $((x1 - x0))
+    }
+    local p a
+    if [ "$round" = 1 ]; then
+      read -r p x < <(measure true)
+      echo "scale $scale: idle (10 ms timer)                  program $(share "$p") % of a core, X server $(share "$x") %"
+    fi
+    read -r p x < <(measure xdotool mousemove $(at $((873 + 52)) $((148 + 20))) click 1)
+    echo "scale $scale round $round: playback                   program $(share "$p") % of a core, X server $(share "$x") %"
+    plain="$plain $p"
+    xdotool mousemove $(at $((872 + 8)) $((284 + 8))) click 1
+    sleep 0.5
+    read -r a x < <(measure xdotool mousemove $(at $((873 + 52)) $((148 + 20))) click 1)
+    echo "scale $scale round $round: with the acceleration view program $(share "$a") % of a core, X server $(share "$x") %"
+    accel="$accel $a"
+    if [ "$round" = 1 ] && [ -x "$bare" ]; then
+      # Peak memory over the round (two playbacks, the acceleration view shown),
+      # beside a bare Qt window of the same size on the same X server.
+      local peak barePeak bw
+      peak=$(hwm "$app")
+      QT_SCALE_FACTOR="$scale" "$bare" 1000 544 >/dev/null 2>&1 &
+      bw=$!
+      sleep 1.5
+      barePeak=$(hwm "$bw")
+      kill $bw 2>/dev/null || true
+      wait $bw 2>/dev/null || true
+      awk -v l="scale $scale: peak memory (VmHWM)" -v a="$peak" -v b="$barePeak" \
+          'BEGIN { printf "%-48s program %5.1f MB, bare window %5.1f MB (ratio %.2f)\n", l, a / 1024, b / 1024, a / b }'
+    fi
+    kill $app 2>/dev/null || true
+    wait $app 2>/dev/null || true
+    if [ -x "$floor" ]; then
+      QT_SCALE_FACTOR="$scale" "$floor" 12 >/dev/null 2>&1 &
+      local fl=$! f0 fx0 f1 fx1
+      sleep 1
+      f0=$(cpu "$fl"); fx0=$(cpu "$xvfb")
+      sleep 10
+      f1=$(cpu "$fl"); fx1=$(cpu "$xvfb")
+      echo "scale $scale round $round: bare window, same boxes    program $(share $((f1 - f0))) % of a core, X server $(share $((fx1 - fx0))) %"
+      floors="$floors $((f1 - f0))"
+      wait $fl 2>/dev/null || true
+    fi
+  done
+  local mp ma mf
+  mp=$(echo "$plain" | median); ma=$(echo "$accel" | median); mf=$(echo "$floors" | median)
+  awk -v s="$scale" -v p="$mp" -v a="$ma" -v f="$mf" -v t="$tck" -v n="$rounds" 'BEGIN {
+    printf "scale %s, medians of %d rounds: playback %.1f %%, with the acceleration view %.1f %%, floor %.1f %% (ratios %.2f, %.2f)\n",
+           s, n, 100 * p / t / 10, 100 * a / t / 10, 100 * f / t / 10, f ? p / f : 0, f ? a / f : 0 }'
   kill $xvfb 2>/dev/null || true
-  wait $app $xvfb 2>/dev/null || true
+  wait $xvfb 2>/dev/null || true
   trap - EXIT
 }
 
