@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 #include <cmath>
 #include <unordered_map>
@@ -45,32 +46,77 @@ void DrawHubAndNeedle(QPainter &painter, QRgb hubGrey, QColor colour, double E, 
 }
 
 // The hub's two discs come first on a clear layer, so for one pair of colours
-// they are the same pixels every time: they are kept and copied in instead of
-// filled again. HubBox holds every pixel the discs touch.
-constexpr QRect HubBox(50, 50, 31, 31);
+// and one device pixel ratio they are the same pixels every time: they are kept,
+// cut to the pixels they touch, and copied in instead of filled again.
+struct HubDiscs {
+    QImage pixels; // premultiplied
+    QPoint at;     // where they lie on the layer
+};
 
-const QImage &HubDiscs(QRgb hubGrey, QColor colour)
+const HubDiscs &KeptHubDiscs(QRgb hubGrey, QColor colour, QSize layer, qreal ratio)
 {
-    static std::unordered_map<quint64, QImage> kept;
-    const quint64 key = (quint64(hubGrey) << 32) | colour.rgba();
+    struct Key {
+        quint64 colours;
+        qreal ratio;
+        QSize layer;
+        bool operator==(const Key &o) const { return colours == o.colours && ratio == o.ratio && layer == o.layer; }
+    };
+    struct Hash {
+        std::size_t operator()(const Key &k) const
+        {
+            return std::hash<quint64>()(k.colours) ^ std::hash<qreal>()(k.ratio) ^ std::size_t(k.layer.width());
+        }
+    };
+    static std::unordered_map<Key, HubDiscs, Hash> kept;
+    const Key key{(quint64(hubGrey) << 32) | colour.rgba(), ratio, layer};
     auto it = kept.find(key);
     if (it == kept.end()) {
         if (kept.size() >= 64) // a slow sweep through the shades of red and blue
             kept.clear();
-        QImage discs(HubBox.right() + 1, HubBox.bottom() + 1, QImage::Format_ARGB32_Premultiplied);
+        // The discs (radius 12.5 about the centre) touch no pixel beyond HubReach
+        // logical pixels from the layer's corner, nor before HubStart: painted on
+        // a layer cut there they are the same pixels as on the whole layer.
+        constexpr double HubStart = Cx - 14.0, HubReach = Cx + 14.0;
+        const int end = qCeil(HubReach * ratio) + 1;
+        QImage discs(std::min(layer.width(), end), std::min(layer.height(), end), QImage::Format_ARGB32_Premultiplied);
+        discs.setDevicePixelRatio(ratio);
         discs.fill(0u);
         {
             QPainter painter(&discs);
             painter.setRenderHint(QPainter::Antialiasing);
             FillHub(painter, hubGrey, colour);
         }
-        it = kept.emplace(key, discs.copy(HubBox)).first;
+        // Every pixel the discs touch; the rest of a clear layer stays 0.
+        const int start = std::max(0, qFloor(HubStart * ratio) - 1);
+        int left = discs.width(), right = -1, top = -1, bottom = -1;
+        for (int y = start; y < discs.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(discs.constScanLine(y));
+            for (int x = start; x < discs.width(); ++x)
+                if (line[x] != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+        }
+        const QRect touched = top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+        it = kept.emplace(key, HubDiscs{discs.copy(touched), touched.topLeft()}).first;
     }
     return it->second;
 }
 
-// Copies the kept discs onto a clear layer (premultiplied at this point).
-void PlaceHub(QImage &layer, const QImage &discs) { CopyPixels(layer, HubBox.topLeft(), discs); }
+// Paints the parts on a layer that holds nothing yet (premultiplied, all 0):
+// the hub's discs copied in, then the rest painted with anti-aliasing.
+template <typename Parts>
+void PaintOnClearLayer(QImage &layer, Parts parts, QRgb hubGrey, QColor hubColour)
+{
+    const HubDiscs &discs = KeptHubDiscs(hubGrey, hubColour, layer.size(), layer.devicePixelRatio());
+    CopyPixels(layer, discs.at, discs.pixels);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    parts(painter, true);
+}
 
 // Clears the layer and has draw paint on it with anti-aliasing. Qt paints such
 // shapes many times faster on premultiplied pixels, so the layer is painted as
@@ -78,8 +124,7 @@ void PlaceHub(QImage &layer, const QImage &discs) { CopyPixels(layer, HubBox.top
 // covered end up as the clear colour 0x00C0C0C0.
 // A layer that is already premultiplied stays so: it goes to the screen as it
 // is, without a turn to straight alpha and back.
-// With hub colours given, the hub's discs are copied in first and draw gets
-// true for "the hub is placed"; a layer too small for them has them painted.
+// The hub's discs are copied in first (see PaintOnClearLayer).
 template <typename Draw>
 void PaintLayer(QImage &layer, Draw draw, QRgb hubGrey, QColor hubColour)
 {
@@ -88,14 +133,7 @@ void PaintLayer(QImage &layer, Draw draw, QRgb hubGrey, QColor hubColour)
         layer = layer.convertToFormat(QImage::Format_ARGB32);
     layer.fill(0u);
     layer.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    const bool hubPlaced = layer.rect().contains(HubBox);
-    if (hubPlaced)
-        PlaceHub(layer, HubDiscs(hubGrey, hubColour));
-    {
-        QPainter painter(&layer);
-        painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter, hubPlaced);
-    }
+    PaintOnClearLayer(layer, draw, hubGrey, hubColour);
     if (premultiplied)
         return;
     layer.reinterpretAsFormat(QImage::Format_ARGB32);
@@ -269,6 +307,20 @@ void AccelerometerParts(QPainter &painter, float a, bool hubPlaced)
 void PaintSpeedometerParts(QPainter &painter, float v) { SpeedometerParts(painter, v, false); }
 
 void PaintAccelerometerParts(QPainter &painter, float a) { AccelerometerParts(painter, a, false); }
+
+void PaintSpeedometerLayer(QImage &clearLayer, float v)
+{
+    PaintOnClearLayer(
+        clearLayer, [v](QPainter &painter, bool hubPlaced) { SpeedometerParts(painter, v, hubPlaced); },
+        SpeedometerHubGrey, ValueColour(ClampDialValue(v)));
+}
+
+void PaintAccelerometerLayer(QImage &clearLayer, float a)
+{
+    PaintOnClearLayer(
+        clearLayer, [a](QPainter &painter, bool hubPlaced) { AccelerometerParts(painter, a, hubPlaced); },
+        AccelerometerHubGrey, ValueColour(ClampDialValue(a)));
+}
 
 void DrawSpeedometer(QImage &tachoLayer, float v)
 {

@@ -22,6 +22,11 @@ void DrawAccelerometer(QImage &beschlLayer, float a);
 class QPainter;
 void PaintSpeedometerParts(QPainter &painter, float v);
 void PaintAccelerometerParts(QPainter &painter, float a);
+// The same parts on a layer of any size and device pixel ratio that holds
+// nothing yet (Format_ARGB32_Premultiplied, every pixel 0), the same pixels
+// as painting them there, with the hub's discs kept from the last time.
+void PaintSpeedometerLayer(QImage &clearLayer, float v);
+void PaintAccelerometerLayer(QImage &clearLayer, float a);
 
 // The colour of a value after clamping: black at 0, growing red up to 1 and
 // blue down to -1, full red or blue beyond. Channels round ties to even.

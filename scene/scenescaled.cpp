@@ -105,17 +105,14 @@ void BeginSmooth(QPainter &painter, QImage &image)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-// Clears the layer at ratio and lets draw paint on it, antialiased, in logical pixels.
-template <typename Draw>
-void PaintLayerAt(QImage &layer, qreal ratio, Draw draw)
+// Clears the layer at ratio and lets paint draw on it in logical pixels.
+void PaintLayerAt(QImage &layer, qreal ratio, void (*paint)(QImage &, float), float value)
 {
     ratio = UsableRatio(ratio);
     const int side = qCeil(DialSize * ratio);
     Prepare(layer, QSize(side, side), ratio);
     layer.fill(Qt::transparent);
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
+    paint(layer, value);
 }
 
 } // namespace
@@ -180,12 +177,12 @@ void RenderSceneScaled(QImage &scene, QSize logical, float liveS, float liveA, Q
 
 void DrawSpeedometerScaled(QImage &layer, float v, qreal ratio)
 {
-    PaintLayerAt(layer, ratio, [v](QPainter &painter) { PaintSpeedometerParts(painter, v); });
+    PaintLayerAt(layer, ratio, PaintSpeedometerLayer, v);
 }
 
 void DrawAccelerometerScaled(QImage &layer, float a, qreal ratio)
 {
-    PaintLayerAt(layer, ratio, [a](QPainter &painter) { PaintAccelerometerParts(painter, a); });
+    PaintLayerAt(layer, ratio, PaintAccelerometerLayer, a);
 }
 
 QRegion ScaledSceneFrame::render(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,

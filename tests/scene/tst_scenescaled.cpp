@@ -11,6 +11,7 @@
 #include "scenerenderer.h"
 #include "scenescaled.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -162,6 +163,8 @@ private slots:
     void gaugeBarOutlineIsSolid();
     void aMovingHandleRepaintsToTheWholeBar();
     void aTurningNeedleRepaintsToTheWholeDial();
+    void aKeptHubAtARatioIsTheHubPainted_data();
+    void aKeptHubAtARatioIsTheHubPainted();
 };
 
 void TestSceneScaled::picturesAtRatio_data()
@@ -648,6 +651,41 @@ void TestSceneScaled::aTurningNeedleRepaintsToTheWholeDial()
         dial->update();
         QCOMPARE(partly, shown());
     }
+}
+
+// The dial layers at a ratio copy the hub's discs in from the last time: the
+// layer must be the parts painted whole on a clear layer of that ratio, pixel
+// for pixel, for every shade of the hub and after other ratios came between.
+void TestSceneScaled::aKeptHubAtARatioIsTheHubPainted_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
+        QTest::addRow("%g", ratio) << ratio;
+}
+
+void TestSceneScaled::aKeptHubAtARatioIsTheHubPainted()
+{
+    QFETCH(qreal, ratio);
+    std::vector<float> values;
+    for (int k = -100; k <= 100; k += 7)
+        values.push_back(k / 100.0f); // a new shade of the hub nearly every time
+    for (float x : {5.0f, -5.0f, 0.5f, 0.5f, 12.0f, -0.25f, std::numeric_limits<float>::quiet_NaN()})
+        values.push_back(x);
+    QImage layer, other;
+    for (bool acceleration : {false, true})
+        for (float x : values) {
+            (acceleration ? DrawAccelerometerScaled : DrawSpeedometerScaled)(layer, x, ratio);
+            (acceleration ? DrawAccelerometerScaled : DrawSpeedometerScaled)(other, x, ratio + 0.5); // kept beside
+            QImage scratch(layer.size(), QImage::Format_ARGB32_Premultiplied);
+            scratch.setDevicePixelRatio(ratio);
+            scratch.fill(0u);
+            {
+                QPainter painter(&scratch);
+                painter.setRenderHint(QPainter::Antialiasing);
+                (acceleration ? PaintAccelerometerParts : PaintSpeedometerParts)(painter, x);
+            }
+            QVERIFY2(layer == scratch, qPrintable(QStringLiteral("%1 %2").arg(acceleration ? "a" : "v").arg(x)));
+        }
 }
 
 QTEST_MAIN(TestSceneScaled)
