@@ -136,13 +136,13 @@ private slots:
             const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
             return shot.pixel((QPointF(25, 20) * shot.width() / window.width()).toPoint());
         };
-        QCOMPARE(centre(), qRgb(255, 255, 255));
+        QTRY_COMPARE(centre(), qRgb(255, 255, 255));
         QTest::mouseMove(shape, QPoint(15, 10));
         QTRY_COMPARE(QApplication::widgetAt(shape->mapToGlobal(QPoint(15, 10))), shape);
         shape->setFill(Qt::red);
-        QCOMPARE(centre(), qRgb(255, 0, 0));
+        QTRY_COMPARE(centre(), qRgb(255, 0, 0));
         shape->setFill(QColor());
-        QCOMPARE(centre(), qRgb(255, 255, 255));
+        QTRY_COMPARE(centre(), qRgb(255, 255, 255));
     }
 
     void controlsExplainThemselves()
