@@ -50,14 +50,19 @@ QRect ChangedBox(const QImage &before, const QImage &after)
         if (top < 0)
             top = y;
         bottom = y;
-        int x0 = 0;
-        while (a[x0] == b[x0])
-            ++x0;
-        int x1 = w - 1;
-        while (a[x1] == b[x1])
-            --x1;
-        left = std::min(left, x0);
-        right = std::max(right, x1);
+        // Only what lies outside the columns found so far can widen the box.
+        if (left > 0 && std::memcmp(a, b, std::size_t(left) * 4) != 0) {
+            int x0 = 0;
+            while (a[x0] == b[x0])
+                ++x0;
+            left = x0;
+        }
+        if (right < w - 1 && std::memcmp(a + right + 1, b + right + 1, std::size_t(w - 1 - right) * 4) != 0) {
+            int x1 = w - 1;
+            while (a[x1] == b[x1])
+                --x1;
+            right = x1;
+        }
     }
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
