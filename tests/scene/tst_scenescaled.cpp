@@ -573,22 +573,36 @@ void TestSceneScaled::gaugeBarOutlineIsSolid()
     QCOMPARE(pairs, 3);
 }
 
+// A new W at geometry in window, resized to size and shown.
+template <typename W> W *ShownIn(QWidget &window, QSize size, QRect geometry)
+{
+    window.resize(size);
+    auto *w = new W(&window);
+    w->setGeometry(geometry);
+    window.show();
+    return w;
+}
+
+// What the screen shows of w, a child of a shown window, in device pixels, once
+// the events that repaint it are through.
+QImage OnScreen(QWidget &w)
+{
+    QCoreApplication::processEvents();
+    QWidget *window = w.window();
+    const qreal ratio = window->devicePixelRatio();
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32).copy(
+            QRect(w.pos() * ratio, w.size() * ratio));
+}
+
 // The bar repaints only the rows its handle leaves and comes to: what is on
 // screen after a run of moves, up and down, by one step and by many, is the
 // bar painted whole at its last place. (Also at other ratios, with QT_SCALE_FACTOR.)
 void TestSceneScaled::aMovingHandleRepaintsToTheWholeBar()
 {
     QWidget window;
-    window.resize(60, 200);
-    auto *bar = new GaugeBar(&window);
-    bar->setGeometry(13, 11, 20, 171);
-    window.show();
+    auto *bar = ShownIn<GaugeBar>(window, QSize(60, 200), QRect(13, 11, 20, 171));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto shown = [&] {
-        QCoreApplication::processEvents();
-        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32).copy(
-                QRect(bar->pos() * window.devicePixelRatio(), bar->size() * window.devicePixelRatio()));
-    };
+    const auto shown = [bar] { return OnScreen(*bar); };
     const QImage before = shown();
     for (int p : {10, 11, 40, 39, -60, -61, GaugeBar::Minimum, GaugeBar::Maximum, 0, 3, 50}) {
         bar->setPosition(p);
@@ -607,10 +621,7 @@ void TestSceneScaled::aMovingHandleRepaintsToTheWholeBar()
 void TestSceneScaled::aTurningNeedleRepaintsToTheWholeDial()
 {
     QWidget window;
-    window.resize(160, 160);
-    auto *dial = new DialImage(&window);
-    dial->setGeometry(11, 13, 130, 130);
-    window.show();
+    auto *dial = ShownIn<DialImage>(window, QSize(160, 160), QRect(11, 13, 130, 130));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const qreal ratio = window.devicePixelRatio();
     dial->setFace(SpeedometerFaceAt(ratio));
@@ -624,11 +635,7 @@ void TestSceneScaled::aTurningNeedleRepaintsToTheWholeDial()
         }
     } painted;
     dial->installEventFilter(&painted);
-    const auto shown = [&] {
-        QCoreApplication::processEvents();
-        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32).copy(
-                QRect(dial->pos() * ratio, dial->size() * ratio));
-    };
+    const auto shown = [dial] { return OnScreen(*dial); };
     QImage layer;
     const std::pair<float, float> turns[] = {{0.0f, 0.3f}, {0.3f, 0.35f}, {-4.0f, 9.5f}, {9.5f, 9.5f},
                                              {10.0f, -10.0f}, {3.3f, 2.9f}, {-0.2f, 0.2f}, {-0.2f, -0.5f}};
