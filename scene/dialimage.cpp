@@ -76,8 +76,8 @@ void DialImage::setLayer(const QImage &layer)
     // Only the box where the new layer differs is copied and painted again:
     // a needle that turns a little changes a small part of the dial.
     QRect changed = layer.rect();
-    if (!m_layer.isNull() && !layer.isNull() && m_layer.size() == layer.size() && m_layer.format() == layer.format()
-        && m_layer.devicePixelRatio() == layer.devicePixelRatio()) {
+    if (!m_layer.isNull() && !layer.isNull() && layer.depth() == 32 && m_layer.size() == layer.size()
+        && m_layer.format() == layer.format() && m_layer.devicePixelRatio() == layer.devicePixelRatio()) {
         changed = ChangedBox(m_layer, layer);
         if (changed.isEmpty())
             return;

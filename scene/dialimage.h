@@ -13,8 +13,8 @@ public:
     void setFace(const QImage &face);
     const QImage &face() const { return m_face; }
 
-    // Copies the layer (straight-alpha or premultiplied ARGB32, placed at (0, 0)) and repaints.
-    // Until the first layer is set the display shows the bare face.
+    // Copies the layer (straight-alpha or premultiplied ARGB32, placed at (0, 0)) and repaints
+    // where it differs from the last one. Until the first layer is set the display shows the bare face.
     void setLayer(const QImage &layer);
     const QImage &layer() const { return m_layer; }
 

@@ -71,6 +71,23 @@ void TestSceneWidgets::sceneBoxReportsResize()
     QCOMPARE(resized.count(), 1);
 }
 
+// A layer of 24-bit pixels is taken whole: the box of what changed is found only
+// between 32-bit layers.
+void TestSceneWidgets::dialImageTakesALayerOfAnotherDepth()
+{
+    DialImage dial;
+    dial.resize(130, 130);
+    QImage layer(130, 130, QImage::Format_RGB888);
+    layer.fill(QColor(0x11, 0x22, 0x33));
+    dial.setLayer(layer);
+    layer.setPixel(129, 129, qRgb(0xAA, 0xBB, 0xCC));
+    dial.setLayer(layer);
+    QCOMPARE(dial.layer(), layer);
+    const QImage shown = Grab(dial);
+    QCOMPARE(Hex(shown.pixel(129, 129)), Hex(0xFFAABBCCu));
+    QCOMPARE(Hex(shown.pixel(0, 0)), Hex(0xFF112233u));
+}
+
 void TestSceneWidgets::dialImageBlendsFaceAndLayer()
 {
     DialImage dial;

@@ -10,6 +10,7 @@ private slots:
     void sceneBoxShowsACopyOfTheBuffer();
     void sceneBoxReportsResize();
     void dialImageBlendsFaceAndLayer();
+    void dialImageTakesALayerOfAnotherDepth();
 
     void gaugeBarSetPosition_data();
     void gaugeBarSetPosition();
