@@ -74,9 +74,9 @@ const HubDiscs &KeptHubDiscs(QRgb hubGrey, QColor colour, QSize layer, qreal rat
         if (kept.size() >= 64) // a slow sweep through the shades of red and blue
             kept.clear();
         // The discs (radius 12.5 about the centre) touch no pixel beyond HubReach
-        // logical pixels from the layer's corner, nor before HubStart: painted on
-        // a layer cut there they are the same pixels as on the whole layer.
-        constexpr double HubStart = Cx - 14.0, HubReach = Cx + 14.0;
+        // logical pixels from the layer's corner: painted on a layer cut there
+        // they are the same pixels as on the whole layer.
+        constexpr double HubReach = Cx + 14.0;
         const int end = qCeil(HubReach * ratio) + 1;
         QImage discs(std::min(layer.width(), end), std::min(layer.height(), end), QImage::Format_ARGB32_Premultiplied);
         discs.setDevicePixelRatio(ratio);
@@ -87,20 +87,7 @@ const HubDiscs &KeptHubDiscs(QRgb hubGrey, QColor colour, QSize layer, qreal rat
             FillHub(painter, hubGrey, colour);
         }
         // Every pixel the discs touch; the rest of a clear layer stays 0.
-        const int start = std::max(0, qFloor(HubStart * ratio) - 1);
-        int left = discs.width(), right = -1, top = -1, bottom = -1;
-        for (int y = start; y < discs.height(); ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(discs.constScanLine(y));
-            for (int x = start; x < discs.width(); ++x)
-                if (line[x] != 0) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    if (top < 0)
-                        top = y;
-                    bottom = y;
-                }
-        }
-        const QRect touched = top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+        const QRect touched = NonZeroBox(discs);
         it = kept.emplace(key, HubDiscs{discs.copy(touched), touched.topLeft()}).first;
     }
     return it->second;

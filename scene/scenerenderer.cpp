@@ -5,6 +5,7 @@
 #include "scenerenderer.h"
 
 #include "motionrecord.h"
+#include "pixelrows.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -194,29 +195,6 @@ QTransform RotationAbout(double cx, double cy, double degrees)
 
 namespace {
 
-QRect FindCoveredPart(const QImage &picture)
-{
-    const int pw = picture.width();
-    const int ph = picture.height();
-    int cx0 = pw, cx1 = -1, cy0 = ph, cy1 = -1;
-    for (int y = 0; y < ph; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-        int x0 = 0;
-        while (x0 < pw && row[x0] == 0)
-            ++x0;
-        if (x0 == pw)
-            continue;
-        int x1 = pw - 1;
-        while (row[x1] == 0)
-            --x1;
-        cx0 = std::min(cx0, x0);
-        cx1 = std::max(cx1, x1);
-        cy0 = std::min(cy0, y);
-        cy1 = y;
-    }
-    return cx1 < 0 ? QRect() : QRect(QPoint(cx0, cy0), QPoint(cx1, cy1));
-}
-
 // The box of a premultiplied picture's pixels that are not wholly transparent.
 // The scene draws the same few pictures every frame, so their boxes are kept,
 // by the image's key, which changes with every change to its pixels.
@@ -228,7 +206,7 @@ QRect CoveredPart(const QImage &picture)
         return it->second;
     if (kept.size() >= 32)
         kept.clear();
-    const QRect covered = FindCoveredPart(picture);
+    const QRect covered = NonZeroBox(picture);
     kept.emplace(picture.cacheKey(), covered);
     return covered;
 }
