@@ -30,27 +30,61 @@ void ShapeControl::paintOnlyWhenVisible() { setUpdatesEnabled(m_fill.isValid() |
 void ShapeControl::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    if (m_fill.isValid())
-        p.fillRect(event->rect(), m_fill);
-    if (m_pen == Pen::None)
+    PaintShape(p, size(), m_fill, m_pen, event->rect());
+}
+
+void PaintShape(QPainter &p, QSize size, QColor fill, Pen pen, const QRect &reach)
+{
+    if (fill.isValid())
+        p.fillRect(reach, fill);
+    if (pen == Pen::None)
         return;
     // The 1-px outline in whole device pixels: at a ratio of 2 it is 2 px wide on
     // every edge, so a 2-px line shape stays solid; at 1 it is the old 1-px rectangle.
     // Filled in device pixels, so no edge falls between two of them; only the
     // edges the repaint reaches are filled (the time cursor moves every tick).
     const qreal ratio = p.device()->devicePixelRatioF();
-    const int w = qRound(width() * ratio), h = qRound(height() * ratio);
+    const int w = qRound(size.width() * ratio), h = qRound(size.height() * ratio);
     const int edge = std::max(1, qRound(ratio));
-    const QColor colour = QColor::fromRgb(m_pen == Pen::Blue ? 0xFF0000FF : 0xFF000000);
-    const QRectF reach = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
+    const QColor colour = QColor::fromRgb(pen == Pen::Blue ? 0xFF0000FF : 0xFF000000);
+    const QRectF near = QRectF(reach).adjusted(-1, -1, 1, 1);
     p.scale(1.0 / ratio, 1.0 / ratio);
     for (const QRect &r : {QRect(0, 0, w, edge), QRect(0, h - edge, w, edge), QRect(0, 0, edge, h),
                            QRect(w - edge, 0, edge, h)}) {
         const QRect cut = r & QRect(0, 0, w, h);
-        if (!cut.isEmpty() && reach.intersects(QRectF(cut.x() / ratio, cut.y() / ratio, cut.width() / ratio,
-                                                      cut.height() / ratio)))
+        if (!cut.isEmpty() && near.intersects(QRectF(cut.x() / ratio, cut.y() / ratio, cut.width() / ratio,
+                                                     cut.height() / ratio)))
             p.fillRect(cut, colour);
     }
+}
+
+TimeCursorLine::TimeCursorLine(QColor fill, Pen pen, QWidget *parent) : QWidget(parent), m_fill(fill), m_pen(pen)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TimeCursorLine::setColumn(int x)
+{
+    if (x == m_column)
+        return;
+    if (m_column >= 0)
+        update(QRect(m_column, 0, 1, height()));
+    m_column = x;
+    if (m_column >= 0)
+        update(QRect(m_column, 0, 1, height()));
+}
+
+void TimeCursorLine::paintEvent(QPaintEvent *event)
+{
+    const QRect shape(m_column, 0, 1, height());
+    const QRect reach = event->rect() & shape;
+    if (m_column < 0 || reach.isEmpty())
+        return;
+    // Painted as the cursor shape at this column paints itself, and cut to it.
+    QPainter p(this);
+    p.setClipRect(shape);
+    p.translate(m_column, 0);
+    PaintShape(p, shape.size(), m_fill, m_pen, reach.translated(-m_column, 0));
 }
 
 StartBar::StartBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)

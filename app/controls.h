@@ -10,6 +10,13 @@
 
 #include "layout.h"
 
+class QPainter;
+
+// Paints a shape of size (logical pixels) with painter at the shape's corner:
+// the fill, then the 1-px outline in whole device pixels. Only what reach (the
+// part repainted, in the shape's pixels) touches is painted.
+void PaintShape(QPainter &painter, QSize size, QColor fill, Pen pen, const QRect &reach);
+
 class ShapeControl : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +33,27 @@ private:
 
     QColor m_fill;
     Pen m_pen;
+};
+
+// The time cursor while a run moves it: the cursor shape's line, drawn by a
+// layer over the diagrams' columns that never moves itself. A cursor that is
+// a moving widget makes Qt weigh all the window's controls anew on every tick;
+// this layer repaints the two columns the line leaves and reaches, no more. It
+// takes no mouse: the window's router gives presses on the line to the cursor.
+class TimeCursorLine : public QWidget {
+    Q_OBJECT
+public:
+    TimeCursorLine(QColor fill, Pen pen, QWidget *parent);
+    void setColumn(int x); // in this layer's pixels; -1: no line
+    int column() const { return m_column; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fill;
+    Pen m_pen;
+    int m_column = -1;
 };
 
 // Vertical, -75..75 with -75 at the top, one step per arrow, trough click or key.

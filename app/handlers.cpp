@@ -120,14 +120,21 @@ void TForm1::CheckBoxaClick()
     for (QLabel *label : m_timeLabels)
         label->move(label->x(), top);
     Zeitlinie->resize(Zeitlinie->width(), top - 120);
+    m_cursorLine->resize(m_cursorLine->width(), Zeitlinie->height());
     // Under the diagrams' boxes the cursor never shows: masked out there, its
     // moves do not make the boxes paint their columns again 75 times a second.
     QRegion visible(Zeitlinie->rect());
+    QRegion lineVisible(m_cursorLine->rect());
     for (DiagramId id : {DiagramS, DiagramV, DiagramA})
-        if (box(id)->isVisibleTo(this))
+        if (box(id)->isVisibleTo(this)) {
             visible -= QRect(0, box(id)->mapTo(this, QPoint(0, 0)).y() - Zeitlinie->y(), Zeitlinie->width(),
                              box(id)->height());
+            // The line never shows under the diagrams' panels, which lie above it.
+            const QWidget *panel = box(id)->parentWidget();
+            lineVisible -= QRect(0, panel->y() - m_cursorLine->y(), m_cursorLine->width(), panel->height());
+        }
     Zeitlinie->setMask(visible);
+    m_cursorLine->setMask(lineVisible);
     if (!(window()->windowState() & Qt::WindowMaximized))
         setFixedSize(1000, top + 23);
     if (shown && m_lesson->document().stale().has(DiagramA))
@@ -183,6 +190,42 @@ void TForm1::setGauges(const std::array<std::optional<int>, DiagramCount> &posit
             gauge(id)->setPosition(*positions[id]);
 }
 
+// While a run moves the cursor, its line is drawn by the layer above the shape,
+// which stays hidden; a still cursor is the shape itself, which takes the mouse.
+// Both paint the same pixels at a column.
+void TForm1::showTimeCursor(int x)
+{
+    const int column = x - m_cursorLine->x();
+    const bool moving = x >= 0 && IsRunning() && column >= 0 && column < m_cursorLine->width();
+    m_cursorLine->setColumn(moving ? column : -1);
+    m_cursorLine->setVisible(moving);
+    if (x >= 0 && !moving) {
+        Zeitlinie->move(x, Zeitlinie->y());
+        Zeitlinie->show();
+    } else {
+        Zeitlinie->hide();
+    }
+}
+
+bool TForm1::timeCursorShown() const { return Zeitlinie->isVisible() || m_cursorLine->column() >= 0; }
+
+int TForm1::timeCursorX() const
+{
+    return m_cursorLine->column() >= 0 ? m_cursorLine->x() + m_cursorLine->column() : Zeitlinie->x();
+}
+
+bool TForm1::onMovingTimeCursor(QPoint p) const
+{
+    if (m_cursorLine->column() < 0 || p.x() != timeCursorX()
+        || !m_cursorLine->mask().contains(p - m_cursorLine->pos()))
+        return false;
+    // The line lies under the windowed controls and above the drawn ones before it.
+    const QWidget *hit = childAt(p);
+    while (hit && hit->parentWidget() != this)
+        hit = hit->parentWidget();
+    return !hit || children().indexOf(const_cast<QWidget *>(hit)) < children().indexOf(m_cursorLine);
+}
+
 void TForm1::TimerTimer()
 {
     const TickReport r = m_lesson->tick(gaugePositions());
@@ -199,13 +242,12 @@ void TForm1::TimerTimer()
     }
     setGauges(r.gaugePositions);
     if (r.tick.ends) {
-        Zeitlinie->hide();
+        showTimeCursor(-1);
         ScrollBars0->setFocus(Qt::OtherFocusReason);
     } else if (r.cursorShown) {
-        Zeitlinie->move(Panels->x() + sbox->x() + r.tick.index, Zeitlinie->y());
-        Zeitlinie->show();
+        showTimeCursor(Panels->x() + sbox->x() + r.tick.index);
     } else {
-        Zeitlinie->hide();
+        showTimeCursor(-1);
     }
     const bool heldShown = m_lesson->run().heldIndex() >= 0;
     for (DiagramId id : {DiagramS, DiagramV, DiagramA})
@@ -213,7 +255,7 @@ void TForm1::TimerTimer()
             PaintDiagramOf(id);
     // A repaint that moved a focused start-value bar let go of the held sample: its cursor goes too.
     if (heldShown && m_lesson->run().heldIndex() < 0 && !IsRunning())
-        Zeitlinie->hide();
+        showTimeCursor(-1);
     autoBoxPaint();
     DrawSpeedometer();
     DrawAccelerometer();

@@ -222,5 +222,5 @@ bool TForm1::inTimeStrip(QPoint p) const
         && p.x() < Panels->x() + Panels->width() + 10)
         return true;
     // The cursor where it shows above the s diagram, a few pixels either side.
-    return Zeitlinie->isVisible() && p.y() >= Zeitlinie->y() && p.y() < Panels->y() && qAbs(p.x() - Zeitlinie->x()) <= 3;
+    return timeCursorShown() && p.y() >= Zeitlinie->y() && p.y() < Panels->y() && qAbs(p.x() - timeCursorX()) <= 3;
 }

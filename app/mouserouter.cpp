@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "controls.h"
 #include "paintbox.h"
 #include "tform1.h"
 
@@ -29,13 +30,18 @@ const MouseRouter::Route *MouseRouter::routeAt(QPoint local) const
 {
     if (!m_form.rect().contains(local))
         return nullptr; // outside the content nothing is seen
+    if (m_form.onMovingTimeCursor(local))
+        return routeOf(m_form.Zeitlinie);
     return routeOf(m_form.childAt(local));
 }
 
 // A press on the content's own background reaches the time strip when it lies
-// in the row of the time labels or on the time cursor where it shows.
-const MouseRouter::Route *MouseRouter::pressRoute(QObject *watched, QPoint pos) const
+// in the row of the time labels or on the time cursor where it shows. The line
+// of the moving cursor takes the press as the cursor shape would.
+const MouseRouter::Route *MouseRouter::pressRoute(QObject *watched, QPoint pos, QPoint atForm) const
 {
+    if (m_form.onMovingTimeCursor(atForm))
+        return routeOf(m_form.Zeitlinie);
     if (const Route *route = routeOf(watched))
         return route;
     if (watched == &m_form && m_form.inTimeStrip(pos))
@@ -59,7 +65,7 @@ bool MouseRouter::eventFilter(QObject *watched, QEvent *event)
     const QPoint atForm = static_cast<QWidget *>(watched)->mapTo(&m_form, local);
 
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-        const Route *route = pressRoute(watched, me->position().toPoint());
+        const Route *route = pressRoute(watched, me->position().toPoint(), atForm);
         if (m_captureButton == Qt::NoButton || m_captureButton == me->button()) {
             m_captureButton = me->button();
             m_captured = route; // null: another control holds the pointer now

@@ -37,7 +37,7 @@ protected:
 
 private:
     const Route *routeOf(const QObject *widget) const;
-    const Route *pressRoute(QObject *watched, QPoint pos) const;
+    const Route *pressRoute(QObject *watched, QPoint pos, QPoint atForm) const;
     const Route *routeAt(QPoint formPos) const; // the route under a point of the content
     void deliver(const Route &route, QEvent::Type type, const QMouseEvent &me, QPoint pos);
 

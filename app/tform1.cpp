@@ -267,6 +267,14 @@ void TForm1::buildControls()
     get(ImageBaum, "ImageBaum");
     Timer = findChild<QTimer *>(QStringLiteral("Timer"));
 
+    // The moving cursor's line lies just above the cursor shape, over the diagrams' columns.
+    m_cursorLine = new TimeCursorLine(Zeitlinie->fill(), Zeitlinie->pen(), this);
+    m_cursorLine->setObjectName(QStringLiteral("timeCursorLine"));
+    m_cursorLine->setGeometry(Panels->x() + sbox->x(), Zeitlinie->y(), sbox->width(), Zeitlinie->height());
+    m_cursorLine->stackUnder(Zeitlinie);
+    Zeitlinie->stackUnder(m_cursorLine);
+    m_cursorLine->hide();
+
     const char *timeLabels[11] = {"Label0s", "Label1s", "Label2s", "Label3s", "Label4s", "Label5s",
                                   "Label6s", "Label7s", "Label8s", "Label9s", "Label10s"};
     for (int k = 0; k < 11; ++k)

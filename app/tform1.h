@@ -31,6 +31,7 @@ class PaintBox;
 class PictureControl;
 class SceneBox;
 class ShapeControl;
+class TimeCursorLine;
 class StartBar;
 
 class TForm1 : public QWidget {
@@ -149,6 +150,12 @@ public:
     // A left press or drag in the time strip (the labels' row, the cursor): column of the diagrams.
     void TimeStripMouse(int column);
     bool inTimeStrip(QPoint contentPos) const;
+    // The time cursor as it shows: the Zeitlinie shape, or while a run moves
+    // it, its line drawn over the diagrams' columns.
+    bool timeCursorShown() const;
+    int timeCursorX() const; // the content's column it stands at
+    // A point of the content on the line of the moving cursor, where nothing lies above it.
+    bool onMovingTimeCursor(QPoint contentPos) const;
     // The pointer over the scene: an open hand over the car, a closed one while it is dragged.
     void sceneHover(int x, int y);
     bool carAt(int x, int y) const;
@@ -188,6 +195,7 @@ private:
     void syncRunButtons();
     void disableRunButton(QPushButton *button);
     void alignSceneBox();
+    void showTimeCursor(int x); // -1: hidden
     void setGauges(const std::array<std::optional<int>, DiagramCount> &positions);
     std::array<int, DiagramCount> gaugePositions() const;
     StartBar *startBar(DiagramId id) const;
@@ -231,6 +239,7 @@ private:
     ScaledSceneFrame m_scaledFrame; // the same at ratios other than 1
     QImage m_tachoLayer, m_beschlLayer;
     QLabel *m_timeLabels[11] = {};
+    TimeCursorLine *m_cursorLine = nullptr;
     QWidget *m_accelerationView[12] = {}; // shown and hidden with "Beschleunigung "
     bool m_shown = false;
     QFileDialog *m_openDialog = nullptr;

@@ -1,6 +1,7 @@
 // The tick, the run commands and live input, on a real window whose clock the
 // test steps by hand.
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -191,9 +192,74 @@ private slots:
         const MotionRecord before = f.lesson().motion();
         f.TimerTimer();
         QCOMPARE(f.lesson().run().index(), 749);
-        QVERIFY(!f.Zeitlinie->isVisible());
+        QVERIFY(!f.timeCursorShown());
         QVERIFY(before.sCurve == f.lesson().motion().sCurve && before.vCurve == f.lesson().motion().vCurve
                 && before.aCurve == f.lesson().motion().aCurve);
+    }
+
+    // While a run moves it, the cursor is a line drawn over the diagrams'
+    // columns. On screen it is the cursor shape at that column, pixel for
+    // pixel, it leaves no trace where it was, and it takes a press as the shape
+    // does: during a run the press does nothing. (Also at other ratios, with QT_SCALE_FACTOR.)
+    void theMovingCursorIsTheCursorShape()
+    {
+        TForm1 &f = fx.make();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        fillRamp(f);
+        const qreal ratio = f.devicePixelRatio();
+        const QRect area(f.Panels->x() - 8, f.Zeitlinie->y(), f.Panels->width() + 16, f.Zeitlinie->height());
+        const auto device = [ratio](const QRect &r) {
+            return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+        };
+        // The strips around the diagrams in a grab of the screen; the diagrams
+        // themselves (their markers move with the run) and the given columns left blank.
+        const auto grab = [&f] {
+            QCoreApplication::processEvents();
+            QImage shot = f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            shot.setDevicePixelRatio(1.0); // blanked in device pixels
+            return shot;
+        };
+        const auto strips = [&](QImage shot, std::initializer_list<int> blankColumns) {
+            QPainter p(&shot);
+            for (QWidget *panel : {f.Panels, f.Panelv, f.Panela})
+                p.fillRect(device(panel->geometry()).adjusted(-1, -1, 1, 1), Qt::black);
+            for (int x : blankColumns)
+                p.fillRect(device(QRect(x, area.y(), 1, area.height())).adjusted(-1, 0, 1, 0), Qt::black);
+            p.end();
+            return shot.copy(device(area));
+        };
+        const int left = f.Panels->x() + f.sbox->x();
+        const QImage still = grab();
+
+        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        for (int k : {5, 6, 7, 40, 41})
+            tickAt(f, k);
+        QVERIFY(f.IsRunning() && f.timeCursorShown() && !f.Zeitlinie->isVisible());
+        QCOMPARE(f.timeCursorX(), left + 41);
+        QVERIFY(strips(grab(), {}) != strips(still, {})); // the line shows, only at its column:
+        QCOMPARE(strips(grab(), {left + 41}), strips(still, {left + 41})); // the earlier ones left no trace
+        tickAt(f, 300);
+        QCOMPARE(strips(grab(), {left + 300}), strips(still, {left + 300}));
+        const QImage moving = strips(grab(), {});
+
+        // A press on the line, where it crosses the s diagram's catch area, does nothing;
+        // beside it the press reaches the diagram and ends the run.
+        const auto pressAt = [&f](QPoint p) {
+            QWidget *under = f.childAt(p);
+            QVERIFY(under == f.Shapes);
+            WindowFixture::press(under, under->mapFrom(&f, p));
+            WindowFixture::release(under, under->mapFrom(&f, p));
+        };
+        pressAt(QPoint(left + 300, f.Shapes->y() + 3));
+        QVERIFY(f.IsRunning());
+        pressAt(QPoint(left + 303, f.Shapes->y() + 3));
+        QVERIFY(!f.IsRunning());
+
+        // The same sample held for looking at shows the cursor shape itself.
+        f.TimeStripMouse(300);
+        QVERIFY(f.Zeitlinie->isVisible());
+        QCOMPARE(f.timeCursorX(), left + 300);
+        QCOMPARE(strips(grab(), {}), moving);
     }
 
     void aPlaybackShowsTheIndexOfTheClock()
@@ -203,10 +269,10 @@ private slots:
         QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
         QVERIFY(f.IsPlaying() && !f.IsRecording());
         tickAt(f, 8);
-        QVERIFY(f.Zeitlinie->isVisible());
-        QCOMPARE(f.Zeitlinie->x(), 59 + 8);
+        QVERIFY(f.timeCursorShown());
+        QCOMPARE(f.timeCursorX(), 59 + 8);
         tickAt(f, 30); // skips 9..29
-        QCOMPARE(f.Zeitlinie->x(), 59 + 30);
+        QCOMPARE(f.timeCursorX(), 59 + 30);
         QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[30]);
         QCOMPARE(f.lesson().motion().liveV, f.lesson().motion().vCurve[30]);
         QCOMPARE(f.ScrollBarS->position(), ValueToBarPos(f.lesson().motion().sCurve[30], 10));
@@ -214,8 +280,8 @@ private slots:
         // The same index again: the cursor stays at its column, the flags stay, the live values are set anew.
         f.lesson().document().setLiveValues(99, 0, 0);
         tickAt(f, 30);
-        QVERIFY(f.Zeitlinie->isVisible());
-        QCOMPARE(f.Zeitlinie->x(), 59 + 30);
+        QVERIFY(f.timeCursorShown());
+        QCOMPARE(f.timeCursorX(), 59 + 30);
         QVERIFY(!f.lesson().document().stale().has(DiagramS) && !f.lesson().document().stale().has(DiagramV));
         QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[30]);
     }
@@ -230,7 +296,7 @@ private slots:
         QVERIFY(!f.IsRunning());
         QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[700]); // sample 749 is never shown
         QCOMPARE(f.lesson().motion().liveV, 0.0f);
-        QVERIFY(!f.Zeitlinie->isVisible());
+        QVERIFY(!f.timeCursorShown());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
         // A clock far beyond the run stays at the last index.
         fx.clock.advance(1e9);
@@ -288,7 +354,7 @@ private slots:
         QCOMPARE(f.ScrollbarV->position(), ValueToBarPos(f.lesson().motion().vCurve[748], 10));
         QCOMPARE(f.lesson().motion().liveS, 8.0f);
         QCOMPARE(f.lesson().motion().liveV, 0.0f);
-        QVERIFY(!f.IsRunning() && !f.Zeitlinie->isVisible());
+        QVERIFY(!f.IsRunning() && !f.timeCursorShown());
     }
 
     void skippedVelocitySamplesAreInterpolated()
@@ -429,7 +495,7 @@ private slots:
             QVERIFY(f.lesson().motion().sCurve[i] == 0 && f.lesson().motion().vCurve[i] == 0 && f.lesson().motion().aCurve[i] == 0);
         QCOMPARE(f.ScrollBarS->position(), 0);
         QCOMPARE(f.ScrollbarV->position(), 0);
-        QVERIFY(!f.Zeitlinie->isVisible());
+        QVERIFY(!f.timeCursorShown());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
         QCOMPARE(f.lesson().motion().liveS, 0.0f);
     }

@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(f.lesson().motion().timeStep, 0.013333334f);
         QVERIFY(f.Panels->isVisible() && f.Panelv->isVisible() && !f.Panela->isVisible());
         QVERIFY(!f.Image32Beschl->isVisible() && f.Image32Tacho->isVisible());
-        QVERIFY(!f.Zeitlinie->isVisible());
+        QVERIFY(!f.timeCursorShown());
         for (const char *bar : {"ScrollBars0", "ScrollBarv0", "ScrollBara0"})
             QCOMPARE(f.findChild<QScrollBar *>(bar)->value(), 0);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));

@@ -162,7 +162,7 @@ public:
     // Sends one random event and describes it in `text`.
     void next()
     {
-        visibleBefore = f.Zeitlinie->isVisible();
+        visibleBefore = f.timeCursorShown();
         runningBefore = f.IsRunning();
         recordingsBefore = stats.recordings;
         wasTick = false;
@@ -241,14 +241,14 @@ public:
         // standing until the next tick, and so does a tick whose repaint moves a focused
         // start-value bar, which stops the run after the cursor was placed.
         // A sample held for looking at (a press in the strip of time labels) shows it too.
-        const bool visible = f.Zeitlinie->isVisible();
+        const bool visible = f.timeCursorShown();
         const bool held = f.lesson().run().heldIndex() >= 0;
         const bool recordingStarted = stats.recordings != recordingsBefore; // its first tick runs at once
         if (visible && wasTick && !runningBefore && !held)
             return QStringLiteral("a tick outside a run left the time cursor visible");
         if (visible && !visibleBefore && !(wasTick && runningBefore) && !recordingStarted && !held)
             return QStringLiteral("the time cursor appeared outside a tick of a run");
-        if (held && f.Zeitlinie->x() != f.Panels->x() + f.sbox->x() + f.lesson().run().heldIndex() && wasTick)
+        if (held && f.timeCursorX() != f.Panels->x() + f.sbox->x() + f.lesson().run().heldIndex() && wasTick)
             return QStringLiteral("the time cursor is not at the held sample");
         if (visible && !f.IsRunning())
             ++stats.lingeringCursor;
