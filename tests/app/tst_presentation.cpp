@@ -110,6 +110,7 @@ private slots:
     }
 
     // The time cursor lies under the diagrams, scaled as at its own size: it shows only above them.
+    // Moving in a run or standing in a pause, it is drawn alike.
     void theTimeCursorStaysUnderTheDiagrams()
     {
         auto w = window();
@@ -119,12 +120,17 @@ private slots:
         f.ButtonPlayClick();
         clock.set(f.lesson().run().startTime() + 2.0);
         f.TimerTimer();
+        QVERIFY(f.IsRunning() && !f.Zeitlinie->isVisible());
+        const QImage moving = w->grab().toImage();
         f.PauseOrResume();
         QVERIFY(f.Zeitlinie->isVisible());
         const QImage shown = w->grab().toImage();
         const QPoint origin = w->centralWidget()->mapTo(w.get(), QPoint(0, 0));
         const auto at = [&](QPoint content) { return QPointF(origin) + QPointF(content) * 1.25 + QPointF(0.6, 0.6); };
         const int column = f.Zeitlinie->x();
+        const QRect strip = QRectF(at(QPoint(column - 4, f.Zeitlinie->y())), at(QPoint(column + 5, f.Panels->y())))
+                                    .toAlignedRect();
+        QCOMPARE(moving.copy(strip), shown.copy(strip));
         const QPointF above = at(QPoint(column, f.Zeitlinie->y() + 5));
         const QPointF inS = at(QPoint(column, f.Panels->y() + f.sbox->y() + 100));
         QVERIFY2(qBlue(shown.pixel(above.toPoint())) > 200 && qRed(shown.pixel(above.toPoint())) < 100, "shown above s");
