@@ -58,7 +58,7 @@ void PaintShape(QPainter &p, QSize size, QColor fill, Pen pen, const QRect &reac
     }
 }
 
-TimeCursorLine::TimeCursorLine(QColor fill, Pen pen, QWidget *parent) : QWidget(parent), m_fill(fill), m_pen(pen)
+TimeCursorLine::TimeCursorLine(const ShapeControl &shape, QWidget *parent) : QWidget(parent), m_shape(shape)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -84,7 +84,7 @@ void TimeCursorLine::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setClipRect(shape);
     p.translate(m_column, 0);
-    PaintShape(p, shape.size(), m_fill, m_pen, reach.translated(-m_column, 0));
+    PaintShape(p, shape.size(), m_shape.fill(), m_shape.pen(), reach.translated(-m_column, 0));
 }
 
 StartBar::StartBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)

@@ -43,7 +43,8 @@ private:
 class TimeCursorLine : public QWidget {
     Q_OBJECT
 public:
-    TimeCursorLine(QColor fill, Pen pen, QWidget *parent);
+    // Draws shape's line; shape outlives the layer (both belong to the window).
+    TimeCursorLine(const ShapeControl &shape, QWidget *parent);
     void setColumn(int x); // in this layer's pixels; -1: no line
     int column() const { return m_column; }
 
@@ -51,8 +52,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_fill;
-    Pen m_pen;
+    const ShapeControl &m_shape;
     int m_column = -1;
 };
 

@@ -268,7 +268,7 @@ void TForm1::buildControls()
     Timer = findChild<QTimer *>(QStringLiteral("Timer"));
 
     // The moving cursor's line lies just above the cursor shape, over the diagrams' columns.
-    m_cursorLine = new TimeCursorLine(Zeitlinie->fill(), Zeitlinie->pen(), this);
+    m_cursorLine = new TimeCursorLine(*Zeitlinie, this);
     m_cursorLine->setObjectName(QStringLiteral("timeCursorLine"));
     m_cursorLine->setGeometry(Panels->x() + sbox->x(), Zeitlinie->y(), sbox->width(), Zeitlinie->height());
     m_cursorLine->stackUnder(Zeitlinie);
