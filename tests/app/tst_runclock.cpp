@@ -176,13 +176,18 @@ private slots:
         tickAt(f, 100);
         QVERIFY(f.IsPlaying());
         const QImage before = f.vbox->surface();
+        // The box's pixel under a logical point, at whatever ratio the box draws.
+        const auto at = [](const QImage &surface, int x, int y) {
+            const qreal ratio = surface.devicePixelRatio();
+            return surface.pixel(int(x * ratio), int(y * ratio));
+        };
         WindowFixture::press(f.vbox, QPoint(100, 40), Qt::RightButton);
         QVERIFY(!f.IsPlaying());
         WindowFixture::move(f.vbox, QPoint(200, 40), Qt::RightButton);
-        QCOMPARE(QColor(f.vbox->surface().pixel(150, 40)), QColor(Qt::black));
+        QCOMPARE(QColor(at(f.vbox->surface(), 150, 40)), QColor(Qt::black));
         WindowFixture::move(f.vbox, QPoint(200, 100), Qt::RightButton);
-        QCOMPARE(QColor(f.vbox->surface().pixel(150, 70)), QColor(Qt::black));
-        QCOMPARE(f.vbox->surface().pixel(150, 40), before.pixel(150, 40)); // the first line went
+        QCOMPARE(QColor(at(f.vbox->surface(), 150, 70)), QColor(Qt::black));
+        QCOMPARE(at(f.vbox->surface(), 150, 40), at(before, 150, 40)); // the first line went
     }
 
     void anIdleTickWritesNothing()
