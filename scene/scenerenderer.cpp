@@ -34,8 +34,12 @@ void FillPixels(QImage &image, int x0, int y0, int x1, int y1, QRgb colour)
     y0 = std::max(y0, 0);
     x1 = std::min(x1, image.width());
     y1 = std::min(y1, image.height());
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    uchar *const bits = image.bits(); // one detach, not one per row
+    const qsizetype stride = image.bytesPerLine();
     for (int y = y0; y < y1; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         std::fill(line + x0, line + x1, colour);
     }
 }
@@ -291,6 +295,8 @@ LORVENTO_ALSO_FOR_AVX2 void DrawPicture(QImage &scene, const QImage &picture, co
     constexpr double Fixed = 65536.0;
     const qint64 dfx = std::llround(m11 * Fixed);
     const qint64 dfy = std::llround(m12 * Fixed);
+    uchar *const sceneBits = scene.bits(); // one detach, not one per row
+    const qsizetype sceneStride = scene.bytesPerLine();
 
     for (int j = int(top); j <= int(bottom); ++j) {
         const double cy = j + 0.5;
@@ -304,7 +310,7 @@ LORVENTO_ALSO_FOR_AVX2 void DrawPicture(QImage &scene, const QImage &picture, co
         if (lo > hi)
             continue;
 
-        auto *line = reinterpret_cast<QRgb *>(scene.scanLine(j));
+        auto *line = reinterpret_cast<QRgb *>(sceneBits + j * sceneStride);
         // Offsets from the first pixel centre, less half a pixel: the integer
         // part is the top-left tap, the next 8 bits its weight.
         qint64 fx = std::llround((uAt0 + m11 * lo - 0.5) * Fixed);
