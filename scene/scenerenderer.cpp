@@ -219,7 +219,7 @@ QRect CoveredPart(const QImage &picture)
 
 // The resampler carries most of a frame's work at ratio 1. On x86-64 it is built
 // twice, and the loader takes the AVX2 build where the processor has one: the
-// same integer steps, in three-operand instructions, a fifth faster. The
+// same integer steps, in three-operand instructions, about a sixth faster. The
 // integer results are the same in both builds, and neither fuses a multiply
 // with an add, so the float ones are too.
 #if defined(__x86_64__) && defined(__has_attribute)
