@@ -241,14 +241,9 @@ void TForm1::TimerTimer()
               qPrintable(ScoreText(*m_shownScore, challenge.bestScore(), challenge.unit())));
     }
     setGauges(r.gaugePositions);
-    if (r.tick.ends) {
-        showTimeCursor(-1);
+    showTimeCursor(!r.tick.ends && r.cursorShown ? Panels->x() + sbox->x() + r.tick.index : -1);
+    if (r.tick.ends)
         ScrollBars0->setFocus(Qt::OtherFocusReason);
-    } else if (r.cursorShown) {
-        showTimeCursor(Panels->x() + sbox->x() + r.tick.index);
-    } else {
-        showTimeCursor(-1);
-    }
     const bool heldShown = m_lesson->run().heldIndex() >= 0;
     for (DiagramId id : {DiagramS, DiagramV, DiagramA})
         if (m_lesson->document().stale().has(id))
