@@ -395,14 +395,14 @@ void TForm1::FormCreate()
     for (ShapeControl *catchArea : {Shapes, Shapev, Shapea})
         catchArea->setFill(QColor()); // invisible, yet it still takes the mouse
 
+    // A hidden window hears of its new size only when shown; the scene follows it
+    // now, before its picture is made, so that the picture is made only once.
+    alignSceneBox();
     autoBox->picture() = QImage(autoBox->size(), QImage::Format_ARGB32);
 
     m_lesson->document().setAccelerationShown(CheckBoxa->isChecked());
     m_lesson->document().setLiveValues(0, 0, 0);
     CheckBoxaClick();
-    // A hidden window hears of its new size only when shown; the scene follows it now.
-    alignSceneBox();
-    FormResize();
     updateRenderRatio();
 }
 

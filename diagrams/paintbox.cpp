@@ -103,9 +103,3 @@ void PaintBox::paintEvent(QPaintEvent *event)
     for (const QRect &part : event->region())
         DrawImageInBands(painter, part, shown, shown.devicePixelRatio());
 }
-
-void PaintBox::resizeEvent(QResizeEvent *event)
-{
-    fitPicture();
-    QWidget::resizeEvent(event);
-}

@@ -34,11 +34,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // A hidden widget gets its resize event only when shown, so the picture
-    // follows the size on every access instead.
+    // follows the size on every access instead. A resize alone makes no new
+    // picture: at start the window hands each box its first diagram before any
+    // pixel is needed, and a white picture made for the new size would be
+    // thrown away unseen.
     void fitPicture() const;
 
     mutable QImage m_picture;
