@@ -31,13 +31,14 @@ EarlyFontConfiguration::~EarlyFontConfiguration()
 
 EarlyPictures::EarlyPictures()
     : m_thread([] {
-          // Each is made once, on first use, by whichever thread comes first.
-          ProgramIcon();
+          // Each is made once, on first use, by whichever thread comes first;
+          // in the order the window asks for them, the icon last.
           CarPicture();
           WheelPicture();
           TreePicture();
           SpeedometerFace();
           AccelerometerFace();
+          ProgramIcon();
       })
 {
 }

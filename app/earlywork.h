@@ -23,10 +23,10 @@ private:
     std::thread m_thread;
 };
 
-// Renders the program's icon, the car, wheel and tree pictures and the dial
-// faces, which the window takes once it has built its menu and status bars and
-// its controls. A picture the window asks for before it is ready is waited
-// for, never rendered twice. Needs the application object.
+// Renders the car, wheel and tree pictures, the dial faces and the program's
+// icon, in the order the window takes them once it has built its menu and
+// status bars and its controls. A picture the window asks for before it is
+// ready is waited for, never rendered twice. Needs the application object.
 class EarlyPictures {
 public:
     EarlyPictures();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "deferrediconstyle.h"
 #include "earlywork.h"
 #include "mainwindow.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
 {
     const EarlyFontConfiguration fonts;
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
     QApplication::setApplicationName(QStringLiteral("Lorvento"));
     QApplication::setApplicationVersion(QStringLiteral(LORVENTO_VERSION));
 

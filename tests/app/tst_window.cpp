@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
 #include "controls.h"
+#include "deferrediconstyle.h"
 #include "diagramscaled.h"
 #include "earlywork.h"
 #include "dialimage.h"
@@ -41,6 +43,49 @@ private slots:
     {
         const EarlyFontConfiguration fonts;
         QVERIFY(fonts.found());
+    }
+
+    // The menu bar's overflow arrow is asked of the base style only when it is
+    // first drawn or measured, once for all copies, and then is the base style's own.
+    void theOverflowArrowIsReadWhenFirstDrawn()
+    {
+        struct CountingStyle : QProxyStyle {
+            mutable int reads = 0;
+            QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+            {
+                ++reads;
+                return QProxyStyle::standardIcon(which, option, widget);
+            }
+        };
+        auto *counting = new CountingStyle; // the deferring style owns its base
+        DeferredIconStyle style(counting);
+        for (QStyle::StandardPixmap which :
+             {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+            counting->reads = 0;
+            const QIcon deferred = style.standardIcon(which);
+            const QIcon copy = deferred;
+            QVERIFY(!deferred.isNull());
+            QCOMPARE(counting->reads, 0);
+            const QIcon own = counting->baseStyle()->standardIcon(which);
+            QCOMPARE(copy.availableSizes(), own.availableSizes());
+            QCOMPARE(counting->reads, 1);
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+                for (const int extent : {8, 16, 24}) {
+                    const QSize size(extent, extent);
+                    QCOMPARE(deferred.actualSize(size, mode), own.actualSize(size, mode));
+                    QCOMPARE(deferred.pixmap(size, mode).toImage(), own.pixmap(size, mode).toImage());
+                    const QPixmap sharp = deferred.pixmap(size, 2.0, mode);
+                    QCOMPARE(sharp.toImage(), own.pixmap(size, 2.0, mode).toImage());
+                    QCOMPARE(sharp.devicePixelRatio(), own.pixmap(size, 2.0, mode).devicePixelRatio());
+                }
+            }
+            QCOMPARE(counting->reads, 1);
+        }
+        // Every other icon comes from the base style as it is.
+        counting->reads = 0;
+        const QIcon arrow = style.standardIcon(QStyle::SP_ArrowUp);
+        QCOMPARE(counting->reads, 1);
+        QCOMPARE(arrow.pixmap(16).toImage(), counting->baseStyle()->standardIcon(QStyle::SP_ArrowUp).pixmap(16).toImage());
     }
 
     void everyComponentStandsInPlace_data()
