@@ -1,8 +1,9 @@
-// Copying part of a picture onto a widget in bands of rows. Qt's raster engine
-// hands any blit of more than about 96 rows to its thread pool, however narrow
-// it is: for the few columns a frame repaints (a marker, the scene around the
-// car, a dial) waking the threads costs more than the copy. Bands of at most
-// 64 device rows stay on this thread and give the same pixels.
+// Drawing pictures in bands of rows. Qt's raster engine hands any draw of more
+// than about 96 rows to its thread pool, however narrow it is: for the few
+// columns a frame repaints (a marker, the scene around the car, a dial), and
+// for the car and its wheels, waking the threads every frame costs more than
+// the drawing. Bands of at most 64 device rows stay on this thread and give the
+// same pixels.
 #pragma once
 
 #include <QImage>
@@ -32,4 +33,35 @@ inline void DrawImageInBands(QPainter &painter, const QRect &target, const QImag
     const int band = std::max(1, int(64 / ratio));
     for (int y = target.top(); y <= target.bottom(); y += band)
         draw(QRect(target.left(), y, target.width(), std::min(band, target.bottom() + 1 - y)));
+}
+
+// Draws picture through placement (picture -> logical pixels), cut to the logical
+// box clip, with the painter's render hints, on a device of ratio device pixels
+// per logical one. At a whole ratio the picture goes in bands of at most
+// bandRows device rows; the bands meet on whole device rows, so every pixel is
+// drawn once, as in one piece. At any other ratio it goes in one piece. Leaves
+// the painter's transform reset and its clip at clip.
+inline void DrawPlacedInBands(QPainter &painter, const QImage &picture, const QTransform &placement,
+                              const QRectF &clip, qreal ratio, int bandRows = 64)
+{
+    const QPointF corner = QPointF(picture.offset()) / picture.devicePixelRatio();
+    const auto draw = [&](const QRectF &part) {
+        painter.resetTransform();
+        painter.setClipRect(part);
+        painter.setTransform(placement);
+        painter.drawImage(corner, picture);
+    };
+    if (ratio < 1.0 || ratio != std::floor(ratio)) {
+        draw(clip);
+    } else {
+        const QRectF reach = placement.mapRect(QRectF(corner, picture.deviceIndependentSize())) & clip;
+        const double band = std::max(1.0, std::floor(bandRows / ratio));
+        for (double y = std::floor(reach.top()); y < reach.bottom(); y += band) {
+            const QRectF part = QRectF(clip.left(), y, clip.width(), band) & clip;
+            if (!part.isEmpty())
+                draw(part);
+        }
+    }
+    painter.resetTransform();
+    painter.setClipRect(clip);
 }

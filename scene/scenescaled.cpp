@@ -5,6 +5,7 @@
 // the device pixels, so that their edges never fall between two of them.
 #include "scenescaled.h"
 
+#include "bandedblit.h"
 #include "diagramscaled.h"
 #include "dials.h"
 #include "motionrecord.h"
@@ -69,10 +70,18 @@ void FillBox(QImage &image, const QRect &box, int y0, int y1, QRgb colour)
     }
 }
 
-// Paints picture through placement (picture -> scene, logical pixels). A
-// placement that lands far outside the scene, or on no finite place at all,
-// would only feed huge numbers to the rasteriser and paints nothing.
-void DrawPlaced(QPainter &painter, const QImage &picture, const QTransform &placement, QSize logical)
+// Where the pictures of a frame go: the logical box the frame redraws, on a
+// scene of ratio device pixels per logical one.
+struct Placing {
+    QRectF clip;
+    QSize logical;
+    qreal ratio;
+};
+
+// Paints picture through placement (picture -> scene, logical pixels), cut to
+// the frame's box. A placement that lands far outside the scene, or on no finite
+// place at all, would only feed huge numbers to the rasteriser and paints nothing.
+void DrawPlaced(QPainter &painter, const QImage &picture, const QTransform &placement, const Placing &at)
 {
     if (picture.isNull())
         return;
@@ -81,10 +90,9 @@ void DrawPlaced(QPainter &painter, const QImage &picture, const QTransform &plac
     if (!std::isfinite(box.left()) || !std::isfinite(box.right()) || !std::isfinite(box.top())
         || !std::isfinite(box.bottom()))
         return;
-    if (!box.intersects(QRectF(-1.0, -1.0, logical.width() + 2.0, logical.height() + 2.0)))
+    if (!box.intersects(QRectF(-1.0, -1.0, at.logical.width() + 2.0, at.logical.height() + 2.0)))
         return;
-    painter.setTransform(placement);
-    painter.drawImage(QPointF(picture.offset()) / picture.devicePixelRatio(), picture);
+    DrawPlacedInBands(painter, picture, placement, at.clip, at.ratio);
 }
 
 void DrawMarker(QPainter &painter, double X, int width)
@@ -149,12 +157,13 @@ void RenderSceneScaled(QImage &scene, QSize logical, float liveS, float liveA, Q
     FillBox(scene, box, 0, deviceRow(GroundTop), Sky);
     FillBox(scene, box, deviceRow(GroundTop), scene.height(), faceColour.rgb() | 0xFF000000u);
 
+    const Placing at{clip, logical, ratio};
     QPainter painter;
     BeginSmooth(painter, scene);
     painter.setClipRect(clip);
     const QTransform carPlacement = (tiltsBack ? RotationAbout(50, 64, A) : RotationAbout(150, 64, A))
             * QTransform::fromTranslate(X, 1);
-    DrawPlaced(painter, pictures.car, carPlacement, logical);
+    DrawPlaced(painter, pictures.car, carPlacement, at);
     painter.end();
 
     // The road over the part of the body that tilts below it, under the wheels.
@@ -164,13 +173,13 @@ void RenderSceneScaled(QImage &scene, QSize logical, float liveS, float liveA, Q
     painter.setClipRect(clip);
     const double beta = (350.0 - double(X)) * 2.86;
     const QTransform rearWheel = RotationAbout(25, 25, beta) * QTransform::fromTranslate(double(X) + 25.0, 40);
-    DrawPlaced(painter, pictures.wheel, rearWheel, logical);
-    DrawPlaced(painter, pictures.wheel, rearWheel * QTransform::fromTranslate(100, 0), logical);
+    DrawPlaced(painter, pictures.wheel, rearWheel, at);
+    DrawPlaced(painter, pictures.wheel, rearWheel * QTransform::fromTranslate(100, 0), at);
 
     const QTransform treeSwing = RotationAbout(8, 2, -4.0 * double(A))
             * (tiltsBack ? QTransform::fromTranslate(-double(A), -double(A) / 2.1)
                          : QTransform::fromTranslate(-double(A) / 2.0, 1.35 * double(A)));
-    DrawPlaced(painter, pictures.tree, treeSwing * QTransform::fromTranslate(double(X) + 69.0, 16.5), logical);
+    DrawPlaced(painter, pictures.tree, treeSwing * QTransform::fromTranslate(double(X) + 69.0, 16.5), at);
 
     DrawMarker(painter, double(X), logical.width());
 }

@@ -2,6 +2,7 @@
 // ratios other than 1: sizes and ratios of the images, sharp pictures rather
 // than scaled-up ones, the scene's layout matching the ratio-1 drawing, the
 // flat bands on whole device rows, and solid outlines on the bar.
+#include "bandedblit.h"
 #include "dialfaces.h"
 #include "dialimage.h"
 #include "dials.h"
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -151,6 +153,8 @@ private slots:
     void sceneLaysOutAsAtRatioOne_data();
     void sceneLaysOutAsAtRatioOne();
     void sceneReusesItsStorage();
+    void picturesInBandsAreDrawnAsInOnePiece_data();
+    void picturesInBandsAreDrawnAsInOnePiece();
     void sceneWithRealPicturesIsOpaque_data();
     void sceneWithRealPicturesIsOpaque();
 
@@ -358,6 +362,59 @@ void TestSceneScaled::sceneLaysOutAsAtRatioOne()
         for (int x = 0; x < scaled.width(); ++x)
             if (qAlpha(scaled.pixel(x, y)) != 255)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is not opaque").arg(x).arg(y)));
+}
+
+// The car and a wheel drawn turned and shifted by fractions of a pixel, smoothly,
+// cut to part of the scene: in bands of 64 device rows, as the frames draw them,
+// and in one piece. Every pixel is the same; a band edge drawn twice or left out
+// would show as a row that differs.
+void TestSceneScaled::picturesInBandsAreDrawnAsInOnePiece_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("wheel");
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<QRectF>("clip");
+    const QRectF scene(0, 0, 990, 102);
+    const QRectF around(180.5, 3, 260, 90); // a frame's box, device-aligned at ratio 2
+    for (const qreal ratio : {2.0, 3.0, 1.5}) {
+        const QByteArray r = QByteArray::number(ratio);
+        QTest::newRow("car level, " + r) << ratio << false << 0.0 << QPointF(203.37, 1) << scene;
+        QTest::newRow("car tilted back, " + r) << ratio << false << 7.3 << QPointF(417.81, 1) << scene;
+        QTest::newRow("car tilted forward, cut, " + r) << ratio << false << -9.6 << QPointF(250.5, 1) << around;
+        QTest::newRow("wheel turned, " + r) << ratio << true << 123.4 << QPointF(331.77, 40) << scene;
+        QTest::newRow("wheel turned, cut, " + r) << ratio << true << -48.0 << QPointF(190.25, 40) << around;
+    }
+}
+
+void TestSceneScaled::picturesInBandsAreDrawnAsInOnePiece()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(bool, wheel);
+    QFETCH(double, degrees);
+    QFETCH(QPointF, shift);
+    QFETCH(QRectF, clip);
+    const ScaledScenePictures pictures = ScenePicturesAt(ratio);
+    const QImage &picture = wheel ? pictures.wheel : pictures.car;
+    const QPointF pivot = wheel ? QPointF(25, 25) : QPointF(50, 64);
+    const QTransform placement = RotationAbout(pivot.x(), pivot.y(), degrees) * QTransform::fromTranslate(shift.x(), shift.y());
+    const auto drawn = [&](int bandRows) {
+        QImage scene(qCeil(990 * ratio), qCeil(102 * ratio), QImage::Format_ARGB32_Premultiplied);
+        scene.setDevicePixelRatio(ratio);
+        scene.fill(0xFF80C0E0u);
+        if (bandRows > 0) {
+            QPainter painter(&scene);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            DrawPlacedInBands(painter, picture, placement, clip, ratio, bandRows);
+        }
+        return scene;
+    };
+    const QImage whole = drawn(1 << 20);
+    const QImage banded = drawn(64);
+    QVERIFY(whole != drawn(0)); // the picture lies in the box
+    for (int y = 0; y < whole.height(); ++y)
+        if (std::memcmp(whole.constScanLine(y), banded.constScanLine(y), size_t(whole.width()) * 4) != 0)
+            QFAIL(qPrintable(QStringLiteral("device row %1 differs").arg(y)));
 }
 
 void TestSceneScaled::sceneReusesItsStorage()
