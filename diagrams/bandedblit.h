@@ -37,29 +37,27 @@ inline void DrawImageInBands(QPainter &painter, const QRect &target, const QImag
 
 // Draws picture through placement (picture -> logical pixels), cut to the logical
 // box clip, with the painter's render hints, on a device of ratio device pixels
-// per logical one. At a whole ratio the picture goes in bands of at most
-// bandRows device rows; the bands meet on whole device rows, so every pixel is
-// drawn once, as in one piece. At any other ratio it goes in one piece. Leaves
-// the painter's transform reset and its clip at clip.
+// per logical one, in bands of at most bandRows device rows. The bands meet on
+// whole device rows, also at a ratio that is not a whole number, so every pixel
+// is drawn once, as in one piece. Leaves the painter's transform reset and its
+// clip at clip.
 inline void DrawPlacedInBands(QPainter &painter, const QImage &picture, const QTransform &placement,
                               const QRectF &clip, qreal ratio, int bandRows = 64)
 {
     const QPointF corner = QPointF(picture.offset()) / picture.devicePixelRatio();
-    const auto draw = [&](const QRectF &part) {
-        painter.resetTransform();
-        painter.setClipRect(part);
-        painter.setTransform(placement);
-        painter.drawImage(corner, picture);
-    };
-    if (ratio < 1.0 || ratio != std::floor(ratio)) {
-        draw(clip);
-    } else {
-        const QRectF reach = placement.mapRect(QRectF(corner, picture.deviceIndependentSize())) & clip;
-        const double band = std::max(1.0, std::floor(bandRows / ratio));
-        for (double y = std::floor(reach.top()); y < reach.bottom(); y += band) {
-            const QRectF part = QRectF(clip.left(), y, clip.width(), band) & clip;
-            if (!part.isEmpty())
-                draw(part);
+    const QRectF reach = placement.mapRect(QRectF(corner, picture.deviceIndependentSize())) & clip;
+    if (!reach.isEmpty() && ratio > 0.0) {
+        for (double row = std::floor(reach.top() * ratio); row < reach.bottom() * ratio; row += bandRows) {
+            // Both edges are whole device rows; the painter rounds them back to exactly those.
+            const double top = row / ratio;
+            const double bottom = (row + bandRows) / ratio;
+            const QRectF part = QRectF(clip.left(), top, clip.width(), bottom - top) & clip;
+            if (part.isEmpty())
+                continue;
+            painter.resetTransform();
+            painter.setClipRect(part);
+            painter.setTransform(placement);
+            painter.drawImage(corner, picture);
         }
     }
     painter.resetTransform();

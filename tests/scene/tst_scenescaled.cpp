@@ -377,7 +377,7 @@ void TestSceneScaled::picturesInBandsAreDrawnAsInOnePiece_data()
     QTest::addColumn<QRectF>("clip");
     const QRectF scene(0, 0, 990, 102);
     const QRectF around(180.5, 3, 260, 90); // a frame's box, device-aligned at ratio 2
-    for (const qreal ratio : {2.0, 3.0, 1.5}) {
+    for (const qreal ratio : {2.0, 3.0, 1.5, 1.25, 1.75}) {
         const QByteArray r = QByteArray::number(ratio);
         QTest::newRow("car level, " + r) << ratio << false << 0.0 << QPointF(203.37, 1) << scene;
         QTest::newRow("car tilted back, " + r) << ratio << false << 7.3 << QPointF(417.81, 1) << scene;
