@@ -1,12 +1,15 @@
 #include "deferrediconstyle.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
 // Stands for one of the base style's icons and asks the style for it the first
 // time a picture or a size is wanted; copies of the QIcon share that one read.
+// Should the style be gone by then, the application's style is asked.
 class DeferredIconEngine : public QIconEngine
 {
 public:
@@ -39,13 +42,14 @@ private:
     QIcon &icon()
     {
         if (!m_read) {
-            m_icon = m_style->standardIcon(m_which);
+            const QStyle *style = m_style ? m_style.data() : QApplication::style();
+            m_icon = style->standardIcon(m_which);
             m_read = true;
         }
         return m_icon;
     }
 
-    const QStyle *m_style;
+    QPointer<const QStyle> m_style;
     QStyle::StandardPixmap m_which;
     QIcon m_icon;
     bool m_read = false;
