@@ -26,6 +26,63 @@ constexpr int MarkerSize = 10;
 // 11.000000000000002); that hair must not widen a box by a whole device pixel.
 constexpr double EdgeTolerance = 1e-9;
 
+// x times a / 255 in each of the four channels, rounded, as Qt's raster engine
+// works it out when it lays a colour over a pixel.
+inline uint ByteMul(uint x, uint a)
+{
+    uint t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return x | t;
+}
+
+// How far the marker's 1-px antialiased outline covers each device pixel of
+// the marker's whole device box (0 to 255), for one ratio and one place of the
+// box within the device pixels. A run moves the marker by whole logical pixels
+// every tick, so the outline is drawn once per place, onto black with white;
+// laid over the picture as the raster engine lays a solid colour over an
+// opaque pixel with that coverage, it gives the pixels the pen would.
+struct MarkerCoverage {
+    qreal ratio;
+    QPointF phase; // where the logical box starts inside its first device pixel
+    QSize size;
+    std::vector<uchar> coverage;
+};
+
+const MarkerCoverage &CoverageOf(const QRect &box, const QRect &whole, qreal ratio)
+{
+    thread_local std::vector<MarkerCoverage> kept;
+    const QPointF phase(box.left() * ratio - whole.left(), box.top() * ratio - whole.top());
+    for (const MarkerCoverage &c : kept)
+        if (c.ratio == ratio && c.phase == phase && c.size == whole.size())
+            return c;
+    QImage drawn(whole.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    drawn.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-whole.left() / ratio, -whole.top() / ratio);
+        painter.setPen(QPen(Qt::white, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        // The outline's middle runs half a pixel inside the box, so its outer
+        // edge is the box's.
+        painter.drawEllipse(QRectF(box.left() + 0.5, box.top() + 0.5, MarkerSize - 1, MarkerSize - 1));
+    }
+    MarkerCoverage made{ratio, phase, whole.size(), {}};
+    made.coverage.reserve(size_t(whole.width()) * size_t(whole.height()));
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x)
+            made.coverage.push_back(uchar(qRed(line[x])));
+    }
+    if (kept.size() >= 16) // a ratio of few places keeps them all; others take turns
+        kept.erase(kept.begin());
+    kept.push_back(std::move(made));
+    return kept.back();
+}
+
 QSize ScaledSize(qreal ratio) { return QSize(qCeil(DiagramWidth * ratio), qCeil(DiagramHeight * ratio)); }
 
 void Fill(QImage &image, const QRect &rect, QRgb colour)
@@ -146,21 +203,21 @@ void PaintMarkerScaled(QImage &image, const DiagramMarker &marker, float scale)
     const int top = ZeroRow - RoundEven(u + 5.0);
     const int left = marker.t - 5;
 
-    // Painted into a copy of the device box alone, so that not even the faint
-    // edge of the antialiasing can reach a pixel outside it.
-    QImage patch = image.copy(device);
-    patch.setDevicePixelRatio(r);
-    {
-        QPainter painter(&patch);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-device.left() / r, -device.top() / r);
-        painter.setPen(QPen(QColor::fromRgb(DiagramMarkerBlue), 1.0));
-        painter.setBrush(Qt::NoBrush);
-        // The outline's middle runs half a pixel inside the box, so its outer
-        // edge is the box's.
-        painter.drawEllipse(QRectF(left + 0.5, top + 0.5, MarkerSize - 1, MarkerSize - 1));
+    // Only the device box is touched, so not even the faint edge of the
+    // antialiasing can reach a pixel outside it.
+    const QRect whole = DeviceBounds(QRect(left, top, MarkerSize, MarkerSize), r);
+    const MarkerCoverage &kept = CoverageOf(QRect(left, top, MarkerSize, MarkerSize), whole, r);
+    const QRect cut = device & whole;
+    const QRgb colour = 0xFF000000u | DiagramMarkerBlue;
+    for (int y = cut.top(); y <= cut.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const uchar *cover = kept.coverage.data() + size_t(y - whole.top()) * size_t(whole.width());
+        for (int x = cut.left(); x <= cut.right(); ++x) {
+            const uint c = cover[x - whole.left()];
+            if (c == 255)
+                line[x] = colour;
+            else if (c != 0)
+                line[x] = ByteMul(colour, c) + ByteMul(line[x], 255 - c);
+        }
     }
-    for (int y = 0; y < device.height(); ++y)
-        std::copy_n(reinterpret_cast<const QRgb *>(patch.constScanLine(y)), device.width(),
-                    reinterpret_cast<QRgb *>(image.scanLine(device.top() + y)) + device.left());
 }

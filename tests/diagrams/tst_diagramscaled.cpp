@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -133,6 +135,8 @@ private slots:
     void markerStaysInItsBox_data();
     void markerStaysInItsBox();
     void markerLeavesOtherPicturesAlone();
+    void markerIsThePenOutline_data();
+    void markerIsThePenOutline();
     void areaUnder_data();
     void areaUnder();
     void tangent_data();
@@ -556,6 +560,70 @@ void TestDiagramScaled::markerStaysInItsBox()
     QVERIFY(std::fabs(sumX / blue - middle.x()) <= 0.5);
     QVERIFY(std::fabs(sumY / blue - middle.y()) <= 0.5);
     QCOMPARE(image.pixel(int(middle.x()), int(middle.y())), plain.pixel(int(middle.x()), int(middle.y())));
+}
+
+// The marker is laid from an outline drawn once per ratio and place; it must
+// give the pixels QPainter's 1-px antialiased pen gives, drawn right there, over
+// the grid, the curve and a picture of noise, along a whole run and at the edges.
+void TestDiagramScaled::markerIsThePenOutline_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("noise");
+    for (const double ratio : {2.0, 3.0, 1.5, 1.25, 1.75, 1.1}) {
+        const QByteArray r = QByteArray::number(ratio);
+        QTest::newRow(r + ", diagram") << ratio << false;
+        QTest::newRow(r + ", noise") << ratio << true;
+    }
+}
+
+void TestDiagramScaled::markerIsThePenOutline()
+{
+    QFETCH(double, ratio);
+    QFETCH(bool, noise);
+    QImage plain = Scaled(Make(Shape::Wave), 10.0f, ratio);
+    if (noise) {
+        quint32 seed = 12345;
+        for (int y = 0; y < plain.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(plain.scanLine(y));
+            for (int x = 0; x < plain.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = 0xFF000000u | (seed >> 8);
+            }
+        }
+    }
+    const auto penDrawn = [&](const DiagramMarker &marker) {
+        QImage expected = plain;
+        const QRect device = DeviceBounds(MarkerBounds(marker, 10.0f), ratio) & expected.rect();
+        if (device.isEmpty())
+            return expected;
+        const int top = 75 - int(std::nearbyint(marker.value * 7.5 + 5.0));
+        QImage patch = expected.copy(device);
+        patch.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&patch);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(-device.left() / ratio, -device.top() / ratio);
+            painter.setPen(QPen(QColor(0, 0, 255), 1.0));
+            painter.drawEllipse(QRectF(marker.t - 5 + 0.5, top + 0.5, 9, 9));
+        }
+        for (int y = 0; y < device.height(); ++y)
+            std::memcpy(expected.scanLine(device.top() + y) + device.left() * 4, patch.constScanLine(y),
+                        size_t(device.width()) * 4);
+        return expected;
+    };
+    int compared = 0;
+    for (int t = 0; t < 750; t += 7) {
+        for (const double value : {0.0, 3.7, -6.2, 9.6, -10.4, 10.9}) {
+            const DiagramMarker marker{true, t, value};
+            QImage image = plain;
+            PaintMarkerScaled(image, marker, 10.0f);
+            const QImage expected = penDrawn(marker);
+            if (image != expected)
+                QFAIL(qPrintable(QStringLiteral("t %1, value %2 differs").arg(t).arg(value)));
+            compared += expected != plain;
+        }
+    }
+    QVERIFY(compared >= 500); // all but the markers wholly above the picture
 }
 
 void TestDiagramScaled::markerLeavesOtherPicturesAlone()
