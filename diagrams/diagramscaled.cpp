@@ -5,6 +5,7 @@
 // image's ratio scales them.
 #include "diagramscaled.h"
 
+#include "bytemul.h"
 #include "overlays.h"
 
 #include <QPainter>
@@ -25,17 +26,6 @@ constexpr int MarkerSize = 10;
 // Scaling by ratio lands a hair beside a whole pixel now and then (10 * 1.1 is
 // 11.000000000000002); that hair must not widen a box by a whole device pixel.
 constexpr double EdgeTolerance = 1e-9;
-
-// x times a / 255 in each of the four channels, rounded, as Qt's raster engine
-// works it out when it lays a colour over a pixel.
-inline uint ByteMul(uint x, uint a)
-{
-    uint t = (x & 0xff00ffu) * a;
-    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-    return x | t;
-}
 
 // How far the marker's 1-px antialiased outline covers each device pixel of
 // the marker's whole device box (0 to 255), for one ratio and one place of the
@@ -205,12 +195,15 @@ void PaintMarkerScaled(QImage &image, const DiagramMarker &marker, float scale)
 
     // Only the device box is touched, so not even the faint edge of the
     // antialiasing can reach a pixel outside it.
-    const QRect whole = DeviceBounds(QRect(left, top, MarkerSize, MarkerSize), r);
-    const MarkerCoverage &kept = CoverageOf(QRect(left, top, MarkerSize, MarkerSize), whole, r);
+    const QRect box(left, top, MarkerSize, MarkerSize);
+    const QRect whole = DeviceBounds(box, r);
+    const MarkerCoverage &kept = CoverageOf(box, whole, r);
     const QRect cut = device & whole;
     const QRgb colour = 0xFF000000u | DiagramMarkerBlue;
+    uchar *const bits = image.bits(); // one detach, not one per row
+    const qsizetype stride = image.bytesPerLine();
     for (int y = cut.top(); y <= cut.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         const uchar *cover = kept.coverage.data() + size_t(y - whole.top()) * size_t(whole.width());
         for (int x = cut.left(); x <= cut.right(); ++x) {
             const uint c = cover[x - whole.left()];

@@ -5,6 +5,7 @@
 #include "scenerenderer.h"
 
 #include "motionrecord.h"
+#include "bytemul.h"
 #include "pixelrows.h"
 
 #include <QPainter>
@@ -52,16 +53,6 @@ inline QRgb Mix(QRgb x, uint a, QRgb y, uint b)
     t = (t >> 8) & 0xff00ffu;
     uint u = ((x >> 8) & 0xff00ffu) * a + ((y >> 8) & 0xff00ffu) * b;
     u &= 0xff00ff00u;
-    return u | t;
-}
-
-// Each channel of x times a / 255, rounded.
-inline QRgb ByteMul(QRgb x, uint a)
-{
-    uint t = (x & 0xff00ffu) * a;
-    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-    uint u = ((x >> 8) & 0xff00ffu) * a;
-    u = (u + ((u >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
     return u | t;
 }
 
