@@ -2,6 +2,9 @@
 // core while the main thread builds the application and the window.
 #pragma once
 
+#include "diagramscaled.h"
+#include "diagramtable.h"
+
 #include <thread>
 
 // Reads the font configuration (fontconfig parses all of its files the first
@@ -26,10 +29,13 @@ private:
 // Renders the car, wheel and tree pictures, the dial faces and the program's
 // icon, in the order the window takes them once it has built its menu and
 // status bars and its controls. A picture the window asks for before it is
-// ready is waited for, never rendered twice. Needs the application object.
+// ready is waited for, never rendered twice. Then paints the diagrams a new
+// window shows first (s and v of an empty motion, at the given device pixel
+// ratio), for TakeEarlyDiagram, and makes the shapes of the dials' first
+// needles. Needs the application object.
 class EarlyPictures {
 public:
-    EarlyPictures();
+    explicit EarlyPictures(qreal ratio = 1);
     ~EarlyPictures();
     EarlyPictures(const EarlyPictures &) = delete;
     EarlyPictures &operator=(const EarlyPictures &) = delete;
@@ -38,3 +44,8 @@ private:
     std::thread m_thread;
 };
 
+
+// The picture of diagram id painted ahead by EarlyPictures, into picture, when
+// it was painted from these inputs. Each is offered once: the first call for a
+// diagram takes it or lets it go. A picture still being painted is waited for.
+bool TakeEarlyDiagram(DiagramId id, const DiagramInputs &inputs, QImage &picture);

@@ -13,6 +13,7 @@
 #include "diagramscaled.h"
 #include "dialimage.h"
 #include "dials.h"
+#include "earlywork.h"
 #include "overlays.h"
 #include "paintbox.h"
 #include "scenebox.h"
@@ -71,13 +72,12 @@ void TForm1::PaintDiagramOf(DiagramId id)
     }
     // A run moves only the marker: the grid and the curve are drawn again only when they changed.
     DiagramCache &cache = m_diagramCache[id];
-    if (cache.picture.isNull() || cache.scale != scale || cache.thick != m_thickLines || cache.ratio != m_ratio
-        || std::memcmp(cache.curve.data(), curve.data(), sizeof(Curve)) != 0) {
-        PaintDiagramScaled(cache.picture, curve, scale, m_ratio, m_thickLines);
-        cache.curve = curve;
-        cache.scale = scale;
-        cache.thick = m_thickLines;
-        cache.ratio = m_ratio;
+    const DiagramInputs inputs{curve, scale, m_ratio, m_thickLines};
+    if (cache.picture.isNull() || !(cache.inputs == inputs)) {
+        // The first picture of each diagram may have been painted ahead at start-up.
+        if (!(cache.picture.isNull() && TakeEarlyDiagram(id, inputs, cache.picture)))
+            PaintDiagramScaled(cache.picture, inputs);
+        cache.inputs = inputs;
         ++cache.generation;
     }
     PaintBox *const shownBox = box(id);

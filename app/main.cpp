@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
@@ -107,7 +108,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const EarlyPictures pictures;
+    // The diagrams are painted ahead for the screen the window opens on.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const EarlyPictures pictures(screen ? screen->devicePixelRatio() : 1.0);
     MainWindow window;
     window.show();
     if (!parser.positionalArguments().isEmpty()) {

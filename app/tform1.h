@@ -14,7 +14,7 @@
 #include "lesson.h"
 #include "scenerenderer.h"
 #include "scenescaled.h"
-#include "diagrampainter.h"
+#include "diagramscaled.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -211,10 +211,7 @@ private:
     // Each diagram's picture without marker or overlays, kept while its curve and scale stay the same.
     struct DiagramCache {
         QImage picture;
-        Curve curve{};
-        float scale = NAN;
-        bool thick = false;
-        qreal ratio = 1;
+        DiagramInputs inputs; // what the picture was painted from
         int generation = 0; // counts the pictures drawn
         // What the box shows: the picture of this generation with something drawn
         // over it only inside `drawn` (marker, overlays); -1: an older picture.

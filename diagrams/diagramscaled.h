@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstring>
+
 // Device pixel ratios beyond this are painted at it: the picture keeps its
 // logical size and only loses sharpness no screen could show anyway, instead
 // of asking for gigabytes.
@@ -38,6 +40,26 @@ QRect DeviceBounds(const QRect &logical, qreal ratio);
 // At ratio 1 the pixels are PaintDiagram's (and PaintThickCurve's) and the
 // devicePixelRatio is 1.
 void PaintDiagramScaled(QImage &image, const Curve &curve, float scale, qreal ratio, bool thick);
+
+// Everything a picture from PaintDiagramScaled depends on: two pictures painted
+// with equal inputs are the same pixels.
+struct DiagramInputs {
+    Curve curve{};
+    float scale = 0;
+    qreal ratio = 1;
+    bool thick = false;
+
+    bool operator==(const DiagramInputs &other) const
+    {
+        return scale == other.scale && ratio == other.ratio && thick == other.thick
+               && std::memcmp(curve.data(), other.curve.data(), sizeof(Curve)) == 0;
+    }
+};
+
+inline void PaintDiagramScaled(QImage &image, const DiagramInputs &inputs)
+{
+    PaintDiagramScaled(image, inputs.curve, inputs.scale, inputs.ratio, inputs.thick);
+}
 
 // The marker onto a picture from PaintDiagramScaled, at the picture's own ratio;
 // at ratio 1 exactly PaintMarker. Only device pixels inside

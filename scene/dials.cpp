@@ -291,6 +291,8 @@ void AccelerometerParts(QPainter &painter, float a, bool hubPlaced)
 
 } // namespace
 
+void PrepareDialShapes() { TreeOutlineBand(); }
+
 void PaintSpeedometerParts(QPainter &painter, float v) { SpeedometerParts(painter, v, false); }
 
 void PaintAccelerometerParts(QPainter &painter, float a) { AccelerometerParts(painter, a, false); }

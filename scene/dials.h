@@ -28,6 +28,11 @@ void PaintAccelerometerParts(QPainter &painter, float a);
 void PaintSpeedometerLayer(QImage &clearLayer, float v);
 void PaintAccelerometerLayer(QImage &clearLayer, float a);
 
+// Makes the shape the accelerometer's tree is outlined with, which is made once
+// on first use; from any thread, so that the first needle costs no more than
+// the next.
+void PrepareDialShapes();
+
 // The colour of a value after clamping: black at 0, growing red up to 1 and
 // blue down to -1, full red or blue beyond. Channels round ties to even.
 QColor ValueColour(float x);

@@ -88,6 +88,66 @@ private slots:
         QCOMPARE(arrow.pixmap(16).toImage(), counting->baseStyle()->standardIcon(QStyle::SP_ArrowUp).pixmap(16).toImage());
     }
 
+    // The diagrams painted ahead at start-up are the pictures their inputs give,
+    // each offered once: taken with the same inputs, refused with any other.
+    void diagramsPaintedAheadAreOfferedOnce_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << qreal(1);
+        QTest::newRow("1.5") << qreal(1.5);
+        QTest::newRow("2") << qreal(2);
+    }
+    void diagramsPaintedAheadAreOfferedOnce()
+    {
+        QFETCH(qreal, ratio);
+        const EarlyPictures early(ratio);
+        const MotionRecord empty;
+        const DiagramInputs s{empty.sCurve, empty.sScale, ratio, false};
+        DiagramInputs v{empty.vCurve, empty.vScale, ratio, false};
+        QImage taken;
+        QVERIFY(TakeEarlyDiagram(DiagramS, s, taken));
+        QImage expected;
+        PaintDiagramScaled(expected, s);
+        QCOMPARE(taken, expected);
+        QCOMPARE(taken.devicePixelRatio(), expected.devicePixelRatio());
+        QVERIFY(!TakeEarlyDiagram(DiagramS, s, taken)); // once
+        QVERIFY(!TakeEarlyDiagram(DiagramA, DiagramInputs{empty.aCurve, empty.aScale, ratio, false}, taken));
+        // Any other input is refused, and then the picture is gone.
+        v.curve[400] = 1.0f;
+        const qint64 before = taken.cacheKey();
+        QVERIFY(!TakeEarlyDiagram(DiagramV, v, taken));
+        QCOMPARE(taken.cacheKey(), before); // left alone
+        v.curve[400] = 0.0f;
+        QVERIFY(!TakeEarlyDiagram(DiagramV, v, taken));
+    }
+
+    // A window that starts beside the early pictures shows the diagrams its own
+    // painting gives: at the ratio they were painted for and at another.
+    void aWindowStartsWithTheDiagramsItWouldPaint_data()
+    {
+        QTest::addColumn<qreal>("aheadRatio");
+        QTest::addColumn<qreal>("windowRatio");
+        QTest::newRow("taken at 1") << qreal(1) << qreal(1);
+        QTest::newRow("taken at 2") << qreal(2) << qreal(2);
+        QTest::newRow("painted at 1 for 2") << qreal(2) << qreal(1);
+    }
+    void aWindowStartsWithTheDiagramsItWouldPaint()
+    {
+        QFETCH(qreal, aheadRatio);
+        QFETCH(qreal, windowRatio);
+        const EarlyPictures early(aheadRatio);
+        WindowFixture w;
+        TForm1 &f = w.make(true, windowRatio);
+        for (const DiagramId id : {DiagramS, DiagramV}) {
+            QImage expected;
+            PaintDiagramScaled(expected, DiagramInputs{f.lesson().motion().*RuleOf(id).curve,
+                                                       f.lesson().motion().*RuleOf(id).scale, windowRatio, false});
+            QCOMPARE(f.diagramImage(id), expected);
+            QImage left;
+            QVERIFY(!TakeEarlyDiagram(id, DiagramInputs{}, left)); // asked for, and so gone
+        }
+    }
+
     void everyComponentStandsInPlace_data()
     {
         QTest::addColumn<int>("row");
