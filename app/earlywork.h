@@ -44,7 +44,6 @@ private:
     std::thread m_thread;
 };
 
-
 // The picture of diagram id painted ahead by EarlyPictures, into picture, when
 // it was painted from these inputs. Each is offered once: the first call for a
 // diagram takes it or lets it go. A picture still being painted is waited for.

@@ -72,8 +72,8 @@ void TForm1::PaintDiagramOf(DiagramId id)
     }
     // A run moves only the marker: the grid and the curve are drawn again only when they changed.
     DiagramCache &cache = m_diagramCache[id];
-    const DiagramInputs inputs{curve, scale, m_ratio, m_thickLines};
-    if (cache.picture.isNull() || !(cache.inputs == inputs)) {
+    if (cache.picture.isNull() || !cache.inputs.matches(curve, scale, m_ratio, m_thickLines)) {
+        const DiagramInputs inputs{curve, scale, m_ratio, m_thickLines};
         // The first picture of each diagram may have been painted ahead at start-up.
         if (!(cache.picture.isNull() && TakeEarlyDiagram(id, inputs, cache.picture)))
             PaintDiagramScaled(cache.picture, inputs);

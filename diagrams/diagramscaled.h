@@ -49,10 +49,13 @@ struct DiagramInputs {
     qreal ratio = 1;
     bool thick = false;
 
+    bool matches(const Curve &c, float s, qreal r, bool t) const
+    {
+        return scale == s && ratio == r && thick == t && std::memcmp(curve.data(), c.data(), sizeof(Curve)) == 0;
+    }
     bool operator==(const DiagramInputs &other) const
     {
-        return scale == other.scale && ratio == other.ratio && thick == other.thick
-               && std::memcmp(curve.data(), other.curve.data(), sizeof(Curve)) == 0;
+        return matches(other.curve, other.scale, other.ratio, other.thick);
     }
 };
 
