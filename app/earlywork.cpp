@@ -64,7 +64,7 @@ EarlyPictures::EarlyPictures(qreal ratio)
         const std::lock_guard<std::mutex> lock(early.mutex);
         for (const DiagramId id : FirstShown) {
             const DiagramRule &rule = RuleOf(id);
-            early.diagram[id] = {DiagramInputs{empty.*rule.curve, empty.*rule.scale, std::max(qreal(1), ratio), false},
+            early.diagram[id] = {DiagramInputs{empty.*rule.curve, empty.*rule.scale, ratio, false},
                                  QImage(), true, false};
         }
     }

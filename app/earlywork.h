@@ -30,8 +30,8 @@ private:
 // icon, in the order the window takes them once it has built its menu and
 // status bars and its controls. A picture the window asks for before it is
 // ready is waited for, never rendered twice. Then paints the diagrams a new
-// window shows first (s and v of an empty motion, at the given device pixel
-// ratio), for TakeEarlyDiagram, and makes the shapes of the dials' first
+// window shows first (s and v of an empty motion, at the given ratio the window
+// paints at), for TakeEarlyDiagram, and makes the shapes of the dials' first
 // needles. Needs the application object.
 class EarlyPictures {
 public:

@@ -13,6 +13,7 @@
 #include "deferrediconstyle.h"
 #include "earlywork.h"
 #include "mainwindow.h"
+#include "tform1.h"
 
 namespace {
 
@@ -108,9 +109,10 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    // The diagrams are painted ahead for the screen the window opens on.
+    // The diagrams are painted ahead at the ratio the window paints at on the
+    // screen it opens on.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const EarlyPictures pictures(screen ? screen->devicePixelRatio() : 1.0);
+    const EarlyPictures pictures(TForm1::RenderRatioFor(screen ? screen->devicePixelRatio() : 1.0, 1.0));
     MainWindow window;
     window.show();
     if (!parser.positionalArguments().isEmpty()) {

@@ -414,10 +414,8 @@ void TForm1::setPresentationScale(qreal scale)
 
 void TForm1::updateRenderRatio()
 {
-    // Shrunk below its own size, the content is drawn at ratio 1 and made smaller
-    // on the way to the screen: a picture of fewer pixels than its layout loses lines.
     const qreal ratio = m_options.renderRatio > 0 ? m_options.renderRatio
-                                                  : std::max(1.0, devicePixelRatioF() * m_presentationScale);
+                                                  : RenderRatioFor(devicePixelRatioF(), m_presentationScale);
     if (ratio == m_ratio || m_tachoLayer.isNull())
         return;
     m_ratio = ratio;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QImage>
+#include <algorithm>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -89,6 +90,14 @@ public:
     void setPresentationScale(qreal scale);
     // Follows a change of the screen or of the presentation scale; draws everything anew.
     void updateRenderRatio();
+    // The device pixel ratio the window paints its pictures at, on a screen of
+    // deviceRatio, at a presentation scale. Shrunk below its own size, the content
+    // is drawn at ratio 1 and made smaller on the way to the screen: a picture of
+    // fewer pixels than its layout loses lines.
+    static qreal RenderRatioFor(qreal deviceRatio, qreal presentationScale)
+    {
+        return std::max(1.0, deviceRatio * presentationScale);
+    }
 
     // --- start-up --------------------------------------------------------------
     void FormCreate();
