@@ -4,6 +4,8 @@
 #include "dials.h"
 #include "pictures.h"
 
+#include <QFontDatabase>
+
 #include <condition_variable>
 #include <dlfcn.h>
 #include <mutex>
@@ -46,14 +48,40 @@ EarlyFontConfiguration::EarlyFontConfiguration()
 {
     const FcInitFunction init = FontConfigInit();
     m_found = init != nullptr;
-    if (m_found)
-        m_thread = std::thread(init); // fontconfig starts safely from any thread
+    if (!m_found)
+        return;
+    m_thread = std::thread([this, init] {
+        init(); // fontconfig starts safely from any thread
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_next != Next::Wait; });
+        if (m_next == Next::FillDatabase) {
+            lock.unlock();
+            (void)QFontDatabase::families(); // Qt's font database is shared by all threads
+        }
+    });
 }
 
-EarlyFontConfiguration::~EarlyFontConfiguration()
+EarlyFontConfiguration::~EarlyFontConfiguration() { finish(); }
+
+void EarlyFontConfiguration::finish()
 {
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_next = Next::End;
+    }
+    m_changed.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+}
+
+void EarlyFontConfiguration::applicationReady()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_next == Next::Wait)
+            m_next = Next::FillDatabase;
+    }
+    m_changed.notify_all();
 }
 
 EarlyPictures::EarlyPictures(qreal ratio)

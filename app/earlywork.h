@@ -5,6 +5,8 @@
 #include "diagramscaled.h"
 #include "diagramtable.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 // Reads the font configuration (fontconfig parses all of its files the first
@@ -20,9 +22,21 @@ public:
     EarlyFontConfiguration &operator=(const EarlyFontConfiguration &) = delete;
     // Whether the process has fontconfig to read, through the libraries Qt loaded.
     bool found() const { return m_found; }
+    // The application object now exists: with the configuration read, the
+    // same thread fills Qt's font database (the list of every installed font)
+    // while the window is begun. The main thread's first font waits for it
+    // rather than filling it too.
+    void applicationReady();
+    // Ends the thread, after what it has begun: called before the application
+    // object goes (the destructor does the same).
+    void finish();
 
 private:
+    enum class Next { Wait, FillDatabase, End };
     bool m_found = false;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    Next m_next = Next::Wait;
     std::thread m_thread;
 };
 

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -55,8 +56,10 @@ QLocale EnglishLocale()
 
 int main(int argc, char *argv[])
 {
-    const EarlyFontConfiguration fonts;
+    EarlyFontConfiguration fonts;
     QApplication app(argc, argv);
+    fonts.applicationReady();
+    const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); }); // before the application goes
     QApplication::setStyle(new DeferredIconStyle);
     QApplication::setApplicationName(QStringLiteral("Lorvento"));
     QApplication::setApplicationVersion(QStringLiteral(LORVENTO_VERSION));
@@ -92,8 +95,10 @@ int main(int argc, char *argv[])
         fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         return 2;
     }
-    if (parser.isSet(help))
-        parser.showHelp(0);
+    if (parser.isSet(help)) { // returned from, not exited: the threads above end first
+        fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
     if (parser.isSet(version)) {
         printf("Lorvento %s\n", LORVENTO_VERSION);
         return 0;

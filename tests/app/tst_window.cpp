@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QFontDatabase>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
@@ -38,11 +39,26 @@ private slots:
 
     // The program reads the font configuration on a second thread while the
     // application starts, through the fontconfig that Qt loaded; were it not
-    // found, the start would be a tenth slower without a word.
+    // found, the start would be a tenth slower without a word. Told that the
+    // application is there, the thread fills Qt's font database too; told
+    // nothing, or told twice, it still ends with its owner.
+    void earlyStartFindsTheFontConfiguration_data()
+    {
+        QTest::addColumn<int>("told");
+        QTest::newRow("application not told") << 0;
+        QTest::newRow("application ready") << 1;
+        QTest::newRow("told twice") << 2;
+    }
     void earlyStartFindsTheFontConfiguration()
     {
-        const EarlyFontConfiguration fonts;
-        QVERIFY(fonts.found());
+        QFETCH(int, told);
+        {
+            EarlyFontConfiguration fonts;
+            QVERIFY(fonts.found());
+            for (int k = 0; k < told; ++k)
+                fonts.applicationReady();
+        }
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
     }
 
     // The menu bar's overflow arrow is asked of the base style only when it is

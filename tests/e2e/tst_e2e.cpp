@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -540,6 +541,42 @@ private slots:
         QCOMPARE(firstRedMiss(img, STop, 5, LastPaintedColumn - 5, [](int j) { return ZeroRow - 0.008 * j * 7.5; }), -1);
         QCOMPARE(firstRedMiss(img, VTop, 5, LastPaintedColumn - 5, flat(70.5)), -1);
         second.stop();
+    }
+
+    // The command line's answers end the program at once, each with its exit code, and the
+    // threads the start began end before the application object goes: run several times,
+    // as an early end meets them at any point of their work.
+    void theCommandLineAnswersAndEnds_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("Lorvento");
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--lang");
+        QTest::newRow("unknown language") << QStringList{QStringLiteral("--lang"), QStringLiteral("xx")} << 2
+                                          << QStringLiteral("xx");
+        QTest::newRow("two files") << QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")} << 2
+                                   << QStringLiteral("Datei");
+    }
+    void theCommandLineAnswersAndEnds()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        for (int run = 0; run < 12; ++run) {
+            QProcess program;
+            program.setProcessEnvironment(env);
+            program.start(exe, arguments);
+            QVERIFY(program.waitForFinished(20000));
+            const QString output = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+            QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(output));
+            QCOMPARE(program.exitCode(), exitCode);
+            QVERIFY2(output.contains(says), qPrintable(output));
+        }
     }
 
     // With Qt scaling at 2 on a large screen the window fits, and the pictures are drawn in
