@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
     // screen it opens on.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const EarlyPictures pictures(TForm1::RenderRatioFor(screen ? screen->devicePixelRatio() : 1.0, 1.0));
-    MainWindow window;
+    MainWindow window({}, MainWindow::Start::FirstFrameFirst);
     window.show();
     if (!parser.positionalArguments().isEmpty()) {
         const QString path = parser.positionalArguments().constFirst();

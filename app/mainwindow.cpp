@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ const char *const SubmenuTitles[] = {QT_TRANSLATE_NOOP("MainWindow", "Geschwindi
 
 } // namespace
 
-MainWindow::MainWindow(TForm1::Options options)
+MainWindow::MainWindow(TForm1::Options options, Start start)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Lorvento"));
@@ -77,7 +78,6 @@ MainWindow::MainWindow(TForm1::Options options)
     options.chromeHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     m_form = new TForm1(options, this);
     setCentralWidget(m_form);
-    ApplyHelpTexts(*m_form);
     // The program puts the focus on the s bar at start, after Reset and after a
     // run; the status bar says so, so a key press has a visible target.
     m_keysGoTo = new QLabel;
@@ -92,7 +92,15 @@ MainWindow::MainWindow(TForm1::Options options)
     });
     m_files = new MotionFiles(*m_form, this);
     connect(m_files, &MotionFiles::stateChanged, this, &MainWindow::updateTitle);
-    buildMenus();
+    static_assert(std::size(MenuTitles) == 4, "one menu for each title");
+    for (size_t k = 0; k < std::size(MenuTitles); ++k) {
+        m_menus[k] = menuBar()->addMenu(QLatin1Char('&') + tr(MenuTitles[k]));
+        m_menus[k]->setObjectName(QStringLiteral("menu") + QString::fromUtf8(MenuTitles[k]));
+    }
+    // Nothing the rest adds shows in the first frame, and nobody can use it before.
+    m_waitsForFrame = start == Start::FirstFrameFirst;
+    if (!m_waitsForFrame)
+        completeStart();
     updateTitle();
     setAcceptDrops(true);
     // The window is as big as its content and the menu bar, and no bigger.
@@ -111,6 +119,17 @@ MainWindow::MainWindow(TForm1::Options options)
     }
     // Last: at start-up a second thread renders the icon while the window is built.
     setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
+}
+
+void MainWindow::completeStart()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (m_firstExpose)
+        m_firstExpose->removeEventFilter(this);
+    buildMenus();
+    ApplyHelpTexts(*m_form);
 }
 
 std::vector<MainWindow::Entry> MainWindow::entries()
@@ -190,11 +209,8 @@ void MainWindow::buildMenus()
 {
     std::map<QString, QMenu *> byPath;
     std::map<QString, QActionGroup *> groups;
-    for (const char *title : MenuTitles) {
-        QMenu *menu = menuBar()->addMenu(QLatin1Char('&') + tr(title));
-        menu->setObjectName(QStringLiteral("menu") + QString::fromUtf8(title));
-        byPath[QString::fromUtf8(title)] = menu;
-    }
+    for (size_t k = 0; k < std::size(MenuTitles); ++k) // made with the window
+        byPath[QString::fromUtf8(MenuTitles[k])] = m_menus[k];
     for (const Entry &e : entries()) {
         const QString path = QString::fromUtf8(e.menu);
         QMenu *&menu = byPath[path];
@@ -249,6 +265,9 @@ void MainWindow::buildMenus()
     // The checked mark changes before triggered; the click sets it again.
     connect(acceleration, &QAction::triggered, this, [=] { acceleration->setChecked(m_form->CheckBoxa->isChecked()); });
     connect(coarse, &QAction::triggered, this, [=] { coarse->setChecked(m_form->CheckBoxSkala->isChecked()); });
+    // Made after the first frame, they take the boxes as they are by then.
+    acceleration->setChecked(m_form->CheckBoxa->isChecked());
+    coarse->setChecked(m_form->CheckBoxSkala->isChecked());
 }
 
 void MainWindow::startPrediction()
@@ -303,6 +322,11 @@ bool MainWindow::event(QEvent *event)
         return true;
     if (event->type() == QEvent::WindowActivate)
         showKeyTarget(QApplication::focusWidget());
+    // Shown, the window has its platform window, which is not yet exposed.
+    if (event->type() == QEvent::Show && m_waitsForFrame && !m_started && !m_firstExpose && windowHandle()) {
+        m_firstExpose = windowHandle();
+        m_firstExpose->installEventFilter(this);
+    }
     return QMainWindow::event(event);
 }
 
@@ -312,6 +336,9 @@ bool MainWindow::event(QEvent *event)
 // ticked a box can still pause with Space.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The exposure paints and shows the first frame before this call comes.
+    if (watched == m_firstExpose && event->type() == QEvent::Expose && m_firstExpose->isExposed())
+        QMetaObject::invokeMethod(this, &MainWindow::completeStart, Qt::QueuedConnection);
     if (event->type() == QEvent::FocusIn) {
         const auto *widget = qobject_cast<QWidget *>(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

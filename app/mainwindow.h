@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QWindow>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -17,7 +18,12 @@ class QAction;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(TForm1::Options options = {});
+    // What the window has when its constructor returns.
+    enum class Start {
+        Complete,        // everything
+        FirstFrameFirst, // the menu entries and the help texts come after the first frame is shown
+    };
+    explicit MainWindow(TForm1::Options options = {}, Start start = Start::Complete);
     ~MainWindow() override;
 
     TForm1 &form() { return *m_form; }
@@ -37,6 +43,9 @@ public:
     void stepSize(int steps);    // Größer, Kleiner: to the next size of the menu
     // The content's factor on screen now (1 without scaling).
     qreal presentationFactor() const;
+    // Makes the menu entries and puts the help texts on the content, once;
+    // a window started FirstFrameFirst does so itself after its first frame.
+    void completeStart();
 
 protected:
     bool event(QEvent *event) override;
@@ -59,6 +68,10 @@ private:
     };
     std::vector<Entry> entries();
     void buildMenus();
+    class QMenu *m_menus[4] = {};    // Datei, Bearbeiten, Ansicht, Hilfe
+    bool m_started = false;          // completeStart has run
+    bool m_waitsForFrame = false;    // FirstFrameFirst: completeStart comes after the first frame
+    QPointer<QWindow> m_firstExpose; // the platform window, watched for its first exposure
 
     TForm1 *m_form = nullptr;
     class QLabel *m_firstHint = nullptr; // until the first change of a curve

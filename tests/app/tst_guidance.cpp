@@ -2,7 +2,9 @@
 // start-value bar keeps bar and curve in agreement, a focus frame shows on the
 // bar the user focused and on no other, tooltips and pointer shapes, and the
 // status bar's hint until the first edit.
+#include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QWheelEvent>
 
@@ -185,6 +187,39 @@ private slots:
         QTest::mousePress(f.vbox, Qt::RightButton, {}, QPoint(100, 40));
         QTest::mouseRelease(f.vbox, Qt::RightButton, {}, QPoint(300, 40));
         QTRY_VERIFY(!w.statusBar()->findChild<QLabel *>(QStringLiteral("firstHint")));
+    }
+
+    // The program's window shows its first frame before it makes the menu
+    // entries and the help texts: the frame looks the same without them, and
+    // right after it they are all there, the keys working and the view entries
+    // ticked as their boxes are.
+    void menusAndHelpComeRightAfterTheFirstFrame()
+    {
+        ManualRunClock clock;
+        clock.set(100);
+        const TForm1::Options options{QSize(1280, 1024), &clock, false};
+        MainWindow complete(options);
+        MainWindow w(options, MainWindow::Start::FirstFrameFirst);
+        QVERIFY(!w.action(QStringLiteral("actionUndo")));
+        QVERIFY(w.form().ButtonPlay->toolTip().isEmpty());
+        QCOMPARE(w.menuBar()->actions().size(), complete.menuBar()->actions().size());
+        QCOMPARE(w.grab().toImage(), complete.grab().toImage());
+
+        w.form().CheckBoxa->click(); // before the entries exist
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.action(QStringLiteral("actionUndo")));
+        QCOMPARE(w.shortcutHelp(), complete.shortcutHelp());
+        QVERIFY(!w.form().ButtonPlay->toolTip().isEmpty());
+        QCOMPARE(w.form().ButtonPlay->toolTip(), complete.form().ButtonPlay->toolTip());
+        QCOMPARE(w.form().Zeitlinie->cursor().shape(), Qt::SizeHorCursor);
+        QVERIFY(w.action(QStringLiteral("actionAcceleration"))->isChecked());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_D);
+        QVERIFY(w.action(QStringLiteral("actionThick"))->isChecked());
+        w.completeStart(); // once only: nothing is made twice
+        QCOMPARE(w.findChildren<QAction *>(QStringLiteral("actionUndo")).size(), 1);
     }
 
     // Space is the playback's key also after a click on a box or button, so a
