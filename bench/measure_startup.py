@@ -14,6 +14,10 @@ frame is the first flush that Qt's painting log reports. That log costs the
 program more than the bare window (it reports each of the program's widgets),
 so those figures include that bias against it.
 
+Each round starts both, in turn; the ratio's interval comes from resampling
+the rounds (bootstrap), so a ratio near a bar can be told from noise: this
+machine's speed drifts within minutes, and the bare window with it.
+
     bench/measure_startup.py [path/to/lorvento [path/to/bare_window]] [--rounds N] [--offscreen]
 """
 import argparse
@@ -88,6 +92,18 @@ def start(command):
         proc.wait()
 
 
+def ratio_interval(program_times, bare_times, resamples=2000):
+    """The 2.5 and 97.5 percentiles of the ratio of medians over rounds drawn with replacement."""
+    draw = random.Random(1)
+    rounds = list(zip(program_times, bare_times))
+    ratios = []
+    for _ in range(resamples):
+        sample = [draw.choice(rounds) for _ in rounds]
+        ratios.append(statistics.median(p for p, _ in sample) / statistics.median(b for _, b in sample))
+    ratios.sort()
+    return ratios[int(0.025 * len(ratios))], ratios[int(0.975 * len(ratios)) - 1]
+
+
 try:
     program = [args.exe]
     bare = [floor, "1000", "544"]
@@ -105,7 +121,9 @@ try:
     lt, bt = statistics.median(times["lorvento"]), statistics.median(times["bare"])
     lm, bm = statistics.median(memory["lorvento"]), statistics.median(memory["bare"])
     print("%s, %d rounds, medians:" % (where, args.rounds))
-    print("  process start to first painted frame: lorvento %.1f ms, bare window %.1f ms (ratio %.2f)" % (lt, bt, lt / bt))
+    low, high = ratio_interval(times["lorvento"], times["bare"])
+    print("  process start to first painted frame: lorvento %.1f ms, bare window %.1f ms (ratio %.2f, 95 %% interval %.2f to %.2f)"
+          % (lt, bt, lt / bt, low, high))
     print("  peak resident memory then: lorvento %.1f MB, bare window %.1f MB (ratio %.2f)" % (lm, bm, lm / bm))
 finally:
     if xvfb:
