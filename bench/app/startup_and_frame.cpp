@@ -82,7 +82,7 @@ int main(int argc, char **argv)
                 [] {
                     TForm1::Options options;
                     options.screen = QSize(1280, 1024);
-                    return std::make_unique<MainWindow>(options);
+                    return std::make_unique<MainWindow>(options, MainWindow::Start::FirstFrameFirst); // as the program does
                 },
                 &heap));
         lorventoHeap.push_back(double(heap));
