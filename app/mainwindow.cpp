@@ -98,8 +98,7 @@ MainWindow::MainWindow(TForm1::Options options, Start start)
         m_menus[k]->setObjectName(QStringLiteral("menu") + QString::fromUtf8(MenuTitles[k]));
     }
     // Nothing the rest adds shows in the first frame, and nobody can use it before.
-    m_waitsForFrame = start == Start::FirstFrameFirst;
-    if (!m_waitsForFrame)
+    if (start == Start::Complete)
         completeStart();
     updateTitle();
     setAcceptDrops(true);
@@ -323,7 +322,7 @@ bool MainWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         showKeyTarget(QApplication::focusWidget());
     // Shown, the window has its platform window, which is not yet exposed.
-    if (event->type() == QEvent::Show && m_waitsForFrame && !m_started && !m_firstExpose && windowHandle()) {
+    if (event->type() == QEvent::Show && !m_started && !m_firstExpose && windowHandle()) {
         m_firstExpose = windowHandle();
         m_firstExpose->installEventFilter(this);
     }
@@ -336,8 +335,9 @@ bool MainWindow::event(QEvent *event)
 // ticked a box can still pause with Space.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The exposure paints and shows the first frame before this call comes.
-    if (watched == m_firstExpose && event->type() == QEvent::Expose && m_firstExpose->isExposed())
+    // The exposure paints and shows the first frame before this call comes. This filter sees
+    // every event of the program: once started, one flag is all it asks here.
+    if (!m_started && event->type() == QEvent::Expose && watched == m_firstExpose && m_firstExpose->isExposed())
         QMetaObject::invokeMethod(this, &MainWindow::completeStart, Qt::QueuedConnection);
     if (event->type() == QEvent::FocusIn) {
         const auto *widget = qobject_cast<QWidget *>(watched);

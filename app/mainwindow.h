@@ -69,8 +69,7 @@ private:
     std::vector<Entry> entries();
     void buildMenus();
     class QMenu *m_menus[4] = {};    // Datei, Bearbeiten, Ansicht, Hilfe
-    bool m_started = false;          // completeStart has run
-    bool m_waitsForFrame = false;    // FirstFrameFirst: completeStart comes after the first frame
+    bool m_started = false;          // completeStart has run (at once where the window starts Complete)
     QPointer<QWindow> m_firstExpose; // the platform window, watched for its first exposure
 
     TForm1 *m_form = nullptr;
