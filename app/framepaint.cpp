@@ -74,8 +74,14 @@ void TForm1::PaintDiagramOf(DiagramId id)
     DiagramCache &cache = m_diagramCache[id];
     if (cache.picture.isNull() || !cache.inputs.matches(curve, scale, m_ratio, m_thickLines)) {
         const DiagramInputs inputs{curve, scale, m_ratio, m_thickLines};
+        // A recording changes a few samples a tick: only the columns they reach are painted again.
+        int first = 0, last = 0;
+        cache.repainted = QRect();
+        if (!cache.picture.isNull() && cache.inputs.matchesBesideCurve(scale, m_ratio, m_thickLines)
+            && ChangedSamples(cache.inputs.curve, curve, first, last) && last - first < SampleCount / 4)
+            cache.repainted = RepaintDiagramSamples(cache.picture, inputs, first, last);
         // The first picture of each diagram may have been painted ahead at start-up.
-        if (!(cache.picture.isNull() && TakeEarlyDiagram(id, inputs, cache.picture)))
+        else if (!(cache.picture.isNull() && TakeEarlyDiagram(id, inputs, cache.picture)))
             PaintDiagramScaled(cache.picture, inputs);
         cache.inputs = inputs;
         ++cache.generation;
@@ -99,6 +105,9 @@ void TForm1::PaintDiagramOf(DiagramId id)
         const bool sameShape = picture.size() == cache.picture.size() && picture.format() == cache.picture.format()
                                && picture.devicePixelRatio() == cache.picture.devicePixelRatio();
         const bool samePicture = sameShape && cache.shown.generation == cache.generation;
+        // Or the box shows the picture before a repaint of a few columns: they go back as well.
+        const bool pictureBefore = sameShape && !cache.repainted.isEmpty()
+                                   && cache.shown.generation == cache.generation - 1;
         if (!sameShape) {
             picture = QImage(cache.picture.size(), cache.picture.format());
             picture.setDevicePixelRatio(cache.picture.devicePixelRatio());
@@ -119,8 +128,13 @@ void TForm1::PaintDiagramOf(DiagramId id)
         // and the strips up to shown.shadedUpTo shaded: those boxes, and the columns
         // whose shading changes, go back to the cache (the shaded copy left of the
         // new edge), into the box's own storage, which stays allocated.
-        QRegion before = samePicture ? cache.shown.drawn : QRegion(whole);
-        if (samePicture && cache.shown.shadedUpTo != shadedUpTo) {
+        QRegion before = samePicture || pictureBefore ? cache.shown.drawn : QRegion(whole);
+        if (pictureBefore) {
+            before += cache.repainted;
+            // Area strips shaded before go back as well: this picture is shaded directly, from its first strip.
+            before += QRect(0, 0, cache.shown.shadedUpTo, DiagramHeight);
+        }
+        if ((samePicture || pictureBefore) && cache.shown.shadedUpTo != shadedUpTo) {
             const int from = std::min(cache.shown.shadedUpTo, shadedUpTo);
             before += QRect(from, 0, std::max(cache.shown.shadedUpTo, shadedUpTo) - from, DiagramHeight);
         }

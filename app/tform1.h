@@ -229,6 +229,9 @@ private:
         // which picture; -1: none yet).
         QImage tinted;
         int tintedGeneration = -1;
+        // A picture changed from the one before it in these columns only (a
+        // recording's few new samples), not painted whole; empty: painted whole.
+        QRect repainted;
         struct {
             int generation = -1;
             QRegion drawn;

@@ -38,7 +38,8 @@ constexpr const char *MarkerShape[MarkerSize] = {
     "...####...",
 };
 
-// The pixels of a 32-bit image, fetched once for many lines.
+// The pixels of a 32-bit image, fetched once for many lines; or of its columns
+// left .. right, for lines drawn shifted left by `left`.
 struct Raster {
     explicit Raster(QImage &image)
         : bits(reinterpret_cast<QRgb *>(image.bits()))
@@ -46,6 +47,12 @@ struct Raster {
         , width(image.width())
         , height(image.height())
     {
+    }
+    Raster(QImage &image, int left, int right)
+        : Raster(image)
+    {
+        bits += left;
+        width = right - left + 1;
     }
     QRgb *bits;
     std::ptrdiff_t stride; // in pixels
@@ -151,28 +158,89 @@ void DrawMarker(const Raster &image, const DiagramMarker &marker, float scale)
     }
 }
 
+// The curve's segments ending at samples first .. last (1 .. 749), moved by dx
+// columns and dy rows, into view, which shows the diagram's columns from
+// origin on. Segment i runs from sample i - 1 to sample i, so it covers columns
+// i - 1 + dx and i + dx only.
+void DrawCurve(const Raster &view, int origin, const Curve &curve, float scale, int dx, int dy, int first, int last)
+{
+    // Rows of values far off the scale lie at the ends of the int range: shifted, they saturate.
+    const auto row = [&](int i) {
+        return int(std::clamp<long long>(static_cast<long long>(ValueToRow(curve[i], scale)) + dy,
+                                         std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    first = std::max(first, 1);
+    last = std::min(last, SampleCount - 1);
+    if (first > last)
+        return;
+    int lastRow = row(first - 1);
+    for (int i = first; i <= last; ++i) {
+        const int next = row(i);
+        DrawLine(view, i - 1 + dx - origin, lastRow, i + dx - origin, next, Red);
+        lastRow = next;
+    }
+}
+
+// Two more copies of the 1-px polyline, one row above and one below, and one
+// column to the right: every segment 3 px thick, as the rule draws it.
+void DrawThickCopies(const Raster &view, int origin, const Curve &curve, float scale, int first, int last)
+{
+    for (const auto &[dx, dy] : {std::pair{0, -1}, std::pair{0, 1}, std::pair{1, 0}})
+        DrawCurve(view, origin, curve, scale, dx, dy, first, last);
+}
+
+// Background, grid and curve into view, which shows the diagram's columns from
+// origin on: every line is drawn moved left by origin and cut to the view, so
+// its pixels there are the very pixels of the whole diagram.
+void PaintColumns(const Raster &view, int origin, const Curve &curve, float scale, bool thick)
+{
+    for (int y = 0; y < view.height; ++y)
+        std::fill_n(view.bits + y * view.stride, view.width, White | 0xFF000000u);
+
+    const int right = DiagramWidth - 1 - origin; // lines end here, so column 749 stays free of them
+    const int bottom = DiagramHeight - 1;
+    DrawLine(view, -origin, 75, right, 75, DarkGrey);
+
+    for (int i = 1; i <= 4; ++i) {
+        const int below = RoundEven(75.0 + i / 5.0 * 75.0);
+        const int above = RoundEven(75.0 - i / 5.0 * 75.0);
+        DrawLine(view, -origin, below, right, below, LightGrey);
+        DrawLine(view, -origin, above, right, above, LightGrey);
+    }
+
+    // One every 0.2 s; they cross the zero line and turn it light there.
+    for (int i = 1; i <= 49; ++i)
+        DrawLine(view, 15 * i - origin, 0, 15 * i - origin, bottom, LightGrey);
+
+    for (int i = 1; i <= 9; ++i)
+        DrawLine(view, 75 * i - origin, 0, 75 * i - origin, bottom, DarkGrey);
+
+    // Only the segments that reach the view's columns (the thick copy one column further).
+    const int first = origin - 1;
+    const int last = origin + view.width;
+    DrawCurve(view, origin, curve, scale, 0, 0, first, last);
+    if (thick)
+        DrawThickCopies(view, origin, curve, scale, first, last);
+}
+
 } // namespace
 
 void PaintThickCurve(QImage &image, const Curve &curve, float scale)
 {
     if (image.width() != DiagramWidth || image.height() != DiagramHeight || image.format() != QImage::Format_RGB32)
         return;
-    // Two more copies of the 1-px polyline, one row above and one below, and one
-    // column to the right: every segment 3 px thick, as the rule draws it.
-    const Raster raster(image);
-    for (const auto &[dx, dy] : {std::pair{0, -1}, std::pair{0, 1}, std::pair{1, 0}}) {
-        // Rows of values far off the scale lie at the ends of the int range: shifted, they saturate.
-        const auto shifted = [dy = dy](int row) {
-            return int(std::clamp<long long>(static_cast<long long>(row) + dy, std::numeric_limits<int>::min(),
-                                             std::numeric_limits<int>::max()));
-        };
-        int lastRow = shifted(ValueToRow(curve[0], scale));
-        for (int i = 1; i < SampleCount; ++i) {
-            const int row = shifted(ValueToRow(curve[i], scale));
-            DrawLine(raster, i - 1 + dx, lastRow, i + dx, row, Red);
-            lastRow = row;
-        }
-    }
+    DrawThickCopies(Raster(image), 0, curve, scale, 1, SampleCount - 1);
+}
+
+void PaintDiagramColumns(QImage &image, const Curve &curve, float scale, bool thick, int left, int right)
+{
+    if (image.width() != DiagramWidth || image.height() != DiagramHeight || image.format() != QImage::Format_RGB32)
+        return;
+    left = std::max(left, 0);
+    right = std::min(right, DiagramWidth - 1);
+    if (left > right)
+        return;
+    PaintColumns(Raster(image, left, right), left, curve, scale, thick);
 }
 
 void PaintMarker(QImage &image, const DiagramMarker &marker, float scale)
@@ -211,34 +279,7 @@ void PaintDiagram(QImage &image, const Curve &curve, float scale, const DiagramM
         image = QImage(DiagramWidth, DiagramHeight, QImage::Format_RGB32);
 
     const Raster raster(image);
-    for (int y = 0; y < DiagramHeight; ++y)
-        std::fill_n(raster.bits + y * raster.stride, DiagramWidth, White | 0xFF000000u);
-
-    const int right = DiagramWidth - 1; // lines end here, so column 749 stays free of them
-    const int bottom = DiagramHeight - 1;
-    DrawLine(raster, 0, 75, right, 75, DarkGrey);
-
-    for (int i = 1; i <= 4; ++i) {
-        const int below = RoundEven(75.0 + i / 5.0 * 75.0);
-        const int above = RoundEven(75.0 - i / 5.0 * 75.0);
-        DrawLine(raster, 0, below, right, below, LightGrey);
-        DrawLine(raster, 0, above, right, above, LightGrey);
-    }
-
-    // One every 0.2 s; they cross the zero line and turn it light there.
-    for (int i = 1; i <= 49; ++i)
-        DrawLine(raster, 15 * i, 0, 15 * i, bottom, LightGrey);
-
-    for (int i = 1; i <= 9; ++i)
-        DrawLine(raster, 75 * i, 0, 75 * i, bottom, DarkGrey);
-
-    int lastRow = ValueToRow(curve[0], scale);
-    for (int i = 1; i < SampleCount; ++i) {
-        const int row = ValueToRow(curve[i], scale);
-        DrawLine(raster, i - 1, lastRow, i, row, Red);
-        lastRow = row;
-    }
-
+    PaintColumns(raster, 0, curve, scale, false);
     if (marker.show)
         DrawMarker(raster, marker, scale);
 }

@@ -29,6 +29,12 @@ struct DiagramMarker {
 // by a 750 x 150 Format_RGB32 image first.
 void PaintDiagram(QImage &image, const Curve &curve, float scale, const DiagramMarker &marker);
 
+// Paints columns left .. right (cut to 0 .. 749) of the diagram without marker
+// anew, with the curve 3 px wide when thick: afterwards they hold the pixels
+// PaintDiagram (and PaintThickCurve) would give them; the other columns are
+// not touched. Nothing happens on an image of another size or format.
+void PaintDiagramColumns(QImage &image, const Curve &curve, float scale, bool thick, int left, int right);
+
 // The curve once more, 3 px wide, over a painted diagram: for a projector. Solid
 // red, no antialiasing, so the curve stays the colour it always is.
 void PaintThickCurve(QImage &image, const Curve &curve, float scale);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -85,19 +86,19 @@ void Fill(QImage &image, const QRect &rect, QRgb colour)
 
 // The grid of PaintDiagram, line by line in its order, so that crossings come
 // out as they do there: the light columns cross the dark zero row, the dark
-// columns lie over everything.
-void PaintGrid(QImage &image, qreal ratio)
+// columns lie over everything. Only the device pixels inside clip are painted.
+void PaintGrid(QImage &image, qreal ratio, const QRect &clip)
 {
-    Fill(image, image.rect(), DiagramBackground);
+    Fill(image, clip, DiagramBackground);
     const int band = std::max(1, qRound(ratio));
     // At ratio 1 the rows leave column 749 free and the columns row 149.
     const int rowLength = DeviceEdge(DiagramWidth - 1, ratio);
     const int columnLength = DeviceEdge(DiagramHeight - 1, ratio);
     const auto row = [&](int k, QRgb colour) {
-        Fill(image, QRect(0, DeviceEdge(k, ratio), rowLength, band), colour);
+        Fill(image, QRect(0, DeviceEdge(k, ratio), rowLength, band) & clip, colour);
     };
     const auto column = [&](int k, QRgb colour) {
-        Fill(image, QRect(DeviceEdge(k, ratio), 0, band, columnLength), colour);
+        Fill(image, QRect(DeviceEdge(k, ratio), 0, band, columnLength) & clip, colour);
     };
 
     row(ZeroRow, DiagramGridDark);
@@ -120,9 +121,18 @@ std::vector<QPolygonF> CurvePolylines(const Curve &curve, float scale)
     return ::CurvePolylines([&](int i) { return QPointF(i + 0.5, double(ValueToRow(curve[i], scale)) + 0.5); });
 }
 
-void PaintCurve(QImage &image, const Curve &curve, float scale, double width)
+// The curve, only inside clip (device pixels) when it is not empty. The clip
+// is set in device pixels and the curve drawn with the very transform of a
+// whole picture, so that each pixel inside gets the coverage it gets there.
+void PaintCurve(QImage &image, const Curve &curve, float scale, double width, const QRect &clip = QRect())
 {
     QPainter painter(&image);
+    if (!clip.isEmpty()) {
+        const qreal r = image.devicePixelRatio();
+        painter.setWorldTransform(QTransform::fromScale(1 / r, 1 / r));
+        painter.setClipRect(clip);
+        painter.resetTransform();
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgb(DiagramCurve), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const QPolygonF &line : CurvePolylines(curve, scale))
@@ -167,8 +177,54 @@ void PaintDiagramScaled(QImage &image, const Curve &curve, float scale, qreal ra
     if (image.isNull()) // out of memory: nothing to paint into
         return;
     image.setDevicePixelRatio(r);
-    PaintGrid(image, r);
+    PaintGrid(image, r, image.rect());
     PaintCurve(image, curve, scale, thick ? 3.0 : 1.0);
+}
+
+bool ChangedSamples(const Curve &before, const Curve &after, int &first, int &last)
+{
+    // Compared as bits, as DiagramInputs compares them: a NaN that stays is no change.
+    const auto differs = [&](int i) { return std::memcmp(&before[i], &after[i], sizeof(float)) != 0; };
+    first = 0;
+    while (first < SampleCount && !differs(first))
+        ++first;
+    if (first == SampleCount)
+        return false;
+    last = SampleCount - 1;
+    while (!differs(last))
+        --last;
+    return true;
+}
+
+QRect RepaintDiagramSamples(QImage &image, const DiagramInputs &inputs, int first, int last)
+{
+    first = std::clamp(first, 0, SampleCount - 1);
+    last = std::clamp(last, first, SampleCount - 1);
+    const qreal r = DiagramRatio(inputs.ratio);
+    if (image.format() != QImage::Format_RGB32 || image.devicePixelRatio() != r || image.size() != ScaledSize(r)) {
+        PaintDiagramScaled(image, inputs);
+        return QRect(0, 0, DiagramWidth, DiagramHeight);
+    }
+    if (r == 1.0) {
+        // A sample moves the segments to its two neighbours, which cover columns
+        // first - 1 .. last + 1; the thick curve's copy to the right one more.
+        const int left = std::max(first - 1, 0);
+        const int right = std::min(last + 2, DiagramWidth - 1);
+        PaintDiagramColumns(image, inputs.curve, inputs.scale, inputs.thick, left, right);
+        return QRect(left, 0, right - left + 1, DiagramHeight);
+    }
+    // The segments to the neighbours run through the pixel centres, with round
+    // caps and joins half the pen wide: they reach one logical column beyond the
+    // neighbours for a 1-px pen and two for a 3-px one. One spare column each
+    // side keeps every soft edge of the antialiasing inside.
+    const int reach = inputs.thick ? 3 : 2;
+    const int left = std::max(first - reach, 0);
+    const int right = std::min(last + reach, DiagramWidth - 1);
+    const QRect logical(left, 0, right - left + 1, DiagramHeight);
+    const QRect device = DeviceBounds(logical, r) & image.rect();
+    PaintGrid(image, r, device);
+    PaintCurve(image, inputs.curve, inputs.scale, inputs.thick ? 3.0 : 1.0, device);
+    return logical;
 }
 
 void PaintMarkerScaled(QImage &image, const DiagramMarker &marker, float scale)

@@ -49,9 +49,11 @@ struct DiagramInputs {
     qreal ratio = 1;
     bool thick = false;
 
+    // The same but perhaps for the curve's samples.
+    bool matchesBesideCurve(float s, qreal r, bool t) const { return scale == s && ratio == r && thick == t; }
     bool matches(const Curve &c, float s, qreal r, bool t) const
     {
-        return scale == s && ratio == r && thick == t && std::memcmp(curve.data(), c.data(), sizeof(Curve)) == 0;
+        return matchesBesideCurve(s, r, t) && std::memcmp(curve.data(), c.data(), sizeof(Curve)) == 0;
     }
     bool operator==(const DiagramInputs &other) const
     {
@@ -63,6 +65,17 @@ inline void PaintDiagramScaled(QImage &image, const DiagramInputs &inputs)
 {
     PaintDiagramScaled(image, inputs.curve, inputs.scale, inputs.ratio, inputs.thick);
 }
+
+// The first and last sample in which after differs from before (as bits);
+// false when they are the same.
+bool ChangedSamples(const Curve &before, const Curve &after, int &first, int &last);
+
+// Repaints what samples first .. last of the curve reach on a picture that
+// PaintDiagramScaled painted from inputs differing from these only in those
+// samples: afterwards it holds the pixels PaintDiagramScaled(inputs) gives, and
+// only whole columns of the returned logical box (full height) were touched. A
+// picture of another size, format or ratio is painted whole.
+QRect RepaintDiagramSamples(QImage &image, const DiagramInputs &inputs, int first, int last);
 
 // The marker onto a picture from PaintDiagramScaled, at the picture's own ratio;
 // at ratio 1 exactly PaintMarker. Only device pixels inside

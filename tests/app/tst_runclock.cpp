@@ -38,6 +38,60 @@ class TestRunClock : public QObject {
         });
     }
 
+    // Each diagram and its box, and the scene, as drawn from scratch for sample t
+    // of a run.
+    // A diagram with its marker at sample t, painted whole.
+    static QImage scratchDiagram(const MotionRecord &m, const DiagramRule &r, qreal ratio, int t, bool thick)
+    {
+        QImage scratch;
+        PaintDiagramScaled(scratch, m.*r.curve, m.*r.scale, ratio, thick);
+        PaintMarkerScaled(scratch, DiagramMarker{true, t, double((m.*r.curve)[std::max(t - r.markerLag, 0)])},
+                          m.*r.scale);
+        return scratch;
+    }
+
+    void expectScratch(TForm1 &f, qreal ratio, int t, bool thick = false)
+    {
+        const MotionRecord &m = f.lesson().motion();
+        for (const DiagramRule &r : DiagramRules()) {
+            const QImage scratch = scratchDiagram(m, r, ratio, t, thick);
+            QVERIFY2(f.diagramImage(r.id) == scratch, r.letter);
+            QCOMPARE(f.diagramImage(r.id).devicePixelRatio(), ratio);
+            QVERIFY2(f.findChild<PaintBox *>(QString::fromLatin1(r.letter) + "box")->surface() == scratch, r.letter);
+        }
+        if (ratio == 1) {
+            QImage scene(f.sceneImage().size(), QImage::Format_ARGB32);
+            ScenePictures pictures{f.imageAuto->picture, f.ImageRad->picture, f.ImageBaum->picture};
+            RenderScene(scene, m.liveS, m.liveA, f.palette().color(QPalette::Button), pictures);
+            QVERIFY(f.sceneImage() == scene);
+            QVERIFY(f.autoBox->buffer() == scene);
+        } else {
+            QImage scene;
+            RenderSceneScaled(scene, f.autoBox->size(), m.liveS, m.liveA, f.palette().color(QPalette::Button),
+                              ScenePicturesAt(ratio));
+            QCOMPARE(f.sceneImage().size(), (QSizeF(f.autoBox->size()) * ratio).toSize());
+            QVERIFY(f.sceneImage() == scene);
+        }
+    }
+
+    // The same with the tangent and the areas.
+    void expectCalculus(TForm1 &f, qreal ratio, int t, bool thick = false)
+    {
+        const MotionRecord &m = f.lesson().motion();
+        for (const DiagramRule &r : DiagramRules()) {
+            QImage scratch = scratchDiagram(m, r, ratio, t, thick);
+            if (!r.areaSymbol) {
+                PaintTangent(scratch, m, t);
+            } else {
+                const AreaSplit area = AreaUpTo(m.*r.curve, m.timeStep, t);
+                PaintAreaUnder(scratch, m.*r.curve, m.*r.scale, t, area,
+                               FormatQuantity(QString::fromUtf8(r.areaSymbol), area.net, 2, QString::fromUtf8(r.areaUnit)));
+            }
+            QVERIFY2(f.diagramImage(r.id) == scratch, qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(r.letter)).arg(t)));
+            QVERIFY2(f.findChild<PaintBox *>(QString::fromLatin1(r.letter) + "box")->surface() == scratch, r.letter);
+        }
+    }
+
 private slots:
     void cleanup() { fx.form.reset(); }
 
@@ -60,68 +114,25 @@ private slots:
         fillRamp(f);
         QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
         QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
-        auto expectScratch = [&f, ratio](int t) {
-            const MotionRecord &m = f.lesson().motion();
-            for (const DiagramRule &r : DiagramRules()) {
-                QImage scratch;
-                PaintDiagramScaled(scratch, m.*r.curve, m.*r.scale, ratio, false);
-                PaintMarkerScaled(scratch, DiagramMarker{true, t, double((m.*r.curve)[std::max(t - r.markerLag, 0)])},
-                                  m.*r.scale);
-                QVERIFY2(f.diagramImage(r.id) == scratch, r.letter);
-                QCOMPARE(f.diagramImage(r.id).devicePixelRatio(), ratio);
-                QVERIFY2(f.findChild<PaintBox *>(QString::fromLatin1(r.letter) + "box")->surface() == scratch, r.letter);
-            }
-            if (ratio == 1) {
-                QImage scene(f.sceneImage().size(), QImage::Format_ARGB32);
-                ScenePictures pictures{f.imageAuto->picture, f.ImageRad->picture, f.ImageBaum->picture};
-                RenderScene(scene, m.liveS, m.liveA, f.palette().color(QPalette::Button), pictures);
-                QVERIFY(f.sceneImage() == scene);
-                QVERIFY(f.autoBox->buffer() == scene);
-            } else {
-                QImage scene;
-                RenderSceneScaled(scene, f.autoBox->size(), m.liveS, m.liveA, f.palette().color(QPalette::Button),
-                                  ScenePicturesAt(ratio));
-                QCOMPARE(f.sceneImage().size(), (QSizeF(f.autoBox->size()) * ratio).toSize());
-                QVERIFY(f.sceneImage() == scene);
-            }
-        };
         for (int t : {1, 2, 40, 41, 300}) {
             tickAt(f, t);
-            expectScratch(t);
+            expectScratch(f, ratio, t);
         }
         QTest::mouseClick(f.CheckBoxSkala, Qt::LeftButton, {}, QPoint(5, 8)); // a new scale
         tickAt(f, 301);
-        expectScratch(301);
+        expectScratch(f, ratio, 301);
         // Paused and stepped back, with the tangent and areas shown for a while and then not.
         f.PauseOrResume();
         f.StepBy(-10);
-        expectScratch(291);
+        expectScratch(f, ratio, 291);
         // With the tangent and the areas each step puts back only what the last one drew over the picture.
         f.SetShowCalculus(true);
-        auto expectCalculus = [&f, ratio](int t) {
-            const MotionRecord &m = f.lesson().motion();
-            for (const DiagramRule &r : DiagramRules()) {
-                QImage scratch;
-                PaintDiagramScaled(scratch, m.*r.curve, m.*r.scale, ratio, false);
-                PaintMarkerScaled(scratch, DiagramMarker{true, t, double((m.*r.curve)[std::max(t - r.markerLag, 0)])},
-                                  m.*r.scale);
-                if (!r.areaSymbol) {
-                    PaintTangent(scratch, m, t);
-                } else {
-                    const AreaSplit area = AreaUpTo(m.*r.curve, m.timeStep, t);
-                    PaintAreaUnder(scratch, m.*r.curve, m.*r.scale, t, area,
-                                   FormatQuantity(QString::fromUtf8(r.areaSymbol), area.net, 2, QString::fromUtf8(r.areaUnit)));
-                }
-                QVERIFY2(f.diagramImage(r.id) == scratch, qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(r.letter)).arg(t)));
-                QVERIFY2(f.findChild<PaintBox *>(QString::fromLatin1(r.letter) + "box")->surface() == scratch, r.letter);
-            }
-        };
         int t = 291;
         for (int step : {1, 1, 10, -10, -1, 200, -300}) {
             f.StepBy(step);
             t += step;
             QCOMPARE(f.lesson().run().index(), t);
-            expectCalculus(t);
+            expectCalculus(f, ratio, t);
         }
         // A motion that turns: areas on both sides of zero, the marker inside shaded
         // strips; played on, then stepped back over the edge of the shading.
@@ -132,21 +143,21 @@ private slots:
             DeriveFromS(m);
         });
         f.TimerTimer();
-        expectCalculus(t);
+        expectCalculus(f, ratio, t);
         f.PauseOrResume();
         const double start = f.lesson().run().startTime();
         for (int next : {t + 1, t + 2, t + 2, t + 40, t + 41}) {
             fx.clock.set(start + (next - t) / 75.0 + 0.001); // a resumed run counts from its sample
             f.TimerTimer();
             QCOMPARE(f.lesson().run().index(), next);
-            expectCalculus(next);
+            expectCalculus(f, ratio, next);
         }
         f.PauseOrResume();
         t = f.lesson().run().index();
         for (int step : {-1, -10, -100, 50}) {
             f.StepBy(step);
             t += step;
-            expectCalculus(t);
+            expectCalculus(f, ratio, t);
         }
         f.lesson().document().edit(DiagramSet::all(), [&kept](MotionRecord &m, SmoothScratch &) {
             m.sCurve = kept.sCurve;
@@ -155,15 +166,60 @@ private slots:
         });
         f.StepBy(292 - t);
         f.SetShowCalculus(false); // the overlays go at once
-        expectScratch(292);
+        expectScratch(f, ratio, 292);
         f.StepBy(-1);
-        expectScratch(291);
+        expectScratch(f, ratio, 291);
         // A new window colour is the ground's: the next frame has it everywhere.
         QPalette pal = f.palette();
         pal.setColor(QPalette::Button, QColor(0x30, 0x90, 0x60));
         f.setPalette(pal);
         f.StepBy(1);
-        expectScratch(292);
+        expectScratch(f, ratio, 292);
+    }
+
+    // A recording changes a few samples a tick and repaints only the columns they
+    // reach; every frame must still be the one drawn from scratch, with thick
+    // curves and with the tangent and the areas too.
+    void aRecordingsFrameEqualsOneDrawnFromScratch_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("thick");
+        QTest::addColumn<bool>("calculus");
+        QTest::newRow("ratio 1") << qreal(1) << false << false;
+        QTest::newRow("ratio 1, thick") << qreal(1) << true << false;
+        QTest::newRow("ratio 1, tangent and areas") << qreal(1) << false << true;
+        QTest::newRow("ratio 1.5") << qreal(1.5) << false << false;
+        QTest::newRow("ratio 2, thick") << qreal(2) << true << false;
+        QTest::newRow("ratio 2, tangent and areas") << qreal(2) << false << true;
+    }
+
+    void aRecordingsFrameEqualsOneDrawnFromScratch()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, thick);
+        QFETCH(bool, calculus);
+        TForm1 &f = fx.make(true, ratio);
+        fillRamp(f);
+        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
+        f.SetThickLines(thick);
+        f.SetShowCalculus(calculus);
+        QTest::mousePress(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85)); // starts a v-gauge recording
+        QTest::mouseRelease(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85));
+        QVERIFY(f.IsRecording());
+        // Ticks one sample apart and late ones, the gauge still, moved a little
+        // and thrown from end to end.
+        const std::pair<int, int> ticks[] = {{1, 0},    {2, -10},   {3, -10}, {7, -40},  {8, 75},   {30, 74},
+                                             {31, -75}, {32, -75},  {33, 20}, {100, 20}, {101, 5},  {102, -60},
+                                             {400, 30}, {401, 31},  {402, 0}, {700, -5}, {701, -5}, {702, 60}};
+        for (const auto &[t, position] : ticks) {
+            f.ScrollbarV->setPosition(position);
+            tickAt(f, t);
+            QVERIFY(f.IsRecording());
+            if (calculus)
+                expectCalculus(f, ratio, t, thick);
+            else
+                expectScratch(f, ratio, t, thick);
+        }
     }
 
     // A line started during a playback ends it; its rubber band over the picture

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -144,6 +145,8 @@ private slots:
     void predictionAtRatioTwo();
     void gridOnlyAtARatio_data();
     void gridOnlyAtARatio();
+    void repaintingSamplesIsPaintingWhole_data();
+    void repaintingSamplesIsPaintingWhole();
 };
 
 void TestDiagramScaled::ratioOneIsThePainter_data()
@@ -876,6 +879,90 @@ void TestDiagramScaled::gridOnlyAtARatio()
     QCOMPARE(diagram.size(), grid.size());
     QVERIFY(diagram == grid);
     QCOMPARE(diagram.devicePixelRatio(), ratio);
+}
+
+// A recording changes a few samples each tick and repaints only the columns
+// they reach: after any run of such changes the picture must be the one painted
+// whole, and nothing outside the returned box may have moved.
+void TestDiagramScaled::repaintingSamplesIsPaintingWhole_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("thick");
+    QTest::addColumn<Shape>("start");
+    QTest::newRow("1") << 1.0 << false << Shape::Wave;
+    QTest::newRow("1, thick, from NaN samples") << 1.0 << true << Shape::WithNaN;
+    QTest::newRow("1.25") << 1.25 << false << Shape::OffScale;
+    QTest::newRow("1.5, thick") << 1.5 << true << Shape::Wave;
+    QTest::newRow("2") << 2.0 << false << Shape::Enormous;
+    QTest::newRow("2, thick") << 2.0 << true << Shape::Steps;
+    QTest::newRow("3") << 3.0 << false << Shape::Wave;
+}
+
+void TestDiagramScaled::repaintingSamplesIsPaintingWhole()
+{
+    QFETCH(double, ratio);
+    QFETCH(bool, thick);
+    QFETCH(Shape, start);
+    const float scale = 10.0f;
+    DiagramInputs inputs{Make(start), scale, ratio, thick};
+    QImage picture;
+    PaintDiagramScaled(picture, inputs);
+
+    // Edits as (first sample, last sample, value): a recording that walks
+    // through the diagram, sometimes several samples a tick and off the scale,
+    // then the edges, a long stretch, NaN and enormous values.
+    struct Edit {
+        int first, last;
+        float value;
+    };
+    std::vector<Edit> edits;
+    QRandomGenerator random(2718);
+    double walk = 0;
+    for (int t = 0; t < SampleCount; t += 1 + int(random.bounded(6)) * int(random.bounded(3) == 0)) {
+        walk = std::clamp(walk + random.bounded(2.0) - 1.0, -14.0, 14.0);
+        if (t % 16 == 0 || t > 735)
+            edits.push_back({t, std::min(t + int(random.bounded(3)), SampleCount - 1), float(walk)});
+    }
+    edits.push_back({0, 0, 9.5f});
+    edits.push_back({749, 749, -9.5f});
+    edits.push_back({0, 3, -30.0f});
+    edits.push_back({745, 749, 30.0f});
+    edits.push_back({100, 400, 2.0f});
+    edits.push_back({300, 302, Nan});
+    edits.push_back({301, 301, 1e30f});
+    edits.push_back({74, 76, -Inf});
+
+    for (const Edit &e : edits) {
+        const QImage before = picture.copy();
+        const Curve old = inputs.curve;
+        std::fill(inputs.curve.begin() + e.first, inputs.curve.begin() + e.last + 1, e.value);
+        int first = -1, last = -1;
+        if (!ChangedSamples(old, inputs.curve, first, last))
+            continue;
+        QVERIFY(first >= e.first && last <= e.last);
+        const QRect box = RepaintDiagramSamples(picture, inputs, first, last);
+        QImage whole;
+        PaintDiagramScaled(whole, inputs);
+        const QString what = QStringLiteral("samples %1 .. %2").arg(first).arg(last);
+        QVERIFY2(picture == whole, qPrintable(what));
+        QCOMPARE(picture.devicePixelRatio(), whole.devicePixelRatio());
+        // Nothing moved outside the box's device columns.
+        const QRect device = DeviceBounds(box, picture.devicePixelRatio());
+        QCOMPARE(device.top(), 0);
+        QCOMPARE(device.height(), picture.height());
+        const size_t leftBytes = size_t(device.left()) * 4;
+        const size_t rightFrom = size_t(device.right() + 1) * 4;
+        for (int y = 0; y < picture.height(); ++y) {
+            const uchar *now = picture.constScanLine(y);
+            const uchar *was = before.constScanLine(y);
+            QVERIFY2(std::memcmp(now, was, leftBytes) == 0
+                         && std::memcmp(now + rightFrom, was + rightFrom, size_t(picture.width()) * 4 - rightFrom) == 0,
+                     qPrintable(what));
+        }
+        QVERIFY2(box.width() < 20 || first <= 100, qPrintable(what)); // a few samples repaint a few columns
+    }
+    int first = -1, last = -1;
+    QVERIFY(!ChangedSamples(inputs.curve, inputs.curve, first, last)); // a NaN that stays is no change
 }
 
 QTEST_MAIN(TestDiagramScaled)
