@@ -2,7 +2,8 @@
 # CPU cost of a 10 s playback of the running program under Xvfb: utime + stime
 # of the program and of the X server from /proc over the run, as a share of
 # one core, once in the window as it starts and once with the acceleration
-# view shown. Beside it in each round, the floor: a bare Qt window
+# view shown; before them, the cost of a 10 s recording made by dragging the
+# v gauge's handle up and down (taken back with Ctrl+Z afterwards). Beside it in each round, the floor: a bare Qt window
 # (bench/app/playback_floor) repainting the same boxes from ready pictures 75
 # times a second, on the same X server. The rounds take turns with the floor,
 # so that a machine whose speed drifts moves both alike; the medians and their
@@ -31,7 +32,7 @@ session() { # scale, screen size
   trap 'kill $xvfb 2>/dev/null || true' EXIT
   sleep 1
   export DISPLAY="$display"
-  local plain="" accel="" floors="" app
+  local plain="" accel="" recorded="" floors="" app
   for round in $(seq "$rounds"); do
     QT_SCALE_FACTOR="$scale" "$exe" >/dev/null 2>&1 &
     app=$!
@@ -45,7 +46,8 @@ session() { # scale, screen size
     top=$(python3 - "$X" "$Y" "$scale" <<'PY'
 import subprocess, sys
 x, y, scale = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
-ppm = subprocess.run(["import", "-window", "root", "-crop", f"{40 * scale}x{80 * scale}+{x}+{y}", "ppm:-"],
+ppm = subprocess.run(["import", "-window", "root", "-crop", f"{40 * scale}x{80 * scale}+{x}+{y}",
+                      "-depth", "8", "ppm:-"],
                      capture_output=True).stdout
 # P6 header: three lines then pixels
 parts = ppm.split(b"\n", 3)
@@ -56,10 +58,6 @@ for row in range(h):
 PY
 )
     at() { echo $((X + scale * $1)) $((Y + top + scale * $2)); }
-    # A v curve: a right-button line from 1 s to 9 s, 6 m/s down to -6 m/s.
-    xdotool mousemove $(at $((59 + 75)) $((331 + 30))) mousedown 3 mousemove $(at $((59 + 400)) $((331 + 75))) \
-            mousemove $(at $((59 + 675)) $((331 + 120))) mouseup 3
-    sleep 0.5
     # Ticks of CPU over 10 s after the given command, of the program and of the X server.
     measure() {
       local a0 x0 a1 x1; a0=$(cpu "$app"); x0=$(cpu "$xvfb")
@@ -68,7 +66,30 @@ PY
       a1=$(cpu "$app"); x1=$(cpu "$xvfb")
       echo $((a1 - a0)) $((x1 - x0))
     }
-    local p a
+    # A recording: the v gauge's handle (in the middle of its bar while v is 0)
+    # held and dragged 15 px up and down every 2.4 s, the car staying on the track.
+    local p a r
+    drag_v_handle() {
+      xdotool mousemove $(at $((827 + 10)) $((320 + 85))) mousedown 1
+      ( sleep 0.3 # the press first, so that it grabs the handle
+        for k in $(seq 0 43); do
+          xdotool mousemove $(at $((827 + 10)) $((320 + 85 + 5 * (k % 12 < 6 ? k % 12 : 12 - k % 12) - 15)))
+          sleep 0.2
+        done ) >/dev/null & # done within the 10 s that measure waits
+    }
+    sleep 0.5
+    read -r r x < <(measure drag_v_handle)
+    xdotool mouseup 1
+    echo "scale $scale round $round: recording                  program $(share "$r") % of a core, X server $(share "$x") %"
+    recorded="$recorded $r"
+    sleep 0.5
+    xdotool key ctrl+z # the recording goes again
+    sleep 0.5
+    # A v curve: a right-button line from 1 s to 9 s, 3 m/s down to -3 m/s; the car
+    # drives out to 6 m and back and stays on the track all the while.
+    xdotool mousemove $(at $((59 + 75)) $((331 + 52))) mousedown 3 mousemove $(at $((59 + 400)) $((331 + 75))) \
+            mousemove $(at $((59 + 675)) $((331 + 98))) mouseup 3
+    sleep 0.5
     if [ "$round" = 1 ]; then
       read -r p x < <(measure true)
       echo "scale $scale: idle (10 ms timer)                  program $(share "$p") % of a core, X server $(share "$x") %"
@@ -109,11 +130,11 @@ PY
       wait $fl 2>/dev/null || true
     fi
   done
-  local mp ma mf
-  mp=$(echo "$plain" | median); ma=$(echo "$accel" | median); mf=$(echo "$floors" | median)
-  awk -v s="$scale" -v p="$mp" -v a="$ma" -v f="$mf" -v t="$tck" -v n="$rounds" 'BEGIN {
-    printf "scale %s, medians of %d rounds: playback %.1f %%, with the acceleration view %.1f %%, floor %.1f %% (ratios %.2f, %.2f)\n",
-           s, n, 100 * p / t / 10, 100 * a / t / 10, 100 * f / t / 10, f ? p / f : 0, f ? a / f : 0 }'
+  local mp ma mr mf
+  mp=$(echo "$plain" | median); ma=$(echo "$accel" | median); mr=$(echo "$recorded" | median); mf=$(echo "$floors" | median)
+  awk -v s="$scale" -v p="$mp" -v a="$ma" -v r="$mr" -v f="$mf" -v t="$tck" -v n="$rounds" 'BEGIN {
+    printf "scale %s, medians of %d rounds: playback %.1f %%, with the acceleration view %.1f %%, recording %.1f %%, floor %.1f %% (ratios %.2f, %.2f, %.2f)\n",
+           s, n, 100 * p / t / 10, 100 * a / t / 10, 100 * r / t / 10, 100 * f / t / 10, f ? p / f : 0, f ? a / f : 0, f ? r / f : 0 }'
   kill $xvfb 2>/dev/null || true
   wait $xvfb 2>/dev/null || true
   trap - EXIT
