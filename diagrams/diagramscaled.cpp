@@ -116,15 +116,20 @@ void PaintGrid(QImage &image, qreal ratio, const QRect &clip)
 // rule starts each segment in (a NaN sample sits in row 0 there, and so it does
 // here), cut to the picture: a stretch beyond an edge ends one polyline, the
 // next starts where the curve comes back.
-std::vector<QPolygonF> CurvePolylines(const Curve &curve, float scale)
+std::vector<QPolygonF> CurvePolylines(const Curve &curve, float scale, int first, int last)
 {
-    return ::CurvePolylines([&](int i) { return QPointF(i + 0.5, double(ValueToRow(curve[i], scale)) + 0.5); });
+    return ::CurvePolylines([&](int i) { return QPointF(i + 0.5, double(ValueToRow(curve[i], scale)) + 0.5); },
+                            first, last);
 }
 
-// The curve, only inside clip (device pixels) when it is not empty. The clip
-// is set in device pixels and the curve drawn with the very transform of a
-// whole picture, so that each pixel inside gets the coverage it gets there.
-void PaintCurve(QImage &image, const Curve &curve, float scale, double width, const QRect &clip = QRect())
+// The curve, only inside clip (device pixels) when it is not empty; then only
+// its samples first .. last, which must hold every segment whose stroke reaches
+// the clip. The clip is set in device pixels and the curve drawn with the very
+// transform of a whole picture, so that each pixel inside gets the coverage it
+// gets there: the stroke's outline near the clip is the same, and the rest of it
+// adds up to nothing there.
+void PaintCurve(QImage &image, const Curve &curve, float scale, double width, const QRect &clip = QRect(),
+                int first = 0, int last = SampleCount - 1)
 {
     QPainter painter(&image);
     if (!clip.isEmpty()) {
@@ -135,7 +140,7 @@ void PaintCurve(QImage &image, const Curve &curve, float scale, double width, co
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgb(DiagramCurve), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const QPolygonF &line : CurvePolylines(curve, scale))
+    for (const QPolygonF &line : CurvePolylines(curve, scale, first, last))
         painter.drawPolyline(line);
 }
 
@@ -221,9 +226,17 @@ QRect RepaintDiagramSamples(QImage &image, const DiagramInputs &inputs, int firs
     const int left = std::max(first - reach, 0);
     const int right = std::min(last + reach, DiagramWidth - 1);
     const QRect logical(left, 0, right - left + 1, DiagramHeight);
-    const QRect device = DeviceBounds(logical, r) & image.rect();
+    // A ratio whose picture does not end on a whole device pixel leaves a sliver
+    // of one beyond the last row and column: the box takes it in, as the curve reaches it.
+    QRect device = DeviceBounds(logical, r);
+    device.setTop(0);
+    device.setBottom(image.height() - 1);
+    if (right == DiagramWidth - 1)
+        device.setRight(image.width() - 1);
+    device &= image.rect();
     PaintGrid(image, r, device);
-    PaintCurve(image, inputs.curve, inputs.scale, inputs.thick ? 3.0 : 1.0, device);
+    // Segments within two columns of the box reach into it; the polylines end two further out.
+    PaintCurve(image, inputs.curve, inputs.scale, inputs.thick ? 3.0 : 1.0, device, left - 4, right + 4);
     return logical;
 }
 

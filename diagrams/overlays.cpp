@@ -191,7 +191,7 @@ QPointF PixelCentre(double sample, double value, float scale)
     return QPointF(sample + 0.5, double(ZeroRow) - value * double(ZeroRow) / double(scale) + 0.5);
 }
 
-std::vector<QPolygonF> CurvePolylines(const std::function<QPointF(int)> &centre)
+std::vector<QPolygonF> CurvePolylines(const std::function<QPointF(int)> &centre, int first, int last)
 {
     // Cut just beyond the picture: caps and joins at an edge look like the rest,
     // and rows of values far off the scale never reach the rasteriser.
@@ -203,7 +203,7 @@ std::vector<QPolygonF> CurvePolylines(const std::function<QPointF(int)> &centre)
             lines.push_back(line);
         line.clear();
     };
-    for (int i = 1; i < SampleCount; ++i) {
+    for (int i = std::max(first, 0) + 1; i <= std::min(last, SampleCount - 1); ++i) {
         QPointF a = centre(i - 1);
         QPointF b = centre(i);
         if (!ClipSegment(a, b, -Slack, -Slack, DiagramWidth + Slack, DiagramHeight + Slack)) {

@@ -72,10 +72,12 @@ bool ClipSegment(QPointF &p0, QPointF &p1, double x0, double y0, double x1, doub
 // The centre of the pixel that holds value at a sample: rows as ValueToRow gives
 // them, but not rounded, so a line through these lies on the red curve.
 QPointF PixelCentre(double sample, double value, float scale);
-// A curve as polylines through centre(0) .. centre(749), cut to the diagram
-// widened by a few pixels: a stretch beyond an edge or a point that is not
-// finite ends one polyline, the next starts where the curve comes back.
-std::vector<QPolygonF> CurvePolylines(const std::function<QPointF(int)> &centre);
+// A curve as polylines through centre(first) .. centre(last) (cut to 0 .. 749),
+// cut to the diagram widened by a few pixels: a stretch beyond an edge or a
+// point that is not finite ends one polyline, the next starts where the curve
+// comes back.
+std::vector<QPolygonF> CurvePolylines(const std::function<QPointF(int)> &centre, int first = 0,
+                                      int last = SampleCount - 1);
 
 QString FormatValue(double value, int decimals, const QString &unit);
 // "v = 1,25 m/s".

@@ -896,6 +896,8 @@ void TestDiagramScaled::repaintingSamplesIsPaintingWhole_data()
     QTest::newRow("2") << 2.0 << false << Shape::Enormous;
     QTest::newRow("2, thick") << 2.0 << true << Shape::Steps;
     QTest::newRow("3") << 3.0 << false << Shape::Wave;
+    // The picture ends inside a device pixel: the sliver beyond is the curve's too.
+    QTest::newRow("1.1, thick") << 1.1 << true << Shape::OffScale;
 }
 
 void TestDiagramScaled::repaintingSamplesIsPaintingWhole()
@@ -946,10 +948,11 @@ void TestDiagramScaled::repaintingSamplesIsPaintingWhole()
         const QString what = QStringLiteral("samples %1 .. %2").arg(first).arg(last);
         QVERIFY2(picture == whole, qPrintable(what));
         QCOMPARE(picture.devicePixelRatio(), whole.devicePixelRatio());
-        // Nothing moved outside the box's device columns.
-        const QRect device = DeviceBounds(box, picture.devicePixelRatio());
+        // Nothing moved outside the box's device columns (and the sliver beyond the last).
+        QRect device = DeviceBounds(box, picture.devicePixelRatio());
         QCOMPARE(device.top(), 0);
-        QCOMPARE(device.height(), picture.height());
+        if (box.right() == DiagramWidth - 1)
+            device.setRight(picture.width() - 1);
         const size_t leftBytes = size_t(device.left()) * 4;
         const size_t rightFrom = size_t(device.right() + 1) * 4;
         for (int y = 0; y < picture.height(); ++y) {
