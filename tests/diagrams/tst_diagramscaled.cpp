@@ -962,7 +962,8 @@ void TestDiagramScaled::repaintingSamplesIsPaintingWhole()
                          && std::memcmp(now + rightFrom, was + rightFrom, size_t(picture.width()) * 4 - rightFrom) == 0,
                      qPrintable(what));
         }
-        QVERIFY2(box.width() < 20 || first <= 100, qPrintable(what)); // a few samples repaint a few columns
+        // A few samples repaint a few columns (the long stretch aside).
+        QVERIFY2(e.last - e.first >= 10 || box.width() < 20, qPrintable(what));
     }
     int first = -1, last = -1;
     QVERIFY(!ChangedSamples(inputs.curve, inputs.curve, first, last)); // a NaN that stays is no change
