@@ -76,6 +76,14 @@ const MarkerCoverage &CoverageOf(const QRect &box, const QRect &whole, qreal rat
 
 QSize ScaledSize(qreal ratio) { return QSize(qCeil(DiagramWidth * ratio), qCeil(DiagramHeight * ratio)); }
 
+// Whether image has the size, format and ratio of a picture painted at ratio
+// (one that DiagramRatio gives).
+bool PaintedAt(const QImage &image, qreal ratio)
+{
+    return image.format() == QImage::Format_RGB32 && image.devicePixelRatio() == ratio
+           && image.size() == ScaledSize(ratio);
+}
+
 void Fill(QImage &image, const QRect &rect, QRgb colour)
 {
     const QRect r = rect & image.rect();
@@ -206,7 +214,7 @@ QRect RepaintDiagramSamples(QImage &image, const DiagramInputs &inputs, int firs
     first = std::clamp(first, 0, SampleCount - 1);
     last = std::clamp(last, first, SampleCount - 1);
     const qreal r = DiagramRatio(inputs.ratio);
-    if (image.format() != QImage::Format_RGB32 || image.devicePixelRatio() != r || image.size() != ScaledSize(r)) {
+    if (!PaintedAt(image, r)) {
         PaintDiagramScaled(image, inputs);
         return QRect(0, 0, DiagramWidth, DiagramHeight);
     }
@@ -247,7 +255,7 @@ void PaintMarkerScaled(QImage &image, const DiagramMarker &marker, float scale)
         PaintMarker(image, marker, scale);
         return;
     }
-    if (image.format() != QImage::Format_RGB32 || r != DiagramRatio(r) || image.size() != ScaledSize(r))
+    if (r != DiagramRatio(r) || !PaintedAt(image, r))
         return;
     const QRect logical = MarkerBounds(marker, scale);
     if (logical.isEmpty())
