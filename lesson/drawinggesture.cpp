@@ -107,7 +107,7 @@ void DrawingGesture::finish()
 {
     // A release that reaches a diagram without a gesture of its own still marks the diagrams.
     if (!m_rule->repaintsWhileDrawing)
-        m_target->markStale(DiagramSet::all());
+        m_target->markChanged(DiagramSet::all());
     if (m_drawing)
         m_target->endStep();
     m_drawing = false;

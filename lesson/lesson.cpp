@@ -15,23 +15,114 @@ struct UndoSteps {
 
 } // namespace
 
+// Collects what a command changes; the outermost one hands it on at its end.
+class Lesson::Command {
+public:
+    explicit Command(Lesson &lesson) : m_lesson(lesson)
+    {
+        if (m_lesson.m_depth++ == 0) {
+            m_lesson.m_change = LessonChange{};
+            m_lesson.m_modeBefore = m_lesson.m_run.mode();
+            m_lesson.m_playingBefore = m_lesson.m_run.isPlaying();
+            m_lesson.m_momentBefore = m_lesson.moment();
+        }
+    }
+    ~Command()
+    {
+        if (--m_lesson.m_depth == 0)
+            m_lesson.deliver();
+    }
+    Command(const Command &) = delete;
+    Command &operator=(const Command &) = delete;
+
+private:
+    Lesson &m_lesson;
+};
+
 Lesson::Lesson(RunClock &clock)
     : m_run(clock),
       m_gestures{DrawingGesture(DiagramS, m_document), DrawingGesture(DiagramV, m_document),
                  DrawingGesture(DiagramA, m_document)}
 {
+    // Edits outside a command (none are meant to be) wait for the next one.
+    m_document.setChangeListener([this](DiagramSet curves, bool live) {
+        m_change.curves |= curves;
+        m_change.liveValues |= live;
+    });
+    m_prediction.setChangeListener([this](DiagramSet drawn) { m_change.layers |= drawn; });
+}
+
+std::optional<int> Lesson::moment() const
+{
+    if (m_run.isRunning() || m_run.heldIndex() >= 0)
+        return m_run.heldIndex() >= 0 ? m_run.heldIndex() : m_run.index();
+    return std::nullopt;
+}
+
+void Lesson::deliver()
+{
+    LessonChange change = m_change;
+    m_change = LessonChange{};
+    if (m_run.mode() != m_modeBefore || m_run.isPlaying() != m_playingBefore)
+        change.runMode = true;
+    if (moment() != m_momentBefore)
+        change.moment = true;
+    if (!m_listener || change.empty())
+        return;
+    // A command the listener runs (a focused bar following its curve, the focus
+    // handed back) reports after the one being shown, in order.
+    m_queued.push_back(change);
+    if (m_delivering)
+        return;
+    m_delivering = true;
+    for (size_t k = 0; k < m_queued.size(); ++k) {
+        const LessonChange next = m_queued[k];
+        m_listener(next);
+    }
+    m_queued.clear();
+    m_delivering = false;
+}
+
+void Lesson::cancelGestures()
+{
+    for (DrawingGesture &g : m_gestures)
+        g.cancel();
 }
 
 void Lesson::stopRun()
 {
-    if (m_run.isRecording())
-        m_challenge.scoreAttempt(motion()); // every finished attempt is scored
+    Command command(*this);
+    if (m_run.isRecording()) {
+        // Every finished attempt is scored.
+        if (const auto score = m_challenge.scoreAttempt(motion())) {
+            m_change.score = score;
+            m_change.layers |= DiagramSet::of(m_challenge.diagram());
+        }
+    }
     if (m_run.heldIndex() >= 0)
-        m_document.markStale(DiagramSet::all()); // the markers of the held sample go
+        m_change.markers |= DiagramSet::all(); // the markers of the held sample go
     m_run.stop();
     m_input.release();
     m_document.setLiveValues(motion().liveS, 0.0f, 0.0f);
     endRecordingStep();
+}
+
+void Lesson::endRun()
+{
+    Command command(*this);
+    stopRun();
+    m_change.markers |= DiagramSet::all();
+    showFrame();
+}
+
+void Lesson::showFrame()
+{
+    // As a tick would show it; a recording takes its samples with the next tick
+    // of the clock, from the gauge bars as they are then.
+    if (m_run.isRecording())
+        m_change.frame = true;
+    else
+        runTick({});
 }
 
 void Lesson::endRecordingStep()
@@ -44,23 +135,38 @@ void Lesson::endRecordingStep()
 
 void Lesson::play()
 {
+    Command command(*this);
     endRecordingStep();
     m_run.play();
 }
 
-void Lesson::record()
+void Lesson::record(const std::array<int, DiagramCount> &gauges)
+{
+    Command command(*this);
+    startRecording(gauges);
+}
+
+void Lesson::startRecording(const std::array<int, DiagramCount> &gauges)
 {
     m_document.beginStep(UndoSteps::tr("Aufnahme"), RecordingMergeKey(++m_recordings));
     m_recordingStep = true;
     m_run.record();
+    runTick(gauges);
+    m_run.settleRecording(); // only now: a recording started during a playback ticks once in both modes
 }
 
-TickReport Lesson::tick(const std::array<int, DiagramCount> &gauges)
+void Lesson::tick(const std::array<int, DiagramCount> &gauges)
 {
-    TickReport r;
-    r.tick = m_run.beginTick();
-    const int t = r.tick.index;
-    if (r.tick.advanced) {
+    Command command(*this);
+    runTick(gauges);
+}
+
+void Lesson::runTick(const std::array<int, DiagramCount> &gauges)
+{
+    m_change.frame = true;
+    const RunController::Tick tick = m_run.beginTick();
+    const int t = tick.index;
+    if (tick.advanced) {
         if (m_run.isRecording()) {
             recordSample(gauges, t, m_run.lastIndex());
             const MotionRecord &m = motion();
@@ -71,67 +177,100 @@ TickReport Lesson::tick(const std::array<int, DiagramCount> &gauges)
             const float shown[DiagramCount] = {m.sCurve[t], vlag, alag};
             for (const DiagramRule &rule : DiagramRules())
                 if (!m_input.gaugeHeld[rule.id])
-                    r.gaugePositions[rule.id] = ValueToBarPos(shown[rule.id], m.*rule.scale);
-            if (r.tick.ends)
+                    m_change.gauges[rule.id] = ValueToBarPos(shown[rule.id], m.*rule.scale);
+            if (tick.ends)
                 m_document.edit(DiagramSet(), [](MotionRecord &rec, SmoothScratch &) {
                     rec.vCurve[SampleCount - 1] = rec.vCurve[SampleCount - 2];
                     rec.aCurve[SampleCount - 1] = rec.aCurve[SampleCount - 2];
                 });
         }
-        if (r.tick.ends) {
+        if (tick.ends) {
             if (m_input.gaugeHeld[DiagramV])
                 m_document.edit(DiagramSet(), [this](MotionRecord &rec, SmoothScratch &w) {
                     SmoothVelocityRange(rec, w, m_gestureStart, SampleCount - 1);
                 });
             stopRun();
-        } else {
-            r.cursorShown = true;
+            m_change.runEnded = true;
+            m_change.startBarFocus = true;
         }
-        m_document.markStale(DiagramSet::all());
-    } else if (m_run.isRunning()) {
-        // A tick that did not reach the next sample leaves the cursor standing at its
-        // column; hiding it until the next sample made it blink through every run.
-        r.cursorShown = true;
+        m_change.markers |= DiagramSet::all();
     }
 
     // A held sample (paused, stepped, scrubbed) shows like a playback at that sample.
-    if (m_run.heldIndex() >= 0)
-        r.cursorShown = true;
     if (m_run.isPlaying() || m_run.heldIndex() >= 0) {
         const MotionRecord &m = motion();
         m_document.setLiveValues(m.sCurve[t], m.vCurve[t], m.aCurve[t]);
         for (const DiagramRule &rule : DiagramRules())
-            r.gaugePositions[rule.id] = ValueToBarPos((m.*rule.curve)[t], m.*rule.scale);
+            m_change.gauges[rule.id] = ValueToBarPos((m.*rule.curve)[t], m.*rule.scale);
     }
     m_run.endTick();
-    return r;
 }
 
 void Lesson::startPrediction(DiagramSet hidden)
 {
+    Command command(*this);
     stopRun();
     m_document.endStep();
-    for (DrawingGesture &g : m_gestures)
-        g.cancel();
+    cancelGestures();
     m_prediction.start(hidden);
     for (DrawingGesture &g : m_gestures)
         if (MotionDocument *target = m_prediction.targetFor(g.rule().id))
             g.setTarget(*target);
-    m_document.markStale(DiagramSet::all());
+    m_change.layers |= DiagramSet::all();
+    showFrame();
+}
+
+void Lesson::revealPrediction()
+{
+    Command command(*this);
+    if (!m_prediction.active())
+        return;
+    m_prediction.reveal();
+    m_change.layers |= DiagramSet::all();
+    showFrame();
 }
 
 void Lesson::endPrediction()
 {
+    Command command(*this);
     for (DrawingGesture &g : m_gestures) {
         g.cancel();
         g.setTarget(m_document);
     }
     m_prediction.end();
-    m_document.markStale(DiagramSet::all());
+    m_change.layers |= DiagramSet::all();
+    showFrame();
+}
+
+void Lesson::startChallenge(std::uint32_t seed, TargetKind kind, int difficulty)
+{
+    Command command(*this);
+    stopRun();
+    m_challenge.startGenerated(seed, kind, difficulty);
+    Challenge::clearMotion(*this);
+    m_change.layers |= DiagramSet::all();
+}
+
+void Lesson::startChallengeFromMotion(DiagramId which)
+{
+    Command command(*this);
+    stopRun();
+    m_challenge.startFromMotion(motion(), which);
+    Challenge::clearMotion(*this);
+    m_change.layers |= DiagramSet::all();
+}
+
+void Lesson::endChallenge()
+{
+    Command command(*this);
+    m_challenge.end();
+    m_change.layers |= DiagramSet::all();
+    showFrame();
 }
 
 bool Lesson::playOrPause()
 {
+    Command command(*this);
     switch (m_run.mode()) {
     case RunController::Mode::Idle:
         return true;
@@ -144,19 +283,36 @@ bool Lesson::playOrPause()
     case RunController::Mode::Recording:
         break;
     }
+    showFrame();
     return false;
 }
 
 void Lesson::step(int steps)
 {
+    Command command(*this);
+    if (m_run.isRunning())
+        return;
     const int from = m_run.heldIndex() >= 0 ? m_run.heldIndex() : m_run.index();
     showSample(from + steps);
 }
 
 void Lesson::showSample(int index)
 {
+    Command command(*this);
+    if (m_run.isRunning())
+        return;
     if (m_run.hold(index))
-        m_document.markStale(DiagramSet::all()); // the markers move
+        m_change.markers |= DiagramSet::all(); // the markers move
+    showFrame(); // a held sample shows like a tick of a playback: the car, the dials and the bars follow
+}
+
+void Lesson::setSpeed(double factor)
+{
+    Command command(*this);
+    if (factor == m_run.speed())
+        return;
+    m_run.setSpeed(factor);
+    m_change.speed = true;
 }
 
 void Lesson::recordSample(const std::array<int, DiagramCount> &gauges, int t, int L)
@@ -168,14 +324,45 @@ void Lesson::recordSample(const std::array<int, DiagramCount> &gauges, int t, in
 
 void Lesson::pressDiagram(DiagramId id, int x, int y, bool lineMode)
 {
+    Command command(*this);
     stopRun();
     DrawingGesture &g = m_gestures[id];
     g.press(x, y, lineMode);
     m_gestureStart = g.penX();
 }
 
-void Lesson::shiftStartValue(DiagramId id, int pos, bool followsLastChange)
+void Lesson::moveGesture(DiagramId id, bool holdHeight, int x, int y, DrawingSurface &surface)
 {
+    Command command(*this);
+    DrawingGesture &g = m_gestures[id];
+    const DrawingGesture::Move m = g.move(holdHeight, x, y);
+    // Stroke, paint, derive: the diagram shows its stroke before the others follow.
+    if (m.feedback == DrawingGesture::Feedback::RubberBand) {
+        surface.paintNow(id);
+        surface.drawRubberBand(id, m.fromX, m.fromY, m.x, m.y);
+    } else if (m.feedback == DrawingGesture::Feedback::RepaintNow) {
+        surface.paintNow(id);
+    }
+    if (m.follows)
+        g.follow(m);
+}
+
+void Lesson::releaseGesture(DiagramId id, bool holdHeight, int x, int y, DrawingSurface &surface)
+{
+    Command command(*this);
+    DrawingGesture &g = m_gestures[id];
+    // No test of the drawing flag: a release that reaches a diagram without a
+    // gesture of its own still smooths (v) and marks the diagrams.
+    if (g.endLine())
+        moveGesture(id, holdHeight, x, y, surface); // writes the line from the press point
+    else
+        g.smoothStroke(x, m_gestureStart);
+    g.finish();
+}
+
+void Lesson::shiftStartValue(DiagramId id, int pos)
+{
+    Command command(*this);
     const DiagramRule &r = RuleOf(id);
     if (r.shiftStopsRun)
         stopRun();
@@ -187,31 +374,51 @@ void Lesson::shiftStartValue(DiagramId id, int pos, bool followsLastChange)
                 r.deriveAfterShift(m);
         },
         UndoSteps::tr("Startwert %1").arg(QLatin1String(r.letter)),
-        followsLastChange ? AmendsLastStep : StartValueMergeKey(id));
-    if (r.shiftMovesCar)
+        m_following ? AmendsLastStep : StartValueMergeKey(id));
+    if (r.shiftMovesCar) {
         m_document.setLiveValues(motion().sCurve[0], 0, 0);
+        m_change.gauges[DiagramS] = pos;
+    }
+}
+
+void Lesson::followStartValue(DiagramId id, int pos)
+{
+    Command command(*this);
+    m_following = true;
+    shiftStartValue(id, pos);
+    m_following = false;
 }
 
 void Lesson::setCoarseScale(bool coarse)
 {
+    Command command(*this);
     m_document.setScale(DiagramV, coarse ? 25.0f : 10.0f);
     m_document.setScale(DiagramA, coarse ? 50.0f : 10.0f);
 }
 
+void Lesson::setAccelerationShown(bool shown)
+{
+    Command command(*this);
+    m_document.setAccelerationShown(shown);
+}
+
 void Lesson::smoothVelocity()
 {
+    Command command(*this);
     m_document.edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &w) { SmoothVelocityCurve(m, w); },
                     UndoSteps::tr("Kurven glätten"));
 }
 
 void Lesson::smoothPosition()
 {
+    Command command(*this);
     m_document.edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &w) { SmoothPositionCurve(m, w); },
                     UndoSteps::tr("s glätten"));
 }
 
-void Lesson::reset()
+void Lesson::reset(const std::array<int, DiagramCount> &gauges)
 {
+    Command command(*this);
     stopRun();
     m_document.setLiveValues(0, 0, 0);
     m_document.edit(
@@ -222,10 +429,17 @@ void Lesson::reset()
             m.aCurve.fill(0.0f);
         },
         UndoSteps::tr("Reset"));
+    runTick(gauges);
+    const MotionRecord &m = motion();
+    const int t = m_run.index();
+    for (const DiagramRule &rule : DiagramRules())
+        m_change.gauges[rule.id] = ValueToBarPos((m.*rule.curve)[t], m.*rule.scale);
+    m_change.startBarFocus = true;
 }
 
 void Lesson::importSamples(const Curve &s, const Curve &v)
 {
+    Command command(*this);
     m_document.edit(
         DiagramS | DiagramV,
         [&](MotionRecord &m, SmoothScratch &) {
@@ -235,8 +449,16 @@ void Lesson::importSamples(const Curve &s, const Curve &v)
         UndoSteps::tr("Laden"));
 }
 
-bool Lesson::pressCar(int x, int carWidth)
+void Lesson::edit(DiagramSet changes, const std::function<void(MotionRecord &, SmoothScratch &)> &change,
+                  const QString &text)
 {
+    Command command(*this);
+    m_document.edit(changes, change, text);
+}
+
+void Lesson::pressCar(int x, int carWidth, const std::array<int, DiagramCount> &gauges)
+{
+    Command command(*this);
     const int cx = RoundEven(double(PosToPixel(motion().liveS)) + 0.5);
     // In 64 bits: a car far off the track has a column near the ends of the int range.
     const long long band = 100;
@@ -248,26 +470,43 @@ bool Lesson::pressCar(int x, int carWidth)
         m_input.carGrabbed = true;
     }
     m_input.gaugeHeld = {};
-    return m_input.carGrabbed && !m_run.isRecording();
+    if (m_input.carGrabbed && !m_run.isRecording()) {
+        startRecording(gauges); // its first sample comes from the s gauge
+        m_input.carRecording = true;
+    }
+    m_gestureStart = m_run.index();
 }
 
-int Lesson::dragCar(int x)
+void Lesson::dragCar(int x)
 {
+    Command command(*this);
+    if (!m_input.carGrabbed)
+        return;
     m_input.dragPos = PixelToPos(static_cast<float>(x - m_input.grabOffset));
     // The gauge follows the car as of the last tick, not the new drag position.
-    return RoundEven(-double(motion().liveS) * 75.0 / double(motion().sScale));
+    m_change.gauges[DiagramS] = RoundEven(-double(motion().liveS) * 75.0 / double(motion().sScale));
 }
 
-bool Lesson::holdGauge(DiagramId id)
+void Lesson::releaseCar()
 {
+    Command command(*this);
+    m_input.carGrabbed = false;
+}
+
+void Lesson::holdGauge(DiagramId id, const std::array<int, DiagramCount> &gauges)
+{
+    Command command(*this);
     m_input.carRecording = false;
     m_input.gaugeHeld = {};
     m_input.gaugeHeld[id] = true;
-    return !m_run.isRecording();
+    if (!m_run.isRecording())
+        startRecording(gauges);
+    m_gestureStart = m_run.index();
 }
 
 void Lesson::releaseGauge(DiagramId id)
 {
+    Command command(*this);
     if (!RuleOf(id).smoothAfterStroke)
         return;
     const int from = m_gestureStart, to = m_run.index();
@@ -275,11 +514,34 @@ void Lesson::releaseGauge(DiagramId id)
                     UndoSteps::tr("Aufnahme"), RecordingMergeKey(m_recordings));
 }
 
+bool Lesson::prepareUndo()
+{
+    Command command(*this);
+    if (m_document.locked())
+        return false; // a prediction holds the motion as it is
+    // A recording or a gesture in progress becomes a step of its own first, so
+    // undo takes back what was just done.
+    stopRun();
+    m_document.endStep();
+    return true;
+}
+
+void Lesson::reloaded()
+{
+    const MotionRecord &m = motion();
+    m_document.setLiveValues(m.sCurve[0], 0, 0);
+    for (const DiagramRule &rule : DiagramRules())
+        m_change.gauges[rule.id] = ValueToBarPos((m.*rule.curve)[0], m.*rule.scale);
+    m_change.reloaded = true;
+    m_change.curves |= DiagramSet::all();
+    showFrame();
+}
+
 void Lesson::openCurves(const Curves &curves, const QString &text)
 {
+    Command command(*this);
     stopRun();
-    for (DrawingGesture &g : m_gestures)
-        g.cancel();
+    cancelGestures();
     m_document.edit(
         DiagramSet::all(),
         [&](MotionRecord &m, SmoothScratch &) {
@@ -288,14 +550,14 @@ void Lesson::openCurves(const Curves &curves, const QString &text)
             m.aCurve = curves.a;
         },
         text);
-    m_document.setLiveValues(motion().sCurve[0], 0, 0);
+    reloaded();
 }
 
 void Lesson::importCurve(DiagramId id, const Curve &curve)
 {
+    Command command(*this);
     stopRun();
-    for (DrawingGesture &g : m_gestures)
-        g.cancel();
+    cancelGestures();
     const DiagramRule &r = RuleOf(id);
     m_document.edit(
         DiagramSet::all(),
@@ -304,15 +566,15 @@ void Lesson::importCurve(DiagramId id, const Curve &curve)
             r.derive(m);
         },
         UndoSteps::tr("Messdaten importieren"));
-    m_document.setLiveValues(motion().sCurve[0], 0, 0);
+    reloaded();
 }
 
 void Lesson::restore(const Curves &curves)
 {
+    Command command(*this);
     stopRun();
-    for (DrawingGesture &g : m_gestures)
-        g.cancel();
+    cancelGestures();
     m_input.release();
     m_document.restore(curves);
-    m_document.setLiveValues(motion().sCurve[0], 0, 0);
+    reloaded();
 }

@@ -1,8 +1,9 @@
 // The lesson: everything the window shows and changes, without the window.
-// It owns the motion document, the run, the three drawing gestures and the
-// live input from the car and the gauge bars, and holds the procedures that
-// act on them. The window reads its controls, calls these, and shows the
-// result; nothing here knows of a widget.
+// It owns the motion document, the run, the three drawing gestures, the live
+// input from the car and the gauge bars, the prediction and the challenge,
+// and holds the commands that act on them. The window reads its controls,
+// calls one command, and shows the change it reports; nothing here knows of a
+// widget.
 #pragma once
 
 #include "diagramtable.h"
@@ -10,10 +11,15 @@
 #include "challenge.h"
 #include "motiondocument.h"
 #include "prediction.h"
+#include "lessonchange.h"
 #include "runcontroller.h"
+#include "drawingsurface.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 // Where a recording takes its input from, and the dragged car.
 struct LiveInput {
@@ -27,86 +33,105 @@ struct LiveInput {
     void release() { carRecording = carGrabbed = false; gaugeHeld = {}; }
 };
 
-// What one tick did, for the window to show.
-struct TickReport {
-    RunController::Tick tick;
-    std::array<std::optional<int>, DiagramCount> gaugePositions; // gauge bars to move
-    bool cursorShown = false; // the time cursor, at column `tick.index` of the diagrams
-};
-
+// The lesson's one seam: commands go in (the non-const methods below), and at
+// the end of each outermost command one LessonChange comes out to the change
+// listener. The getters are const: nothing outside changes the lesson but
+// through a command.
 class Lesson {
 public:
     explicit Lesson(RunClock &clock);
     Lesson(const Lesson &) = delete;
     Lesson &operator=(const Lesson &) = delete;
 
-    MotionDocument &document() { return m_document; }
     const MotionDocument &document() const { return m_document; }
     const MotionRecord &motion() const { return m_document.motion(); }
-    RunController &run() { return m_run; }
     const RunController &run() const { return m_run; }
-    DrawingGesture &gesture(DiagramId id) { return m_gestures[id]; }
     const DrawingGesture &gesture(DiagramId id) const { return m_gestures[id]; }
-    LiveInput &input() { return m_input; }
     const LiveInput &input() const { return m_input; }
-    Prediction &prediction() { return m_prediction; }
     const Prediction &prediction() const { return m_prediction; }
-    Challenge &challenge() { return m_challenge; }
     const Challenge &challenge() const { return m_challenge; }
-
-    // A prediction hides `hidden` and takes drawings there; the motion stays as it is.
-    void startPrediction(DiagramSet hidden);
-    void endPrediction();
-
     // The first sample of the gesture or gauge hold that is going on.
     int gestureStart() const { return m_gestureStart; }
-    void markGestureStart(int sample) { m_gestureStart = sample; }
+    // The one moment the time cursor, the values, the tangent and the areas
+    // show: the run's sample during a run or while a sample is held, else none.
+    std::optional<int> moment() const;
 
-    // Ends any run: the buttons come back, the input lets go, the dials fall to zero.
+    // The one listener of what each command changed.
+    void setChangeListener(std::function<void(const LessonChange &)> listener) { m_listener = std::move(listener); }
+    // The finished undo steps, for the history above.
+    void setStepListener(std::function<void(const EditStep &)> listener)
+    {
+        m_document.setStepListener(std::move(listener));
+    }
+
+    // --- runs ---------------------------------------------------------------------
+    // Ends any run: the buttons come back, the input lets go, the dials fall to
+    // zero. Nothing is repainted for it; an attempt at a challenge is scored.
     void stopRun();
+    // Esc: ends any run and shows at once that none goes on.
+    void endRun();
     // "abfahren!": a playback from sample 0; a recording going on ends.
     void play();
-    // "aufnehmen": a recording from sample 0, one undo step until it ends. The
-    // caller runs its first tick at once, then calls settleRecording().
-    void record();
-    void settleRecording() { m_run.settleRecording(); }
-
+    // "aufnehmen": a recording from sample 0, one undo step until it ends. Its
+    // first tick runs at once, with the gauge bars where they are; a playback
+    // going on counts as going on for that tick only.
+    void record(const std::array<int, DiagramCount> &gauges);
     // One tick of the run clock; gauges are the gauge bars' positions now.
-    TickReport tick(const std::array<int, DiagramCount> &gauges);
-
-    // A press in a diagram ends any run and opens a gesture there.
-    void pressDiagram(DiagramId id, int x, int y, bool lineMode);
-    // The start-value bar of a diagram was moved to pos while it had the focus:
-    // by the user, or by the program bringing the bar in line with a changed
-    // curve, when the shift belongs to the change before it (followsLastChange).
-    void shiftStartValue(DiagramId id, int pos, bool followsLastChange = false);
-    void setCoarseScale(bool coarse);
-
-    void smoothVelocity();
-    void smoothPosition();
-    // "Reset": every curve to zero, the car to the start.
-    void reset();
-    // The hidden import: s and v from a file, side by side, neither derived.
-    void importSamples(const Curve &s, const Curve &v);
-
-    // The car: a press grabs it near its picture (or anywhere while it is off
-    // the track); returns whether a recording must start.
-    bool pressCar(int x, int carWidth);
-    // The gauge position of s while the car is dragged (as of the last tick).
-    int dragCar(int x);
-    void releaseCar() { m_input.carGrabbed = false; }
-    // A gauge bar is held: it becomes the input; returns whether a recording must start.
-    bool holdGauge(DiagramId id);
-    void releaseGauge(DiagramId id);
-
-    // Space: starts a playback when idle (returns true: the caller clicks
-    // "abfahren!"), pauses a playback, resumes a paused one.
+    void tick(const std::array<int, DiagramCount> &gauges);
+    // Space: pauses a playback, resumes a paused one; when idle it starts a
+    // playback (returns true: the caller clicks "abfahren!").
     bool playOrPause();
     // While no run goes on: shows the sample `steps` before or after the one
     // shown now (stepping), or the sample of a column (scrubbing).
     void step(int steps);
     void showSample(int index);
+    // Motion time runs at `factor` times real time (1, 0.5, 0.25).
+    void setSpeed(double factor);
 
+    // --- drawing --------------------------------------------------------------------
+    // A press in a diagram ends any run and opens a gesture there.
+    void pressDiagram(DiagramId id, int x, int y, bool lineMode);
+    // The pen moves (Ctrl holds its height): a stroke is written, or a line's
+    // rubber band drawn; the surface shows at once what must not wait.
+    void moveGesture(DiagramId id, bool holdHeight, int x, int y, DrawingSurface &surface);
+    // The release: a line is written to the release point, a stroke smoothed
+    // where the diagram's rule says so; the gesture and its undo step end.
+    void releaseGesture(DiagramId id, bool holdHeight, int x, int y, DrawingSurface &surface);
+    // The start-value bar of a diagram was moved to pos while it had the focus.
+    void shiftStartValue(DiagramId id, int pos);
+    // A focused start-value bar brought in line with its changed curve: its
+    // shift belongs to the change before it, in the same undo step.
+    void followStartValue(DiagramId id, int pos);
+    void setCoarseScale(bool coarse);
+    // "Beschleunigung ": the live values ask it.
+    void setAccelerationShown(bool shown);
+
+    void smoothVelocity();
+    void smoothPosition();
+    // "Reset": every curve to zero, the car to the start, and a tick at once.
+    void reset(const std::array<int, DiagramCount> &gauges);
+    // The hidden import: s and v from a file, side by side, neither derived.
+    void importSamples(const Curve &s, const Curve &v);
+    // Any other change of the curves, through the document's one edit call.
+    void edit(DiagramSet changes, const std::function<void(MotionRecord &, SmoothScratch &)> &change,
+              const QString &text = QString());
+
+    // --- live input -----------------------------------------------------------------
+    // The car: a press grabs it near its picture (or anywhere while it is off
+    // the track); a grab while no recording goes on starts one at once, from
+    // the gauge bars as they stand, and the car becomes its input.
+    void pressCar(int x, int carWidth, const std::array<int, DiagramCount> &gauges);
+    // The car follows the pointer; the s gauge follows the car (as of the last tick).
+    void dragCar(int x);
+    void releaseCar();
+    // A gauge bar is held: it becomes the input, and a recording starts at once if none goes on.
+    void holdGauge(DiagramId id, const std::array<int, DiagramCount> &gauges);
+    void releaseGauge(DiagramId id);
+
+    // --- undo, files and exercises --------------------------------------------------------
+    // Before an undo or a redo: a run stops, a recording or gesture in progress
+    // becomes a step of its own. False while a prediction holds the motion.
+    bool prepareUndo();
     // Undo and redo: the curves as a step kept them, the car at the start.
     void restore(const Curves &curves);
     // A motion from a file, or all zero for a new one: one step, the car at the start.
@@ -114,9 +139,26 @@ public:
     // One curve from measured data; the other two follow by its rule. One step.
     void importCurve(DiagramId id, const Curve &curve);
 
+    // A prediction hides `hidden` and takes drawings there; the motion stays as it is.
+    void startPrediction(DiagramSet hidden);
+    void revealPrediction();
+    void endPrediction();
+    // A driving challenge: a generated target, or the current curve of a
+    // diagram; the motion goes back to zero as one step "Fahraufgabe".
+    void startChallenge(std::uint32_t seed, TargetKind kind, int difficulty);
+    void startChallengeFromMotion(DiagramId which);
+    void endChallenge();
+
 private:
+    class Command;
+    void deliver();
+    void runTick(const std::array<int, DiagramCount> &gauges);
+    void showFrame();
+    void startRecording(const std::array<int, DiagramCount> &gauges);
     void recordSample(const std::array<int, DiagramCount> &gauges, int t, int L);
     void endRecordingStep();
+    void cancelGestures();
+    void reloaded(); // the curves came from elsewhere: bars, gauges and car at the start
 
     MotionDocument m_document;
     RunController m_run;
@@ -127,6 +169,16 @@ private:
     int m_gestureStart = 0;
     bool m_recordingStep = false; // the document's open step is the recording
     int m_recordings = 0;
+
+    std::function<void(const LessonChange &)> m_listener;
+    int m_depth = 0; // commands going on, one inside the other
+    LessonChange m_change;
+    RunController::Mode m_modeBefore = RunController::Mode::Idle;
+    bool m_playingBefore = false;
+    std::optional<int> m_momentBefore;
+    std::vector<LessonChange> m_queued; // changes of commands the listener ran
+    bool m_delivering = false;
+    bool m_following = false; // the shift follows the change before it
 };
 
 // Merge keys of the start-value steps: consecutive shifts of one bar are one step.

@@ -1,6 +1,8 @@
 // The document's edit call and its steps.
 #include "motiondocument.h"
 
+#include <cstring>
+
 MotionDocument::MotionDocument()
 {
     m_motion.timeStep = static_cast<float>(double(m_motion.totalTime) / SampleCount);
@@ -15,7 +17,7 @@ DiagramSet MotionDocument::edit(DiagramSet changes, const std::function<void(Mot
     if (ownStep)
         beginStep(text, mergeKey);
     change(m_motion, m_scratch);
-    m_stale |= changes;
+    changed(changes, false);
     if (ownStep)
         endStep();
     return changes;
@@ -50,10 +52,25 @@ void MotionDocument::restore(const Curves &c)
     m_motion.sCurve = c.s;
     m_motion.vCurve = c.v;
     m_motion.aCurve = c.a;
-    m_stale = DiagramSet::all();
+    changed(DiagramSet::all(), false);
 }
 
 void MotionDocument::setLiveValues(float s, float v, float a)
 {
+    const float before[3] = {m_motion.liveS, m_motion.liveV, m_motion.liveA};
     SetLiveValues(m_motion, s, v, a, m_accelerationShown);
+    // Bit for bit, so that a NaN set again counts as no change.
+    changed(DiagramSet(), std::memcmp(before, &m_motion.liveS, sizeof(float)) != 0
+                              || std::memcmp(before + 1, &m_motion.liveV, sizeof(float)) != 0
+                              || std::memcmp(before + 2, &m_motion.liveA, sizeof(float)) != 0);
+}
+
+bool MotionDocument::setScale(DiagramId id, float scale)
+{
+    float &shown = m_motion.*RuleOf(id).scale;
+    if (shown == scale)
+        return false;
+    shown = scale;
+    changed(DiagramSet::of(id), false);
+    return true;
 }

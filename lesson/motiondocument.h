@@ -1,6 +1,6 @@
 // The motion as a document: the one place where the curves change. Every
 // change goes through edit(), which runs the change (and the derivation that
-// comes with it), marks the diagrams it touched for repainting, and feeds the
+// comes with it), reports the diagrams it touched for repainting, and feeds the
 // undo history: the edits between beginStep() and endStep() form one step, an
 // edit outside a step is a step of its own. A step that leaves the curves bit
 // for bit as they were is no step at all.
@@ -35,8 +35,8 @@ public:
     // The curves as an undo step would keep them.
     Curves curves() const { return CurvesOf(m_motion); }
 
-    // The one edit call: runs change on the record, marks `changes` for
-    // repainting, and returns them.
+    // The one edit call: runs change on the record, reports `changes` to the
+    // change listener as the diagrams to repaint, and returns them.
     DiagramSet edit(DiagramSet changes, const std::function<void(MotionRecord &, SmoothScratch &)> &change,
                     const QString &text = QString(), int mergeKey = 0);
 
@@ -58,21 +58,25 @@ public:
     const Curves &previous() const { return m_open ? m_before : m_previous; }
     void setStepListener(std::function<void(const EditStep &)> listener) { m_listener = std::move(listener); }
 
-    // The diagrams that changed since they were last painted.
-    DiagramSet stale() const { return m_stale; }
-    void markStale(DiagramSet diagrams) { m_stale |= diagrams; }
-    void painted(DiagramId id) { m_stale.remove(id); }
+    // Hears of every change: the diagrams an edit or a restore named, and
+    // whether the live values changed.
+    void setChangeListener(std::function<void(DiagramSet curves, bool liveValues)> listener)
+    {
+        m_changed = std::move(listener);
+    }
 
     // What is not a curve: the live values the scene and the dials show, and the scales.
     void setLiveValues(float s, float v, float a);
     void setAccelerationShown(bool shown) { m_accelerationShown = shown; }
     bool accelerationShown() const { return m_accelerationShown; }
-    void setScale(DiagramId id, float scale) { m_motion.*RuleOf(id).scale = scale; }
+    // The diagrams are to be shown anew, though no edit changed them.
+    void markChanged(DiagramSet diagrams) { changed(diagrams, false); }
+    // A new scale; true when it differs from the one before.
+    bool setScale(DiagramId id, float scale);
 
 private:
     MotionRecord m_motion;
     SmoothScratch m_scratch;
-    DiagramSet m_stale;
     bool m_accelerationShown = false;
     bool m_open = false;
     QString m_openText;
@@ -81,4 +85,10 @@ private:
     Curves m_previous;
     bool m_locked = false;
     std::function<void(const EditStep &)> m_listener;
+    std::function<void(DiagramSet, bool)> m_changed;
+    void changed(DiagramSet curves, bool liveValues)
+    {
+        if (m_changed && (!curves.empty() || liveValues))
+            m_changed(curves, liveValues);
+    }
 };

@@ -6,6 +6,20 @@
 Prediction::Prediction(MotionDocument &real)
     : m_real(real)
 {
+    listen();
+}
+
+void Prediction::listen()
+{
+    for (const DiagramRule &r : DiagramRules())
+        m_predictions[r.id].setChangeListener([this, id = r.id](DiagramSet curves, bool) {
+            // Its own scales follow the real ones: no drawing of the pupil's.
+            if (curves.empty() || m_followingScales || !m_active || !m_hidden.has(id))
+                return;
+            m_edited[id] = true;
+            if (m_changed)
+                m_changed(DiagramSet::of(id));
+        });
 }
 
 void Prediction::start(DiagramSet hidden)
@@ -15,7 +29,6 @@ void Prediction::start(DiagramSet hidden)
     m_hidden = hidden;
     followScales();
     m_real.setLocked(true);
-    m_real.markStale(hidden); // they show their grid alone now
 }
 
 MotionDocument *Prediction::targetFor(DiagramId id)
@@ -27,7 +40,7 @@ bool Prediction::drawn(DiagramId id) const
 {
     if (!m_active || !m_hidden.has(id))
         return false;
-    if (m_edited[id] || !m_predictions[id].stale().empty())
+    if (m_edited[id])
         return true;
     const Curve &c = predicted(id);
     return std::any_of(c.begin(), c.end(), [](float x) { return x != 0.0f; });
@@ -35,34 +48,17 @@ bool Prediction::drawn(DiagramId id) const
 
 void Prediction::followScales()
 {
+    m_followingScales = true;
     for (MotionDocument &p : m_predictions)
         for (const DiagramRule &r : DiagramRules())
             p.setScale(r.id, m_real.motion().*r.scale);
-}
-
-DiagramSet Prediction::collectStale()
-{
-    DiagramSet changed;
-    for (const DiagramRule &r : DiagramRules()) {
-        MotionDocument &p = m_predictions[r.id];
-        if (p.stale().empty())
-            continue;
-        for (const DiagramRule &o : DiagramRules())
-            p.painted(o.id);
-        if (!m_active || !m_hidden.has(r.id))
-            continue;
-        m_edited[r.id] = true;
-        changed |= DiagramSet::of(r.id);
-    }
-    m_real.markStale(changed);
-    return changed;
+    m_followingScales = false;
 }
 
 void Prediction::reveal()
 {
     if (!m_active || m_revealed)
         return;
-    collectStale();
     m_revealed = true;
     const MotionRecord &real = m_real.motion();
     for (const DiagramRule &r : DiagramRules()) {
@@ -72,7 +68,6 @@ void Prediction::reveal()
         // What was scored stays as it was: a late stroke cannot improve it.
         m_predictions[r.id].setLocked(true);
     }
-    m_real.markStale(m_hidden);
 }
 
 void Prediction::end()
@@ -80,13 +75,12 @@ void Prediction::end()
     const bool wasActive = m_active;
     for (MotionDocument &p : m_predictions)
         p = MotionDocument();
+    listen();
     m_edited = {};
     m_results = {};
     m_active = false;
     m_revealed = false;
     if (wasActive) {
-        // The hidden diagrams show their real curves again, without predictions.
-        m_real.markStale(m_hidden);
         m_real.setLocked(false);
     }
     m_hidden = DiagramSet();

@@ -8,11 +8,11 @@
 // history. While a prediction goes on the real document is locked, so the
 // motion being predicted cannot change under it.
 //
-// The window's part: after start() it points the gesture of every hidden
-// diagram at targetFor(id) (DrawingGesture::setTarget), paints those diagrams
-// with their grid and prediction only, and calls collectStale() where it
-// repaints; after end() it points the gestures back at the real document.
-// Undo, redo and anything else that bypasses edit() must wait for end().
+// The lesson's part: after start() it points the gesture of every hidden
+// diagram at targetFor(id) (DrawingGesture::setTarget); after end() it points
+// the gestures back at the real document. The window paints the hidden
+// diagrams with their grid and prediction only. Undo, redo and anything else
+// that bypasses edit() must wait for end().
 #pragma once
 
 #include "diagramtable.h"
@@ -20,6 +20,7 @@
 #include "motiondocument.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // The score of one prediction against the real curve: the one score of
@@ -47,9 +48,8 @@ public:
     // row means the same value in both. start() does it; call it again when
     // the scale changes while predicting.
     void followScales();
-    // The diagrams whose prediction changed since the last call: marks them
-    // stale in the real document too, where the window's repaint looks.
-    DiagramSet collectStale();
+    // Hears of every change of a prediction that shows: the diagram it is drawn in.
+    void setChangeListener(std::function<void(DiagramSet)> listener) { m_changed = std::move(listener); }
 
     // The real curves show again beside the predictions, and each hidden
     // diagram gets its score, against the real curve at the real scale.
@@ -66,7 +66,11 @@ public:
     std::optional<PredictionResult> result(DiagramId id) const { return m_results[id]; }
 
 private:
+    void listen();
+
     MotionDocument &m_real;
+    std::function<void(DiagramSet)> m_changed;
+    bool m_followingScales = false;
     std::array<MotionDocument, DiagramCount> m_predictions;
     std::array<bool, DiagramCount> m_edited{};
     std::array<std::optional<PredictionResult>, DiagramCount> m_results;

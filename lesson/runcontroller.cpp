@@ -15,7 +15,6 @@ void RunController::play()
     m_recording = m_paused = false;
     m_held = -1;
     m_playing = true;
-    changed();
 }
 
 void RunController::record()
@@ -25,7 +24,6 @@ void RunController::record()
     m_held = -1;
     m_lastIndex = -1;
     restartAt(0);
-    changed();
 }
 
 void RunController::pause()
@@ -35,7 +33,6 @@ void RunController::pause()
     m_playing = false;
     m_paused = true;
     m_held = m_index;
-    changed();
 }
 
 void RunController::resume()
@@ -46,7 +43,6 @@ void RunController::resume()
     m_paused = false;
     m_held = -1;
     m_playing = true;
-    changed();
 }
 
 bool RunController::hold(int index)
@@ -79,14 +75,12 @@ int RunController::clockIndex(double now) const
 void RunController::settleRecording()
 {
     m_playing = false;
-    changed();
 }
 
 void RunController::stop()
 {
     m_playing = m_recording = m_paused = false;
     m_held = -1;
-    changed();
 }
 
 RunController::Tick RunController::beginTick()
@@ -94,10 +88,4 @@ RunController::Tick RunController::beginTick()
     m_index = m_held >= 0 ? m_held : clockIndex(m_clock->now());
     const bool advanced = isRunning() && m_index != m_lastIndex;
     return {m_index, advanced, advanced && m_index == LastSampleIndex};
-}
-
-void RunController::changed()
-{
-    if (m_listener)
-        m_listener();
 }

@@ -7,8 +7,6 @@
 
 #include "runclock.h"
 
-#include <functional>
-
 class RunController {
 public:
     enum class Mode { Idle, Playing, Recording, Paused };
@@ -59,11 +57,7 @@ public:
     int lastIndex() const { return m_lastIndex; }
     double startTime() const { return m_startTime; }
 
-    // Called whenever the mode changes, so the run buttons can follow.
-    void setModeListener(std::function<void()> listener) { m_listener = std::move(listener); }
-
 private:
-    void changed();
     int clockIndex(double now) const;
     void restartAt(int index);
 
@@ -77,5 +71,4 @@ private:
     int m_lastIndex = 0;
     bool m_playing = false;
     bool m_recording = false;
-    std::function<void()> m_listener;
 };

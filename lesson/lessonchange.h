@@ -1,0 +1,39 @@
+// What one command or tick of the lesson changed, for the view to show. The
+// lesson collects it while a command runs (commands called from inside one
+// add to the same change) and hands it once, at the end of the outermost
+// command, to its one listener. The view shows what is named here and asks
+// the lesson's const getters for the rest.
+#pragma once
+
+#include "diagramtable.h"
+#include "matchscore.h"
+
+#include <array>
+#include <optional>
+
+struct LessonChange {
+    DiagramSet curves;  // a curve or a scale changed: these diagrams are painted anew
+    DiagramSet markers; // the run's marker moved or went (every diagram, with each new sample)
+    DiagramSet layers;  // a prediction, a challenge's target or its score changed here
+    bool liveValues = false; // the car and the dials
+    bool runMode = false;    // idle, playing, paused or recording: the run buttons
+    bool moment = false;     // the sample the cursor, the values, the tangent and the areas show
+    bool speed = false;      // slow motion
+    bool runEnded = false;   // a run reached its last sample
+    bool startBarFocus = false; // the focus goes back to the s start-value bar (the end of a run, Reset)
+    // The curves came from elsewhere (undo, redo, a file, a new task): the
+    // start-value bars stand at the new start values without shifting anything.
+    bool reloaded = false;
+    // Show everything marked now: a tick, or a command that shows its result at
+    // once. Without it, what is marked shows with the next tick.
+    bool frame = false;
+    std::array<std::optional<int>, DiagramCount> gauges; // gauge bars to move
+    std::optional<MatchScore> score; // a finished attempt at a challenge, scored
+
+    DiagramSet repaint() const { return curves | markers | layers; }
+    bool empty() const
+    {
+        return repaint().empty() && !liveValues && !runMode && !moment && !speed && !runEnded && !startBarFocus && !reloaded && !frame
+               && !gauges[0] && !gauges[1] && !gauges[2] && !score;
+    }
+};
