@@ -54,10 +54,13 @@ void RestoreBox(QImage &picture, const QRect &box, const QImage &plain, const QI
 
 void TForm1::PaintDiagramOf(DiagramId id)
 {
-    // A diagram that is not shown (a without "Beschleunigung ") stays marked
-    // for painting until it is: drawing it 75 times a second would show nothing.
-    if (!box(id)->isVisibleTo(this))
+    // A diagram that is not shown (a without "Beschleunigung ") is painted when
+    // it shows: drawing it 75 times a second would show nothing.
+    if (!box(id)->isVisibleTo(this)) {
+        m_paintWhenShown[id] = true;
         return;
+    }
+    m_paintWhenShown[id] = false;
     const DiagramRule &rule = RuleOf(id);
     const MotionRecord &m = m_lesson->motion();
     const Curve &curve = m.*rule.curve;

@@ -137,7 +137,7 @@ void TForm1::CheckBoxaClick()
     m_cursorLine->setMask(lineVisible);
     if (!(window()->windowState() & Qt::WindowMaximized))
         setFixedSize(1000, top + 23);
-    if (shown && m_lesson->document().stale().has(DiagramA))
+    if (shown && (m_lesson->document().stale().has(DiagramA) || m_paintWhenShown[DiagramA]))
         PaintDiagramOf(DiagramA); // what changed while it was hidden
     autoBoxPaint();
 }

@@ -240,6 +240,8 @@ private:
             int shadedUpTo = 0; // the area strips 0 .. shadedUpTo - 1 are shaded
         } shown;
     } m_diagramCache[DiagramCount];
+    // Asked to paint while hidden: its box still shows an older picture, or none.
+    bool m_paintWhenShown[DiagramCount] = {};
     bool m_thickLines = false;
     SceneFrame m_sceneFrame; // redraws only around the car
     qreal m_ratio = 1;
