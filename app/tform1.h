@@ -78,6 +78,8 @@ public:
     // The off-screen pictures of the diagrams, the scene and the dial layers.
     const QImage &diagramImage(DiagramId id) const;
     const QImage &sceneImage() const;
+    // For tests: the objectNames of the shown pictures that differ from ones drawn anew for the lesson's state.
+    QStringList picturesUnlikeFresh();
     // Pictures for export: the whole content as it is on screen, and one diagram with its title and scale.
     QImage contentPicture();
     QImage diagramPicture(DiagramId id);
