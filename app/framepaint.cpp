@@ -57,10 +57,10 @@ void TForm1::PaintDiagramOf(DiagramId id)
     // A diagram that is not shown (a without "Beschleunigung ") is painted when
     // it shows: drawing it 75 times a second would show nothing.
     if (!box(id)->isVisibleTo(this)) {
-        m_paintWhenShown[id] = true;
+        m_pending |= DiagramSet::of(id);
         return;
     }
-    m_paintWhenShown[id] = false;
+    m_pending.remove(id);
     const DiagramRule &rule = RuleOf(id);
     const MotionRecord &m = m_lesson->motion();
     const Curve &curve = m.*rule.curve;
@@ -184,12 +184,11 @@ void TForm1::PaintDiagramOf(DiagramId id)
         cache.shown.shadedUpTo = area ? shadedUpTo : 0;
         shownBox->shown(before + drawn);
     }
-    // May run the bar's change handler, which may shift the curve; the mark is
-    // cleared after it, so such a shift shows with the next repaint.
+    // A focused bar runs its change handler, which shifts the curve with it:
+    // the lesson reports that shift after this change, to show with the next frame.
     m_barsFollowCurves = true;
     startBar(id)->setValue(ValueToBarPos(curve[0], scale));
     m_barsFollowCurves = false;
-    m_lesson->document().painted(id);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,8 @@
-// The window's handlers: each reads its controls, calls the lesson, and brings
-// the controls in line with it. Run modes, diagram mouse and start values,
-// smoothing and import, the run clock and commands, live input, undo and redo.
-// Painting what they changed is framepaint.cpp's.
+// The window's handlers: each reads its controls and calls one command of the
+// lesson; applyChange() brings the controls in line with what the lesson
+// reports. Run modes, diagram mouse and start values, smoothing and import,
+// the run clock and commands, live input, undo and redo. Painting is
+// framepaint.cpp's.
 #include "tform1.h"
 
 
@@ -31,6 +32,54 @@ bool TForm1::IsRecording() const { return m_lesson->run().isRecording(); }
 bool TForm1::IsRunning() const { return m_lesson->run().isRunning(); }
 
 void TForm1::StopRun() { m_lesson->stopRun(); }
+
+// ---------------------------------------------------------------------------
+// The one place where the controls follow what a command of the lesson changed
+
+void TForm1::applyChange(const LessonChange &c)
+{
+    m_pending |= c.repaint();
+    if (c.runMode)
+        syncRunButtons();
+    setGauges(c.gauges);
+    if (c.reloaded) {
+        const MotionRecord &m = m_lesson->motion();
+        for (const DiagramRule &rule : DiagramRules()) {
+            const QSignalBlocker quiet(startBar(rule.id)); // the bar follows the curve, not the other way round
+            startBar(rule.id)->setValue(ValueToBarPos((m.*rule.curve)[0], m.*rule.scale));
+        }
+    }
+    if (c.score) {
+        const Challenge &challenge = m_lesson->challenge();
+        qInfo("%s: %s", qPrintable(challenge.title()),
+              qPrintable(ScoreText(*c.score, challenge.bestScore(), challenge.unit())));
+    }
+    if (c.speed)
+        m_last.size = QSize(); // the scene shows the speed
+    // The cursor moves with the frames; it goes at once when no moment shows.
+    const std::optional<int> moment = m_lesson->moment();
+    if (c.frame || (c.moment && !moment))
+        showTimeCursor(moment ? Panels->x() + sbox->x() + *moment : -1);
+    if (c.startBarFocus)
+        ScrollBars0->setFocus(Qt::OtherFocusReason);
+    if (c.frame) {
+        for (DiagramId id : {DiagramS, DiagramV, DiagramA})
+            if (m_pending.has(id))
+                PaintDiagramOf(id);
+    }
+    if (c.frame || c.speed) {
+        autoBoxPaint();
+        DrawSpeedometer();
+        DrawAccelerometer();
+    }
+}
+
+void TForm1::paintNow(DiagramId id) { PaintDiagramOf(id); }
+
+void TForm1::drawRubberBand(DiagramId id, int fromX, int fromY, int x, int y)
+{
+    box(id)->drawLine(fromX, fromY, x, y, qRgb(0, 0, 0));
+}
 
 // Qt hands the focus of a widget it disables on to the next one in the tab
 // order, where a key press would click "Kurven glätten" or "Reset" during the
@@ -63,28 +112,12 @@ void TForm1::DiagramMouseDown(DiagramId id, Qt::MouseButton button, Qt::Keyboard
 
 void TForm1::DiagramMouseMove(DiagramId id, Qt::KeyboardModifiers shift, int x, int y)
 {
-    DrawingGesture &g = m_lesson->gesture(id);
-    const DrawingGesture::Move m = g.move(shift & Qt::ControlModifier, x, y);
-    if (m.feedback == DrawingGesture::Feedback::RubberBand) {
-        PaintDiagramOf(id);
-        box(id)->drawLine(m.fromX, m.fromY, m.x, m.y, qRgb(0, 0, 0));
-    } else if (m.feedback == DrawingGesture::Feedback::RepaintNow) {
-        PaintDiagramOf(id);
-    }
-    if (m.follows)
-        g.follow(m);
+    m_lesson->moveGesture(id, shift & Qt::ControlModifier, x, y, *this);
 }
 
 void TForm1::DiagramMouseUp(DiagramId id, Qt::MouseButton, Qt::KeyboardModifiers shift, int x, int y)
 {
-    DrawingGesture &g = m_lesson->gesture(id);
-    // No test of the drawing flag: a release that reaches a diagram without a
-    // gesture of its own still smooths (v) and marks the diagrams.
-    if (g.endLine())
-        DiagramMouseMove(id, shift, x, y); // writes the line from the press point
-    else
-        g.smoothStroke(x, m_lesson->gestureStart());
-    g.finish();
+    m_lesson->releaseGesture(id, shift & Qt::ControlModifier, x, y, *this);
 }
 
 void TForm1::StartValueChange(DiagramId id)
@@ -92,9 +125,10 @@ void TForm1::StartValueChange(DiagramId id)
     StartBar *bar = startBar(id);
     if (!bar->hasFocus())
         return; // the program moved the bar: leave the curve alone
-    m_lesson->shiftStartValue(id, bar->value(), m_barsFollowCurves);
-    if (RuleOf(id).shiftMovesCar)
-        ScrollBarS->setPosition(ScrollBars0->value());
+    if (m_barsFollowCurves)
+        m_lesson->followStartValue(id, bar->value());
+    else
+        m_lesson->shiftStartValue(id, bar->value());
 }
 
 void TForm1::ScrollBarsEnter() { StopRun(); }
@@ -137,7 +171,7 @@ void TForm1::CheckBoxaClick()
     m_cursorLine->setMask(lineVisible);
     if (!(window()->windowState() & Qt::WindowMaximized))
         setFixedSize(1000, top + 23);
-    if (shown && (m_lesson->document().stale().has(DiagramA) || m_paintWhenShown[DiagramA]))
+    if (shown && m_pending.has(DiagramA))
         PaintDiagramOf(DiagramA); // what changed while it was hidden
     autoBoxPaint();
 }
@@ -153,7 +187,7 @@ void TForm1::BitBtn1Click()
 {
     StopRun();
     if (openDialog1()->exec() != QDialog::Accepted || openDialog1()->selectedFiles().isEmpty()) {
-        m_lesson->document().markStale(DiagramS | DiagramV);
+        m_pending |= DiagramS | DiagramV;
         return;
     }
     ImportSampleFile(openDialog1()->selectedFiles().constFirst());
@@ -226,88 +260,33 @@ bool TForm1::onMovingTimeCursor(QPoint p) const
     return !hit || children().indexOf(const_cast<QWidget *>(hit)) < children().indexOf(m_cursorLine);
 }
 
-void TForm1::TimerTimer()
-{
-    const TickReport r = m_lesson->tick(gaugePositions());
-    if (m_lesson->prediction().active())
-        m_lesson->prediction().collectStale(); // drawings in the hidden diagrams
-    const Challenge &challenge = m_lesson->challenge();
-    if (challenge.active() && challenge.lastScore()
-        && (!m_shownScore || m_shownScore->rms != challenge.lastScore()->rms)) {
-        // A finished attempt: its score shows in the target's diagram, and in the log.
-        m_shownScore = challenge.lastScore();
-        m_lesson->document().markStale(DiagramSet::of(challenge.diagram()));
-        qInfo("%s: %s", qPrintable(challenge.title()),
-              qPrintable(ScoreText(*m_shownScore, challenge.bestScore(), challenge.unit())));
-    }
-    setGauges(r.gaugePositions);
-    showTimeCursor(!r.tick.ends && r.cursorShown ? Panels->x() + sbox->x() + r.tick.index : -1);
-    if (r.tick.ends)
-        ScrollBars0->setFocus(Qt::OtherFocusReason);
-    const bool heldShown = m_lesson->run().heldIndex() >= 0;
-    for (DiagramId id : {DiagramS, DiagramV, DiagramA})
-        if (m_lesson->document().stale().has(id))
-            PaintDiagramOf(id);
-    // A repaint that moved a focused start-value bar let go of the held sample: its cursor goes too.
-    if (heldShown && m_lesson->run().heldIndex() < 0 && !IsRunning())
-        showTimeCursor(-1);
-    autoBoxPaint();
-    DrawSpeedometer();
-    DrawAccelerometer();
-}
+void TForm1::TimerTimer() { m_lesson->tick(gaugePositions()); }
 
 void TForm1::ButtonPlayClick() { m_lesson->play(); }
 
-void TForm1::ButtonRecordClick()
-{
-    m_lesson->record();
-    TimerTimer();
-    m_lesson->settleRecording(); // only now: a recording started during a playback ticks once in both modes
-}
+void TForm1::ButtonRecordClick() { m_lesson->record(gaugePositions()); }
 
-void TForm1::ButtonResetClick()
-{
-    m_lesson->reset();
-    TimerTimer();
-    const MotionRecord &m = m_lesson->motion();
-    const int t = m_lesson->run().index();
-    for (const DiagramRule &rule : DiagramRules())
-        gauge(rule.id)->setPosition(ValueToBarPos((m.*rule.curve)[t], m.*rule.scale));
-    ScrollBars0->setFocus(Qt::OtherFocusReason);
-}
+void TForm1::ButtonResetClick() { m_lesson->reset(gaugePositions()); }
 
 // ---------------------------------------------------------------------------
 // Live input
 
-void TForm1::AutoBoxMouseDown(int x)
-{
-    if (m_lesson->pressCar(x, imageAuto->width())) {
-        ButtonRecord->click(); // runs the recording's first tick, from the s gauge
-        m_lesson->input().carRecording = true;
-    }
-    m_lesson->markGestureStart(m_lesson->run().index());
-}
+void TForm1::AutoBoxMouseDown(int x) { m_lesson->pressCar(x, imageAuto->width(), gaugePositions()); }
 
-void TForm1::AutoBoxMouseMove(int x)
-{
-    if (!m_lesson->input().carGrabbed)
-        return;
-    ScrollBarS->setPosition(m_lesson->dragCar(x));
-}
+void TForm1::AutoBoxMouseMove(int x) { m_lesson->dragCar(x); }
 
 void TForm1::AutoBoxMouseUp() { m_lesson->releaseCar(); }
 
-void TForm1::ScrollbarRightMouseDown(GaugeBar *bar)
-{
-    const DiagramId id = bar == ScrollBarS ? DiagramS : bar == ScrollbarV ? DiagramV : DiagramA;
-    if (m_lesson->holdGauge(id))
-        ButtonRecord->click();
-    m_lesson->markGestureStart(m_lesson->run().index());
-}
+void TForm1::ScrollbarRightMouseDown(GaugeBar *bar) { m_lesson->holdGauge(gaugeId(bar), gaugePositions()); }
 
-void TForm1::ScrollbarRightMouseUp(GaugeBar *bar)
+void TForm1::ScrollbarRightMouseUp(GaugeBar *bar) { m_lesson->releaseGauge(gaugeId(bar)); }
+
+DiagramId TForm1::gaugeId(const GaugeBar *bar) const
 {
-    m_lesson->releaseGauge(bar == ScrollBarS ? DiagramS : bar == ScrollbarV ? DiagramV : DiagramA);
+    for (DiagramId id : {DiagramS, DiagramV, DiagramA})
+        if (gauge(id) == bar)
+            return id;
+    return DiagramS;
 }
 
 // ---------------------------------------------------------------------------
@@ -315,38 +294,12 @@ void TForm1::ScrollbarRightMouseUp(GaugeBar *bar)
 
 void TForm1::undo()
 {
-    if (m_lesson->document().locked())
-        return; // a prediction holds the motion as it is
-    // A recording or a gesture in progress becomes a step of its own first, so
-    // undo takes back what was just done.
-    StopRun();
-    m_lesson->document().endStep();
-    history()->undo();
+    if (m_lesson->prepareUndo())
+        history()->undo();
 }
 
 void TForm1::redo()
 {
-    if (m_lesson->document().locked())
-        return; // a prediction holds the motion as it is
-    StopRun();
-    m_lesson->document().endStep();
-    history()->redo();
-}
-
-void TForm1::showRestored(const Curves &curves)
-{
-    m_lesson->restore(curves);
-    showNewCurves();
-}
-
-void TForm1::showNewCurves()
-{
-    const MotionRecord &m = m_lesson->motion();
-    for (const DiagramRule &rule : DiagramRules()) {
-        const int pos = ValueToBarPos((m.*rule.curve)[0], m.*rule.scale);
-        gauge(rule.id)->setPosition(pos);
-        const QSignalBlocker quiet(startBar(rule.id)); // the bar follows the curve, not the other way round
-        startBar(rule.id)->setValue(pos);
-    }
-    TimerTimer();
+    if (m_lesson->prepareUndo())
+        history()->redo();
 }

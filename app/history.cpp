@@ -40,16 +40,16 @@ private:
 
 } // namespace
 
-History::History(MotionDocument &document, std::function<void(const Curves &)> restore, int limit)
-    : m_document(document)
+History::History(Lesson &lesson, std::function<void(const Curves &)> restore, int limit)
+    : m_lesson(lesson)
 {
     m_stack.setUndoLimit(limit);
-    document.setStepListener(
+    lesson.setStepListener(
         [this, restore](const EditStep &step) { m_stack.push(new CurvesCommand(step, restore)); });
 }
 
 History::~History()
 {
-    m_document.setStepListener(nullptr);
+    m_lesson.setStepListener(nullptr);
     m_stack.disconnect(); // whoever shows the stack may be half gone by now
 }

@@ -6,17 +6,17 @@
 #include <QUndoStack>
 #include <functional>
 
-#include "motiondocument.h"
+#include "lesson.h"
 
 class History {
 public:
     // restore puts the given curves back and shows them.
-    History(MotionDocument &document, std::function<void(const Curves &)> restore, int limit);
+    History(Lesson &lesson, std::function<void(const Curves &)> restore, int limit);
     ~History();
 
     QUndoStack &stack() { return m_stack; }
 
 private:
     QUndoStack m_stack;
-    MotionDocument &m_document;
+    Lesson &m_lesson;
 };

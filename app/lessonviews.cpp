@@ -66,11 +66,14 @@ void TForm1::paintComparison(DiagramId id, const Comparison &shown, QImage &pict
     }
 }
 
+// A view option changed: every picture is drawn again, the lesson stays as it is.
 void TForm1::repaintAll()
 {
     for (DiagramId id : {DiagramS, DiagramV, DiagramA})
         PaintDiagramOf(id);
-    TimerTimer();
+    autoBoxPaint();
+    DrawSpeedometer();
+    DrawAccelerometer();
 }
 
 void TForm1::SetThickLines(bool on)
@@ -85,51 +88,20 @@ void TForm1::SetShowPrevious(bool on)
     repaintAll();
 }
 
-void TForm1::StartPrediction(DiagramSet hidden)
-{
-    m_lesson->startPrediction(hidden);
-    syncRunButtons();
-    repaintAll();
-}
+void TForm1::StartPrediction(DiagramSet hidden) { m_lesson->startPrediction(hidden); }
 
-void TForm1::RevealPrediction()
-{
-    if (!m_lesson->prediction().active())
-        return;
-    m_lesson->prediction().reveal();
-    repaintAll();
-}
+void TForm1::RevealPrediction() { m_lesson->revealPrediction(); }
 
-void TForm1::EndPrediction()
-{
-    m_lesson->endPrediction();
-    repaintAll();
-}
+void TForm1::EndPrediction() { m_lesson->endPrediction(); }
 
 void TForm1::StartChallenge(std::uint32_t seed, TargetKind kind, int difficulty)
 {
-    StopRun();
-    m_lesson->challenge().startGenerated(seed, kind, difficulty);
-    Challenge::clearMotion(*m_lesson);
-    m_shownScore.reset();
-    showNewCurves();
+    m_lesson->startChallenge(seed, kind, difficulty);
 }
 
-void TForm1::StartChallengeFromMotion(DiagramId which)
-{
-    StopRun();
-    m_lesson->challenge().startFromMotion(m_lesson->motion(), which);
-    Challenge::clearMotion(*m_lesson);
-    m_shownScore.reset();
-    showNewCurves();
-}
+void TForm1::StartChallengeFromMotion(DiagramId which) { m_lesson->startChallengeFromMotion(which); }
 
-void TForm1::EndChallenge()
-{
-    m_lesson->challenge().end();
-    m_shownScore.reset();
-    repaintAll();
-}
+void TForm1::EndChallenge() { m_lesson->endChallenge(); }
 
 void TForm1::SetShowValues(bool on)
 {
@@ -152,38 +124,15 @@ void TForm1::PauseOrResume()
 {
     if (m_lesson->playOrPause())
         ButtonPlay->click();
-    else
-        TimerTimer();
 }
 
-void TForm1::EndRun()
-{
-    StopRun();
-    TimerTimer();
-}
+void TForm1::EndRun() { m_lesson->endRun(); }
 
-void TForm1::StepBy(int samples)
-{
-    if (IsRunning())
-        return;
-    m_lesson->step(samples);
-    TimerTimer();
-}
+void TForm1::StepBy(int samples) { m_lesson->step(samples); }
 
-void TForm1::SetSpeed(double factor)
-{
-    m_lesson->run().setSpeed(factor);
-    m_last.size = QSize(); // the scene shows the speed
-    autoBoxPaint();
-}
+void TForm1::SetSpeed(double factor) { m_lesson->setSpeed(factor); }
 
-void TForm1::TimeStripMouse(int column)
-{
-    if (IsRunning())
-        return;
-    m_lesson->showSample(column);
-    TimerTimer();
-}
+void TForm1::TimeStripMouse(int column) { m_lesson->showSample(column); }
 
 bool TForm1::carAt(int x, int y) const
 {

@@ -104,7 +104,6 @@ void MotionFiles::newMotion()
     if (!maybeSave())
         return;
     m_form.lesson().openCurves(Curves{}, tr("Neu"));
-    m_form.showNewCurves();
     m_path.clear();
     m_form.history()->setClean();
     emit stateChanged();
@@ -147,8 +146,7 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
         if (askFirst && !maybeSave())
             return false;
         m_form.lesson().openCurves(Curves{motion.s, motion.v, motion.a}, tr("Öffnen"));
-        m_form.showNewCurves();
-        m_path = QFileInfo(path).absoluteFilePath();
+            m_path = QFileInfo(path).absoluteFilePath();
         m_form.history()->setClean();
         emit stateChanged();
         return true;
@@ -163,7 +161,6 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
     const MeasuredColumn &column = loaded.table.columns.at(size_t(dialog.column()));
     const Curve curve = ResampleColumn(loaded.table.time.values, column.values, dialog.startTime(), dialog.factor());
     m_form.lesson().importCurve(DiagramOf(dialog.quantity()), curve);
-    m_form.showNewCurves();
     emit stateChanged();
     return true;
 }

@@ -59,8 +59,9 @@ TForm1::TForm1(const Options &options, QWidget *parent) : QWidget(parent), m_opt
         clock = m_ownClock.get();
     }
     m_lesson = std::make_unique<Lesson>(*clock);
+    m_lesson->setChangeListener([this](const LessonChange &change) { applyChange(change); });
     m_history = std::make_unique<History>(
-        m_lesson->document(), [this](const Curves &c) { showRestored(c); }, options.undoLimit);
+        *m_lesson, [this](const Curves &c) { m_lesson->restore(c); }, options.undoLimit);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button)); // the window is button-face coloured
     setPalette(pal);
@@ -80,7 +81,7 @@ TForm1::TForm1(const Options &options, QWidget *parent) : QWidget(parent), m_opt
 TForm1::~TForm1()
 {
     m_router.reset();
-    m_lesson->run().setModeListener(nullptr);
+    m_lesson->setChangeListener(nullptr);
 }
 
 QUndoStack *TForm1::history() const { return &m_history->stack(); }
@@ -346,8 +347,7 @@ void TForm1::connectHandlers()
     connect(autoBox, &SceneBox::resized, this, &TForm1::autoBoxPaint);
     autoBox->installEventFilter(this); // the car's tooltip
     // Live values ask "Beschleunigung " every time; the lesson hears of every change of it.
-    connect(CheckBoxa, &QCheckBox::toggled, this, [this](bool on) { m_lesson->document().setAccelerationShown(on); });
-    m_lesson->run().setModeListener([this] { syncRunButtons(); });
+    connect(CheckBoxa, &QCheckBox::toggled, this, [this](bool on) { m_lesson->setAccelerationShown(on); });
 }
 
 StartBar *TForm1::startBar(DiagramId id) const
@@ -400,8 +400,7 @@ void TForm1::FormCreate()
     alignSceneBox();
     autoBox->picture() = QImage(autoBox->size(), QImage::Format_ARGB32);
 
-    m_lesson->document().setAccelerationShown(CheckBoxa->isChecked());
-    m_lesson->document().setLiveValues(0, 0, 0);
+    m_lesson->setAccelerationShown(CheckBoxa->isChecked());
     CheckBoxaClick();
     updateRenderRatio();
 }

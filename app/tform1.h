@@ -35,7 +35,7 @@ class ShapeControl;
 class TimeCursorLine;
 class StartBar;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private DrawingSurface {
     Q_OBJECT
 public:
     struct Options {
@@ -190,10 +190,8 @@ public:
     // --- undo and redo: a run stops, a gesture in progress ends first ------------------
     void undo();
     void redo();
-    // Shows the curves an undo step kept: curves, car, dials and bars.
-    void showRestored(const Curves &curves);
-    // Brings the bars, the car and the diagrams in line with curves that came from elsewhere.
-    void showNewCurves();
+    // The diagrams whose pictures wait for the next frame (a hidden one until it shows).
+    DiagramSet waitingForPaint() const { return m_pending; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -201,6 +199,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Brings the run buttons, gauges, bars, cursor, focus and pictures in line
+    // with what one command of the lesson changed.
+    void applyChange(const LessonChange &change);
+    void paintNow(DiagramId id) override;
+    void drawRubberBand(DiagramId id, int fromX, int fromY, int x, int y) override;
+    DiagramId gaugeId(const GaugeBar *bar) const;
     void buildControls();
     void connectHandlers();
     void syncRunButtons();
@@ -242,8 +246,8 @@ private:
             int shadedUpTo = 0; // the area strips 0 .. shadedUpTo - 1 are shaded
         } shown;
     } m_diagramCache[DiagramCount];
-    // Asked to paint while hidden: its box still shows an older picture, or none.
-    bool m_paintWhenShown[DiagramCount] = {};
+    // To be painted with the next frame; a hidden diagram stays here until it shows.
+    DiagramSet m_pending = DiagramSet::all();
     bool m_thickLines = false;
     SceneFrame m_sceneFrame; // redraws only around the car
     qreal m_ratio = 1;
@@ -267,7 +271,6 @@ private:
     bool m_showValues = false;
     bool m_showCalculus = false;
     bool m_showPrevious = false;
-    std::optional<MatchScore> m_shownScore; // the challenge score the diagram shows, to tell a new one
     // The comparison pictures over a painted diagram: prediction, ghost, target and score.
     struct Comparison {
         bool prediction = false; // the diagram is hidden for a prediction

@@ -449,6 +449,12 @@ void Lesson::importSamples(const Curve &s, const Curve &v)
         UndoSteps::tr("Laden"));
 }
 
+void Lesson::setLiveValues(float s, float v, float a)
+{
+    Command command(*this);
+    m_document.setLiveValues(s, v, a);
+}
+
 void Lesson::edit(DiagramSet changes, const std::function<void(MotionRecord &, SmoothScratch &)> &change,
                   const QString &text)
 {

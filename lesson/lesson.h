@@ -112,6 +112,8 @@ public:
     void reset(const std::array<int, DiagramCount> &gauges);
     // The hidden import: s and v from a file, side by side, neither derived.
     void importSamples(const Curve &s, const Curve &v);
+    // What the car and the dials show, set from outside any run and any curve.
+    void setLiveValues(float s, float v, float a);
     // Any other change of the curves, through the document's one edit call.
     void edit(DiagramSet changes, const std::function<void(MotionRecord &, SmoothScratch &)> &change,
               const QString &text = QString());

@@ -79,7 +79,7 @@ BENCHMARK(BM_RubberBandMove);
 
 void FillMotion(TForm1 &f)
 {
-    f.lesson().document().edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) {
+    f.lesson().edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) {
         for (int i = 0; i < SampleCount; ++i)
             m.sCurve[i] = static_cast<float>(5.0 * std::sin(i / 90.0));
         DeriveFromS(m);

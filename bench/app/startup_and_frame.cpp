@@ -98,7 +98,7 @@ int main(int argc, char **argv)
     MainWindow window(TForm1::Options{QSize(1920, 1080), &clock, false});
     window.show();
     TForm1 &f = window.form();
-    f.lesson().document().edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) {
+    f.lesson().edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) {
         for (int i = 0; i < SampleCount; ++i)
             m.sCurve[i] = float(5.0 * std::sin(i / 90.0));
         DeriveFromS(m);

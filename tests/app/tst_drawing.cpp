@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "controls.h"
+#include "diagramscaled.h"
 #include "gaugebar.h"
 #include "paintbox.h"
 #include "windowfixture.h"
@@ -30,7 +31,7 @@ private slots:
         QCOMPARE(f.lesson().motion().sCurve[21], 0.0f);
         // v and a follow the edit at once.
         QCOMPARE_LE(qAbs(f.lesson().motion().vCurve[12] - (f.lesson().motion().sCurve[13] - f.lesson().motion().sCurve[12]) / f.lesson().motion().timeStep), 1e-3);
-        QVERIFY(f.lesson().document().stale().has(DiagramS) && f.lesson().document().stale().has(DiagramV) && f.lesson().document().stale().has(DiagramA));
+        QVERIFY(f.waitingForPaint().has(DiagramS) && f.waitingForPaint().has(DiagramV) && f.waitingForPaint().has(DiagramA));
         QVERIFY(!f.lesson().gesture(DiagramS).drawing());
     }
 
@@ -224,7 +225,14 @@ private slots:
         QCOMPARE_LE(qAbs(f.lesson().motion().sCurve[0] - 1.0666667f), 1e-6);
         QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[0]);
         QCOMPARE(f.ScrollBarS->position(), -8);
-        QVERIFY(f.lesson().document().stale().has(DiagramS) == false); // the shift shows with the next repaint only
+        // The shift the repaint made shows with the next frame.
+        QVERIFY(f.waitingForPaint().has(DiagramS));
+        f.TimerTimer();
+        QVERIFY(!f.waitingForPaint().has(DiagramS));
+        QImage expected;
+        PaintDiagramScaled(expected, f.lesson().motion().sCurve, f.lesson().motion().sScale, 1.0, false);
+        QCOMPARE(f.diagramImage(DiagramS), expected);
+        QCOMPARE(f.ScrollBars0->value(), -8);
     }
 
     void repeatedEditsKeepEverySampleFinite()

@@ -27,7 +27,7 @@ QString Write(const QTemporaryDir &dir, const QString &name, const QByteArray &b
 
 void RandomCurves(TForm1 &f, unsigned seed)
 {
-    f.lesson().document().edit(DiagramSet::all(), [seed](MotionRecord &m, SmoothScratch &) {
+    f.lesson().edit(DiagramSet::all(), [seed](MotionRecord &m, SmoothScratch &) {
         std::mt19937 rng(seed);
         std::uniform_real_distribution<float> any(-40.0f, 40.0f);
         for (int i = 0; i < SampleCount; ++i) {

@@ -165,10 +165,6 @@ private slots:
         QCOMPARE(f.autoBox->cursor().shape(), Qt::OpenHandCursor);
         f.sceneHover(carLeft - 100, 50);
         QCOMPARE(f.autoBox->cursor().shape(), Qt::ArrowCursor);
-        f.lesson().input().carGrabbed = true;
-        f.sceneHover(carLeft - 100, 50);
-        QCOMPARE(f.autoBox->cursor().shape(), Qt::ClosedHandCursor);
-        f.lesson().input().carGrabbed = false;
 
         // The status bar names the bar the arrow keys move, outside the content.
         w.activateWindow();
@@ -187,6 +183,15 @@ private slots:
         QTest::mousePress(f.vbox, Qt::RightButton, {}, QPoint(100, 40));
         QTest::mouseRelease(f.vbox, Qt::RightButton, {}, QPoint(300, 40));
         QTRY_VERIFY(!w.statusBar()->findChild<QLabel *>(QStringLiteral("firstHint")));
+
+        // A closed hand while the car is dragged, wherever the pointer is.
+        const int carNow = int(PosToPixel(f.lesson().motion().liveS));
+        f.AutoBoxMouseDown(carNow + 10);
+        QVERIFY(f.lesson().input().carGrabbed);
+        f.sceneHover(carNow - 200, 50);
+        QCOMPARE(f.autoBox->cursor().shape(), Qt::ClosedHandCursor);
+        f.AutoBoxMouseUp();
+        f.StopRun();
     }
 
     // The program's window shows its first frame before it makes the menu

@@ -66,7 +66,7 @@ private slots:
         });
         f.Buttonvglaetten->click();
         QVERIFY(qAbs(f.lesson().motion().vCurve[300] - 0.5f) < 0.01f);
-        QVERIFY(f.lesson().document().stale().has(DiagramS) && f.lesson().document().stale().has(DiagramV) && f.lesson().document().stale().has(DiagramA));
+        QVERIFY(f.waitingForPaint().has(DiagramS) && f.waitingForPaint().has(DiagramV) && f.waitingForPaint().has(DiagramA));
         f.TimerTimer();
         WindowFixture::edit(f, [](MotionRecord &m) {
             for (int i = 0; i < SampleCount; ++i)
@@ -74,7 +74,7 @@ private slots:
         });
         f.Buttonsglaetten->click();
         QVERIFY(qAbs(f.lesson().motion().sCurve[300] - 0.5f) < 0.01f);
-        QVERIFY(f.lesson().document().stale().has(DiagramS) && f.lesson().document().stale().has(DiagramV) && f.lesson().document().stale().has(DiagramA));
+        QVERIFY(f.waitingForPaint().has(DiagramS) && f.waitingForPaint().has(DiagramV) && f.waitingForPaint().has(DiagramA));
     }
 
     void theDialogsFilters()
@@ -93,20 +93,24 @@ private slots:
     {
         TForm1 &f = fx.make();
         WindowFixture::edit(f, [](MotionRecord &m) { m.sCurve.fill(3); });
+        f.CheckBoxa->click(); // shown, the a diagram is painted and waits for nothing
         f.ButtonPlay->click();
         f.TimerTimer(); // clears the flags
+        QVERIFY(f.waitingForPaint().empty());
         QTimer::singleShot(0, f.openDialog1(), &QDialog::reject);
         f.BitBtn1->click();
         QVERIFY(!f.IsRunning());
-        QVERIFY(f.lesson().document().stale().has(DiagramS) && f.lesson().document().stale().has(DiagramV) && !f.lesson().document().stale().has(DiagramA));
+        QVERIFY(f.waitingForPaint().has(DiagramS) && f.waitingForPaint().has(DiagramV) && !f.waitingForPaint().has(DiagramA));
         QCOMPARE(f.lesson().motion().sCurve[10], 3.0f);
     }
 
     void aGoodFileReplacesSAndVOnly()
     {
         TForm1 &f = fx.make();
+        f.CheckBoxa->click(); // shown, the a diagram is painted and waits for nothing
         WindowFixture::edit(f, [](MotionRecord &m) { m.aCurve.fill(7); });
         f.TimerTimer();
+        QVERIFY(f.waitingForPaint().empty());
         const QString path = WriteFile(dir, "good.wav", SampleFile(-32768, 16384, 4000));
         QTimer::singleShot(0, f.openDialog1(), [&f, path] {
             f.openDialog1()->selectFile(path);
@@ -116,7 +120,7 @@ private slots:
         QCOMPARE(f.lesson().motion().vCurve[0], 1.0f);
         QCOMPARE(f.lesson().motion().sCurve[749], -0.5f);
         QCOMPARE(f.lesson().motion().aCurve[400], 7.0f); // nothing derived
-        QVERIFY(f.lesson().document().stale().has(DiagramS) && f.lesson().document().stale().has(DiagramV) && !f.lesson().document().stale().has(DiagramA));
+        QVERIFY(f.waitingForPaint().has(DiagramS) && f.waitingForPaint().has(DiagramV) && !f.waitingForPaint().has(DiagramA));
     }
 
     void aShortFileChangesNothingAndSaysWhy()
@@ -142,7 +146,7 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("3058")));
         for (int i = 0; i < SampleCount; ++i)
             QVERIFY(f.lesson().motion().sCurve[i] == 3.0f && f.lesson().motion().vCurve[i] == 4.0f);
-        QVERIFY(!f.lesson().document().stale().has(DiagramS) && !f.lesson().document().stale().has(DiagramV));
+        QVERIFY(!f.waitingForPaint().has(DiagramS) && !f.waitingForPaint().has(DiagramV));
     }
 };
 

@@ -137,7 +137,7 @@ private slots:
         // A motion that turns: areas on both sides of zero, the marker inside shaded
         // strips; played on, then stepped back over the edge of the shading.
         const MotionRecord kept = f.lesson().motion();
-        f.lesson().document().edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) {
+        f.lesson().edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) {
             for (int i = 0; i < SampleCount; ++i)
                 m.sCurve[i] = float(4.0 * std::sin(i / 60.0));
             DeriveFromS(m);
@@ -159,7 +159,7 @@ private slots:
             t += step;
             expectCalculus(f, ratio, t);
         }
-        f.lesson().document().edit(DiagramSet::all(), [&kept](MotionRecord &m, SmoothScratch &) {
+        f.lesson().edit(DiagramSet::all(), [&kept](MotionRecord &m, SmoothScratch &) {
             m.sCurve = kept.sCurve;
             m.vCurve = kept.vCurve;
             m.aCurve = kept.aCurve;
@@ -337,13 +337,13 @@ private slots:
         QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[30]);
         QCOMPARE(f.lesson().motion().liveV, f.lesson().motion().vCurve[30]);
         QCOMPARE(f.ScrollBarS->position(), ValueToBarPos(f.lesson().motion().sCurve[30], 10));
-        QVERIFY(!f.lesson().document().stale().has(DiagramS));
+        QVERIFY(!f.waitingForPaint().has(DiagramS));
         // The same index again: the cursor stays at its column, the flags stay, the live values are set anew.
-        f.lesson().document().setLiveValues(99, 0, 0);
+        f.lesson().setLiveValues(99, 0, 0);
         tickAt(f, 30);
         QVERIFY(f.timeCursorShown());
         QCOMPARE(f.timeCursorX(), 59 + 30);
-        QVERIFY(!f.lesson().document().stale().has(DiagramS) && !f.lesson().document().stale().has(DiagramV));
+        QVERIFY(!f.waitingForPaint().has(DiagramS) && !f.waitingForPaint().has(DiagramV));
         QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[30]);
     }
 
@@ -477,14 +477,21 @@ private slots:
         QFETCH(bool, grabbed);
         QFETCH(int, offset);
         TForm1 &f = fx.make();
-        f.lesson().document().setLiveValues(liveS, 0, 0);
-        f.lesson().input().gaugeHeld[DiagramS] = true; // left over from an earlier hold
+        f.lesson().setLiveValues(liveS, 0, 0);
         QTest::mousePress(f.autoBox, Qt::LeftButton, {}, QPoint(x, 50));
         QCOMPARE(f.lesson().input().carGrabbed, grabbed);
         QCOMPARE(f.IsRecording(), grabbed);
-        QVERIFY(!f.lesson().input().gaugeHeld[DiagramS]); // every press clears the gauge flags
         if (grabbed)
             QCOMPARE(f.lesson().input().grabOffset, offset);
+        QTest::mouseRelease(f.autoBox, Qt::LeftButton, {}, QPoint(x, 50));
+        // During a recording by a gauge bar, every press lets go of the bar, grabbing or not.
+        f.StopRun();
+        f.lesson().holdGauge(DiagramS, {0, 0, 0});
+        QVERIFY(f.lesson().input().gaugeHeld[DiagramS]);
+        f.lesson().setLiveValues(liveS, 0, 0);
+        QTest::mousePress(f.autoBox, Qt::LeftButton, {}, QPoint(x, 50));
+        QVERIFY(!f.lesson().input().gaugeHeld[DiagramS]);
+        QCOMPARE(f.lesson().input().carGrabbed, grabbed);
         QTest::mouseRelease(f.autoBox, Qt::LeftButton, {}, QPoint(x, 50));
     }
 

@@ -333,18 +333,26 @@ private slots:
         f.ButtonRecordClick();
         QCOMPARE(f.lesson().run().mode(), RunController::Mode::Recording);
         QVERIFY(f.ButtonPlay->isEnabled() && !f.ButtonRecord->isEnabled());
-        LiveInput &in = f.lesson().input();
-        in.carGrabbed = in.carRecording = true;
-        in.gaugeHeld = {true, true, true};
-        f.lesson().document().setAccelerationShown(true);
-        f.lesson().document().setLiveValues(3, 4, 5);
+        const LiveInput &in = f.lesson().input();
+        f.lesson().setAccelerationShown(true);
+        f.lesson().setLiveValues(3, 4, 5);
         f.StopRun();
         QVERIFY(!f.IsRunning() && f.ButtonPlay->isEnabled() && f.ButtonRecord->isEnabled());
         QCOMPARE(f.lesson().run().mode(), RunController::Mode::Idle);
-        QVERIFY(!in.carGrabbed && !in.carRecording && !in.anyGaugeHeld());
         QCOMPARE(f.lesson().motion().liveS, 3.0f);
         QCOMPARE(f.lesson().motion().liveV, 0.0f);
         QCOMPARE(f.lesson().motion().liveA, 0.0f);
+        // Every input flag goes: the grabbed car that records, and each held gauge bar.
+        f.lesson().pressCar(int(PosToPixel(f.lesson().motion().liveS)) + 10, f.imageAuto->width(), {0, 0, 0});
+        QVERIFY(in.carGrabbed && in.carRecording);
+        f.StopRun();
+        QVERIFY(!in.carGrabbed && !in.carRecording && !in.anyGaugeHeld());
+        for (DiagramId id : {DiagramS, DiagramV, DiagramA}) {
+            f.lesson().holdGauge(id, {0, 0, 0});
+            QVERIFY(in.gaugeHeld[id]);
+            f.StopRun();
+            QVERIFY(!in.carGrabbed && !in.carRecording && !in.anyGaugeHeld());
+        }
     }
 
     void theTickRepaintsDirtyDiagrams()
@@ -352,7 +360,7 @@ private slots:
         TForm1 &f = makeForm();
         WindowFixture::edit(f, [](MotionRecord &m) { m.vCurve.fill(5.0f); }, DiagramSet::of(DiagramV));
         f.TimerTimer();
-        QVERIFY(!f.lesson().document().stale().has(DiagramV));
+        QVERIFY(!f.waitingForPaint().has(DiagramV));
         QCOMPARE(f.lesson().run().index(), 749); // no run yet
         QCOMPARE(QColor(f.diagramImage(DiagramV).pixel(100, 38)), QColor(0xFF0000));
         // The repaint sets the start-value bar; unfocused, the curve stays.
@@ -368,9 +376,9 @@ private slots:
         f.TimerTimer();
         WindowFixture::edit(f, [](MotionRecord &m) { m.aCurve.fill(5.0f); }, DiagramSet::of(DiagramA));
         f.TimerTimer();
-        QVERIFY(f.lesson().document().stale().has(DiagramA)); // waits, unseen
+        QVERIFY(f.waitingForPaint().has(DiagramA)); // waits, unseen
         QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(!f.lesson().document().stale().has(DiagramA));
+        QVERIFY(!f.waitingForPaint().has(DiagramA));
         QImage expected;
         PaintDiagramScaled(expected, f.lesson().motion().aCurve, f.lesson().motion().aScale, 1.0, false);
         QCOMPARE(f.diagramImage(DiagramA), expected);

@@ -60,7 +60,7 @@ struct WindowFixture {
     }
     static void edit(TForm1 &f, const std::function<void(MotionRecord &)> &change, DiagramSet changes = {})
     {
-        f.lesson().document().edit(changes, [&](MotionRecord &m, SmoothScratch &) { change(m); });
+        f.lesson().edit(changes, [&](MotionRecord &m, SmoothScratch &) { change(m); });
     }
     static void release(QWidget *w, QPoint pos, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
     {

@@ -145,7 +145,6 @@ public:
         : f(form), clock(clock), rng(seed), pointer(400, 200)
     {
         QObject::connect(f.ButtonPlay, &QPushButton::clicked, [this] { ++stats.plays; });
-        QObject::connect(f.ButtonRecord, &QPushButton::clicked, [this] { ++stats.recordings; });
         QObject::connect(f.CheckBoxa, &QCheckBox::clicked, [this] { ++stats.viewToggles; });
         visibleButtons = {f.ButtonPlay, f.ButtonRecord, f.ButtonReset, f.ButtonSmooth, f.CheckBoxa, f.CheckBoxSkala};
         // Never the hidden "laden": its modal file dialog would stop the stream.
@@ -164,7 +163,8 @@ public:
     {
         visibleBefore = f.timeCursorShown();
         runningBefore = f.IsRunning();
-        recordingsBefore = stats.recordings;
+        recordingBefore = f.IsRecording();
+        recordingStartBefore = f.lesson().run().startTime();
         wasTick = false;
         text[0] = '\0';
         if (held == Qt::NoButton) {
@@ -243,7 +243,12 @@ public:
         // A sample held for looking at (a press in the strip of time labels) shows it too.
         const bool visible = f.timeCursorShown();
         const bool held = f.lesson().run().heldIndex() >= 0;
-        const bool recordingStarted = stats.recordings != recordingsBefore; // its first tick runs at once
+        // A recording started by this event (the button, a press on the car or a
+        // gauge bar) ran its first tick at once.
+        const bool recordingStarted =
+            f.IsRecording() && (!recordingBefore || f.lesson().run().startTime() != recordingStartBefore);
+        if (recordingStarted)
+            ++stats.recordings;
         if (visible && wasTick && !runningBefore && !held)
             return QStringLiteral("a tick outside a run left the time cursor visible");
         if (visible && !visibleBefore && !(wasTick && runningBefore) && !recordingStarted && !held)
@@ -284,7 +289,8 @@ private:
     std::vector<QAbstractButton *> visibleButtons, hiddenButtons;
     QString modalSeen;
     bool visibleBefore = false, runningBefore = false, wasTick = false;
-    qint64 recordingsBefore = 0;
+    bool recordingBefore = false;
+    double recordingStartBefore = 0;
 
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng) < p; }
@@ -737,7 +743,7 @@ private slots:
                 // Undoing every step of the stretch gives its start bit for bit, redoing
                 // every step its end. The stretch then starts afresh with an empty history.
                 form.StopRun();
-                form.lesson().document().endStep();
+                form.lesson().prepareUndo();
                 const Curves end = form.lesson().document().curves();
                 QUndoStack *history = form.history();
                 stepsChecked += history->count();
