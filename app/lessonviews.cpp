@@ -12,6 +12,7 @@
 
 #include "comparison.h"
 #include "controls.h"
+#include "paintbox.h"
 #include "scenebox.h"
 
 namespace {
@@ -172,4 +173,22 @@ bool TForm1::inTimeStrip(QPoint p) const
         return true;
     // The cursor where it shows above the s diagram, a few pixels either side.
     return timeCursorShown() && p.y() >= Zeitlinie->y() && p.y() < Panels->y() && qAbs(p.x() - timeCursorX()) <= 3;
+}
+
+TForm1::ShownMoments TForm1::shownMoments() const
+{
+    ShownMoments m;
+    if (timeCursorShown())
+        m.cursor = timeCursorX() - (Panels->x() + sbox->x());
+    m.values = m_showValues ? m_last.sample : -1;
+    for (DiagramId id : {DiagramS, DiagramV, DiagramA}) {
+        const DiagramCache &cache = m_diagramCache[id];
+        if (!box(id)->isVisibleTo(this) || cache.shown.generation < 0)
+            continue;
+        if (cache.shown.marker.show)
+            m.marker[id] = cache.shown.marker.t;
+        if (cache.shown.calculus)
+            m.calculus[id] = cache.shown.marker.t;
+    }
+    return m;
 }

@@ -80,6 +80,16 @@ public:
     const QImage &sceneImage() const;
     // For tests: the objectNames of the shown pictures that differ from ones drawn anew for the lesson's state.
     QStringList picturesUnlikeFresh();
+    // The sample each view shows as its moment now, -1 where it shows none: the
+    // time cursor, the values in the scene, and per diagram its marker and its
+    // tangent or area (only while "Tangente und Flächen" is on and painted).
+    struct ShownMoments {
+        int cursor = -1;
+        int values = -1;
+        int marker[DiagramCount] = {-1, -1, -1};
+        int calculus[DiagramCount] = {-1, -1, -1};
+    };
+    ShownMoments shownMoments() const;
     // Pictures for export: the whole content as it is on screen, and one diagram with its title and scale.
     QImage contentPicture();
     QImage diagramPicture(DiagramId id);
