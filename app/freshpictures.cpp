@@ -12,6 +12,7 @@
 #include "analysis.h"
 #include "diagrampainter.h"
 #include "diagramscaled.h"
+#include "diagrampanel.h"
 #include "dialimage.h"
 #include "dials.h"
 #include "overlays.h"
@@ -27,39 +28,10 @@ QStringList TForm1::picturesUnlikeFresh()
 
     // A diagram as a frame shows it: painted whole, its marker at the sample,
     // the comparison pictures, and over all of them the tangent or the area.
-    for (DiagramId id : {DiagramS, DiagramV, DiagramA}) {
-        const PaintBox *shown = box(id);
-        if (!shown->isVisibleTo(this))
-            continue;
-        const DiagramRule &rule = RuleOf(id);
-        const Curve &curve = m.*rule.curve;
-        const float scale = m.*rule.scale;
-        QImage fresh;
-        PaintDiagramScaled(fresh, curve, scale, m_ratio, m_thickLines);
-        DiagramMarker marker;
-        if (sample >= 0) {
-            marker.show = true;
-            marker.t = sample;
-            marker.value = curve[std::clamp(std::max(sample - rule.markerLag, 0), 0, SampleCount - 1)];
-            PaintMarkerScaled(fresh, marker, scale);
-        }
-        const Comparison layers = comparisonOf(id);
-        if (layers.any())
-            paintComparison(id, layers, fresh);
-        if (m_showCalculus && marker.show) {
-            if (!rule.areaSymbol) {
-                PaintTangent(fresh, m, sample);
-            } else {
-                const AreaSplit split = AreaUpTo(curve, m.timeStep, sample);
-                PaintAreaUnder(fresh, curve, scale, sample, split,
-                               FormatQuantity(QString::fromUtf8(rule.areaSymbol), split.net, 2,
-                                              QString::fromUtf8(rule.areaUnit)));
-            }
-        }
-        // The picture itself: a line's rubber band lies on a copy of it until the pen moves.
-        if (shown->picture() != fresh)
-            unlike << shown->objectName();
-    }
+    // The picture itself: a line's rubber band lies on a copy of it until the pen moves.
+    for (const auto &panel : m_panels)
+        if (panel->box()->isVisibleTo(this) && panel->shownPicture() != panel->drawnAnew(*m_lesson, m_view, m_ratio))
+            unlike << panel->box()->objectName();
 
     // The scene: the car where the live values put it, then what lies over it.
     QImage scene;
@@ -70,7 +42,7 @@ QStringList TForm1::picturesUnlikeFresh()
     } else {
         RenderSceneScaled(scene, autoBox->size(), m.liveS, m.liveA, face, m_scaledPictures);
     }
-    if (m_showValues) {
+    if (m_view.values) {
         const int at = sample >= 0 && !IsRecording() ? sample : -1;
         PaintValues(scene, sample >= 0 ? sample * double(m.timeStep) : std::nan(""), at >= 0 ? m.sCurve[at] : m.liveS,
                     at >= 0 ? m.vCurve[at] : m.liveV, at >= 0 ? m.aCurve[at] : m.liveA,

@@ -12,60 +12,9 @@
 
 #include "comparison.h"
 #include "controls.h"
+#include "diagrampanel.h"
 #include "paintbox.h"
 #include "scenebox.h"
-
-namespace {
-const char *const Units[DiagramCount] = {"m", "m/s", "m/s²"};
-}
-
-namespace {
-const Curve &PreviousCurve(const Curves &previous, DiagramId id)
-{
-    return previous.*(id == DiagramS ? &Curves::s : id == DiagramV ? &Curves::v : &Curves::a);
-}
-} // namespace
-
-TForm1::Comparison TForm1::comparisonOf(DiagramId id) const
-{
-    const Prediction &prediction = m_lesson->prediction();
-    const Challenge &challenge = m_lesson->challenge();
-    const MotionRecord &m = m_lesson->motion();
-    Comparison c;
-    c.prediction = prediction.active() && prediction.hidden().has(id);
-    c.previous = m_showPrevious
-                 && std::memcmp(PreviousCurve(m_lesson->document().previous(), id).data(),
-                                (m.*RuleOf(id).curve).data(), sizeof(Curve)) != 0;
-    c.challenge = challenge.active() && challenge.diagram() == id;
-    return c;
-}
-
-void TForm1::paintComparison(DiagramId id, const Comparison &shown, QImage &picture)
-{
-    const DiagramRule &rule = RuleOf(id);
-    const MotionRecord &m = m_lesson->motion();
-    const Prediction &prediction = m_lesson->prediction();
-    if (shown.prediction) {
-        if (!prediction.revealed()) {
-            PaintGridOnly(picture); // the real curve stays hidden until "Aufdecken"
-            PaintPredictionCurve(picture, prediction.predicted(id), m.*rule.scale, false);
-            return;
-        }
-        PaintPredictionCurve(picture, prediction.predicted(id), m.*rule.scale, true);
-        if (const auto result = prediction.result(id))
-            PaintResultLabel(picture, ResultText(*result, QString::fromUtf8(Units[id])));
-    }
-    if (shown.previous)
-        PaintGhostCurve(picture, PreviousCurve(m_lesson->document().previous(), id), m.*rule.scale);
-    const Challenge &challenge = m_lesson->challenge();
-    if (shown.challenge) {
-        PaintTargetCurve(picture, challenge.target(), m.*rule.scale);
-        const auto last = challenge.lastScore();
-        PaintResultLabel(picture, last ? challenge.title() + QStringLiteral(" · ")
-                                             + ScoreText(*last, challenge.bestScore(), challenge.unit())
-                                       : challenge.title());
-    }
-}
 
 // A view option changed: every picture is drawn again, the lesson stays as it is.
 void TForm1::repaintAll()
@@ -79,13 +28,13 @@ void TForm1::repaintAll()
 
 void TForm1::SetThickLines(bool on)
 {
-    m_thickLines = on;
+    m_view.thickLines = on;
     repaintAll();
 }
 
 void TForm1::SetShowPrevious(bool on)
 {
-    m_showPrevious = on;
+    m_view.previous = on;
     repaintAll();
 }
 
@@ -106,14 +55,14 @@ void TForm1::EndChallenge() { m_lesson->endChallenge(); }
 
 void TForm1::SetShowValues(bool on)
 {
-    m_showValues = on;
+    m_view.values = on;
     m_last.size = QSize(); // draw the scene anew
     autoBoxPaint();
 }
 
 void TForm1::SetShowCalculus(bool on)
 {
-    m_showCalculus = on;
+    m_view.calculus = on;
     for (DiagramId id : {DiagramS, DiagramV, DiagramA})
         PaintDiagramOf(id);
 }
@@ -180,15 +129,12 @@ TForm1::ShownMoments TForm1::shownMoments() const
     ShownMoments m;
     if (timeCursorShown())
         m.cursor = timeCursorX() - (Panels->x() + sbox->x());
-    m.values = m_showValues ? m_last.sample : -1;
-    for (DiagramId id : {DiagramS, DiagramV, DiagramA}) {
-        const DiagramCache &cache = m_diagramCache[id];
-        if (!box(id)->isVisibleTo(this) || cache.shown.generation < 0)
+    m.values = m_view.values ? m_last.sample : -1;
+    for (const auto &panel : m_panels) {
+        if (!panel->box()->isVisibleTo(this))
             continue;
-        if (cache.shown.marker.show)
-            m.marker[id] = cache.shown.marker.t;
-        if (cache.shown.calculus)
-            m.calculus[id] = cache.shown.marker.t;
+        m.marker[panel->id()] = panel->shownMarker();
+        m.calculus[panel->id()] = panel->shownCalculus();
     }
     return m;
 }

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "controls.h"
+#include "diagrampanel.h"
 #include "dialfaces.h"
 #include "dialimage.h"
 #include "gaugebar.h"
@@ -116,7 +117,7 @@ QImage TForm1::contentPicture() { return grab().toImage(); }
 
 QImage TForm1::diagramPicture(DiagramId id)
 {
-    const QWidget *panel = id == DiagramS ? Panels : id == DiagramV ? Panelv : Panela;
+    const QWidget *panel = m_panels[id]->panel();
     // The title above the panel, the scale labels left of it.
     return grab(QRect(0, panel->y() - 18, panel->x() + panel->width() + 12, panel->height() + 20)).toImage();
 }
@@ -267,6 +268,9 @@ void TForm1::buildControls()
     get(ImageRad, "ImageRad");
     get(ImageBaum, "ImageBaum");
     Timer = findChild<QTimer *>(QStringLiteral("Timer"));
+    const QHash<QString, QWidget *> controls(byName.begin(), byName.end());
+    for (const DiagramRule &rule : DiagramRules())
+        m_panels[rule.id] = std::make_unique<DiagramPanel>(rule.id, controls);
 
     // The moving cursor's line lies just above the cursor shape, over the diagrams' columns.
     m_cursorLine = new TimeCursorLine(*Zeitlinie, this);
@@ -350,17 +354,11 @@ void TForm1::connectHandlers()
     connect(CheckBoxa, &QCheckBox::toggled, this, [this](bool on) { m_lesson->setAccelerationShown(on); });
 }
 
-StartBar *TForm1::startBar(DiagramId id) const
-{
-    return id == DiagramS ? ScrollBars0 : id == DiagramV ? ScrollBarv0 : ScrollBara0;
-}
+StartBar *TForm1::startBar(DiagramId id) const { return m_panels[id]->startBar(); }
 
-GaugeBar *TForm1::gauge(DiagramId id) const
-{
-    return id == DiagramS ? ScrollBarS : id == DiagramV ? ScrollbarV : ScrollbarA;
-}
+GaugeBar *TForm1::gauge(DiagramId id) const { return m_panels[id]->gauge(); }
 
-PaintBox *TForm1::box(DiagramId id) const { return id == DiagramS ? sbox : id == DiagramV ? vbox : abox; }
+PaintBox *TForm1::box(DiagramId id) const { return m_panels[id]->box(); }
 
 // ---------------------------------------------------------------------------
 // Start-up
@@ -419,8 +417,8 @@ void TForm1::updateRenderRatio()
         return;
     m_ratio = ratio;
     // Every picture is drawn anew at the new ratio; at 1 they are the plain ones.
-    for (DiagramCache &cache : m_diagramCache)
-        cache.picture = QImage();
+    for (auto &panel : m_panels)
+        panel->forget();
     m_sceneFrame.forget();
     m_scaledFrame.forget();
     m_last = Shown{};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 #include <algorithm>
 #include <QWidget>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "scenerenderer.h"
 #include "scenescaled.h"
 #include "diagramscaled.h"
+#include "viewoptions.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -24,6 +26,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class QUndoStack;
+class DiagramPanel;
 class DialImage;
 class GaugeBar;
 class History;
@@ -186,6 +189,9 @@ public:
     void SetShowCalculus(bool on); // the tangent to s, the areas under v and a
     void SetShowPrevious(bool on); // the curves before the latest edit, thin and grey
     void SetThickLines(bool on);   // the red curves 3 px wide, for the back of a classroom
+    const ViewOptions &viewOptions() const { return m_view; }
+    // The panel of one diagram: its controls and what its box shows.
+    const DiagramPanel &panel(DiagramId id) const { return *m_panels[id]; }
 
     // --- predict, compare and match -------------------------------------------------------
     void StartPrediction(DiagramSet hidden);
@@ -233,32 +239,11 @@ private:
     std::unique_ptr<History> m_history;
     std::unique_ptr<MouseRouter> m_router;
     ScenePictures m_pictures;
-    // Each diagram's picture without marker or overlays, kept while its curve and scale stay the same.
-    struct DiagramCache {
-        QImage picture;
-        DiagramInputs inputs; // what the picture was painted from
-        int generation = 0; // counts the pictures drawn
-        // What the box shows: the picture of this generation with something drawn
-        // over it only inside `drawn` (marker, overlays); -1: an older picture.
-        // The picture with every area strip shaded, for a run with the areas
-        // shown: a step only swaps the columns it passes (tintedGeneration: of
-        // which picture; -1: none yet).
-        QImage tinted;
-        int tintedGeneration = -1;
-        // A picture changed from the one before it in these columns only (a
-        // recording's few new samples), not painted whole; empty: painted whole.
-        QRect repainted;
-        struct {
-            int generation = -1;
-            QRegion drawn;
-            DiagramMarker marker; // and the marker and overlays it was drawn with
-            bool calculus = false;
-            int shadedUpTo = 0; // the area strips 0 .. shadedUpTo - 1 are shaded
-        } shown;
-    } m_diagramCache[DiagramCount];
+    // The three diagrams, one panel each, in the order of DiagramId.
+    std::array<std::unique_ptr<DiagramPanel>, DiagramCount> m_panels;
+    ViewOptions m_view;
     // To be painted with the next frame; a hidden diagram stays here until it shows.
     DiagramSet m_pending = DiagramSet::all();
-    bool m_thickLines = false;
     SceneFrame m_sceneFrame; // redraws only around the car
     qreal m_ratio = 1;
     qreal m_presentationScale = 1;
@@ -278,18 +263,6 @@ private:
         QSize size;
         int sample = -1; // the sample the values show, -1 without values
     } m_last;
-    bool m_showValues = false;
-    bool m_showCalculus = false;
-    bool m_showPrevious = false;
-    // The comparison pictures over a painted diagram: prediction, ghost, target and score.
-    struct Comparison {
-        bool prediction = false; // the diagram is hidden for a prediction
-        bool previous = false;   // the motion before the last change differs here
-        bool challenge = false;  // the diagram holds a driving challenge's target
-        bool any() const { return prediction || previous || challenge; }
-    };
-    Comparison comparisonOf(DiagramId id) const;
-    void paintComparison(DiagramId id, const Comparison &shown, QImage &picture);
     // The sample the overlays show: during a run or while one is held, else -1.
     int currentSample() const;
 };

@@ -20,9 +20,6 @@ QByteArray Bytes(const void *data, std::size_t size)
     return QByteArray(static_cast<const char *>(data), qsizetype(size));
 }
 
-// The diagrams' units, in the order of DiagramId.
-const char *const Units[DiagramCount] = {"m", "m/s", "m/s²"};
-
 } // namespace
 
 void Challenge::startGenerated(std::uint32_t seed, TargetKind kind, int difficulty)
@@ -103,4 +100,4 @@ QString Challenge::title() const
     return QCoreApplication::translate("Challenge", "Aufgabe: vorgegebene Bewegung");
 }
 
-QString Challenge::unit() const { return QString::fromUtf8(Units[m_diagram]); }
+QString Challenge::unit() const { return QString::fromUtf8(RuleOf(m_diagram).unit); }

@@ -34,6 +34,14 @@ private:
 
 constexpr DiagramSet operator|(DiagramId a, DiagramId b) { return DiagramSet::of(a) | DiagramSet::of(b); }
 
+// The three curves alone, as an undo step keeps them.
+struct Curves {
+    Curve s{}, v{}, a{};
+    // Bit for bit: -0 and +0 differ, a NaN equals itself.
+    bool operator==(const Curves &o) const { return std::memcmp(this, &o, sizeof(Curves)) == 0; }
+    bool operator!=(const Curves &o) const { return !(*this == o); }
+};
+
 // What the car and the dials show while the pen moves in a diagram.
 enum class LiveRule {
     PointerIsPosition, // s: the car stands at the pointer's value, no speed
@@ -60,29 +68,23 @@ struct DiagramRule {
     // curve is the change of this quantity (null: s shows its tangent instead).
     const char *areaSymbol;
     const char *areaUnit;
+    const char *unit;            // of the curve: "m", "m/s", "m/s²"
+    Curve Curves::*kept;         // the curve where an undo step keeps it
 };
 
 inline const std::array<DiagramRule, DiagramCount> &DiagramRules()
 {
     static const std::array<DiagramRule, DiagramCount> rules{{
         {DiagramS, "s", &MotionRecord::sCurve, &MotionRecord::sScale, DeriveFromS, LiveRule::PointerIsPosition,
-         false, false, true, false, nullptr, DiagramSet::of(DiagramS), true, 0, nullptr, nullptr},
+         false, false, true, false, nullptr, DiagramSet::of(DiagramS), true, 0, nullptr, nullptr, "m", &Curves::s},
         {DiagramV, "v", &MotionRecord::vCurve, &MotionRecord::vScale, DeriveFromV, LiveRule::PointerIsVelocity,
-         true, false, false, true, IntegrateVelocity, DiagramS | DiagramV, false, 1, "Δs", "m"},
+         true, false, false, true, IntegrateVelocity, DiagramS | DiagramV, false, 1, "Δs", "m", "m/s", &Curves::v},
         {DiagramA, "a", &MotionRecord::aCurve, &MotionRecord::aScale, DeriveFromA, LiveRule::CurvesAtColumn,
-         false, true, false, true, DeriveFromA, DiagramSet::all(), false, 0, "Δv", "m/s"},
+         false, true, false, true, DeriveFromA, DiagramSet::all(), false, 0, "Δv", "m/s", "m/s²", &Curves::a},
     }};
     return rules;
 }
 
 inline const DiagramRule &RuleOf(DiagramId id) { return DiagramRules()[id]; }
-
-// The three curves alone, as an undo step keeps them.
-struct Curves {
-    Curve s{}, v{}, a{};
-    // Bit for bit: -0 and +0 differ, a NaN equals itself.
-    bool operator==(const Curves &o) const { return std::memcmp(this, &o, sizeof(Curves)) == 0; }
-    bool operator!=(const Curves &o) const { return !(*this == o); }
-};
 
 inline Curves CurvesOf(const MotionRecord &m) { return Curves{m.sCurve, m.vCurve, m.aCurve}; }

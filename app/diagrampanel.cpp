@@ -1,0 +1,136 @@
+// A diagram's panel: the controls of one row of the table and what its box shows.
+#include "diagrampanel.h"
+
+#include "comparison.h"
+#include "controls.h"
+#include "gaugebar.h"
+#include "paintbox.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The object names of each diagram's controls, in the order of DiagramId.
+struct PanelNames {
+    const char *panel, *box, *frame, *catchArea, *startBar, *gauge;
+};
+constexpr PanelNames Names[DiagramCount] = {
+    {"Panels", "sbox", "ShapeRs", "Shapes", "ScrollBars0", "ScrollBarS"},
+    {"Panelv", "vbox", "ShapeRv", "Shapev", "ScrollBarv0", "ScrollbarV"},
+    {"Panela", "abox", "ShapeRa", "Shapea", "ScrollBara0", "ScrollbarA"},
+};
+
+template <typename T> T *Find(const QHash<QString, QWidget *> &controls, const char *name)
+{
+    return static_cast<T *>(controls.value(QString::fromLatin1(name)));
+}
+
+} // namespace
+
+DiagramPanel::DiagramPanel(DiagramId id, const QHash<QString, QWidget *> &controls)
+    : m_rule(&RuleOf(id)),
+      m_panel(Find<QWidget>(controls, Names[id].panel)),
+      m_box(Find<PaintBox>(controls, Names[id].box)),
+      m_frame(Find<ShapeControl>(controls, Names[id].frame)),
+      m_catchArea(Find<ShapeControl>(controls, Names[id].catchArea)),
+      m_startBar(Find<StartBar>(controls, Names[id].startBar)),
+      m_gauge(Find<GaugeBar>(controls, Names[id].gauge)),
+      m_pictures(id)
+{
+}
+
+DiagramView DiagramPanel::viewOf(const Lesson &lesson, const ViewOptions &options, qreal ratio) const
+{
+    const DiagramRule &rule = *m_rule;
+    const MotionRecord &m = lesson.motion();
+    DiagramView view;
+    view.motion = &m;
+    view.ratio = ratio;
+    view.thick = options.thickLines;
+    if (lesson.run().isRunning() || lesson.run().heldIndex() >= 0) {
+        const int t = lesson.run().index();
+        view.marker.show = true;
+        view.marker.t = t;
+        // The v marker lags one sample; at the first sample it shows sample 0.
+        view.marker.value = (m.*rule.curve)[std::clamp(std::max(t - rule.markerLag, 0), 0, SampleCount - 1)];
+    }
+    view.calculus = options.calculus;
+    const Prediction &prediction = lesson.prediction();
+    const Challenge &challenge = lesson.challenge();
+    const bool hidden = prediction.active() && prediction.hidden().has(rule.id);
+    const bool previous = options.previous
+                          && std::memcmp((lesson.document().previous().*rule.kept).data(), (m.*rule.curve).data(),
+                                         sizeof(Curve)) != 0;
+    const bool target = challenge.active() && challenge.diagram() == rule.id;
+    if (hidden || previous || target)
+        view.comparison = [this, &lesson, hidden, previous, target](QImage &picture) {
+            paintComparison(lesson, hidden, previous, target, picture);
+        };
+    return view;
+}
+
+void DiagramPanel::paintComparison(const Lesson &lesson, bool hidden, bool previous, bool target,
+                                   QImage &picture) const
+{
+    const DiagramRule &rule = *m_rule;
+    const MotionRecord &m = lesson.motion();
+    const Prediction &prediction = lesson.prediction();
+    if (hidden) {
+        if (!prediction.revealed()) {
+            PaintGridOnly(picture); // the real curve stays hidden until "Aufdecken"
+            PaintPredictionCurve(picture, prediction.predicted(rule.id), m.*rule.scale, false);
+            return;
+        }
+        PaintPredictionCurve(picture, prediction.predicted(rule.id), m.*rule.scale, true);
+        if (const auto result = prediction.result(rule.id))
+            PaintResultLabel(picture, ResultText(*result, QString::fromUtf8(rule.unit)));
+    }
+    if (previous)
+        PaintGhostCurve(picture, lesson.document().previous().*rule.kept, m.*rule.scale);
+    const Challenge &challenge = lesson.challenge();
+    if (target) {
+        PaintTargetCurve(picture, challenge.target(), m.*rule.scale);
+        const auto last = challenge.lastScore();
+        PaintResultLabel(picture, last ? challenge.title() + QStringLiteral(" · ")
+                                             + ScoreText(*last, challenge.bestScore(), challenge.unit())
+                                       : challenge.title());
+    }
+}
+
+void DiagramPanel::paint(const Lesson &lesson, const ViewOptions &options, qreal ratio,
+                         const std::function<bool(const DiagramInputs &, QImage &)> &takeEarly)
+{
+    const DiagramView view = viewOf(lesson, options, ratio);
+    QRegion changed;
+    switch (m_pictures.render(view, m_box->picture(), changed, takeEarly)) {
+    case DiagramFrame::Shown::Picture:
+        m_box->showImage(m_pictures.picture()); // shared: showing the curve costs no copy
+        break;
+    case DiagramFrame::Shown::Unchanged:
+        // The box shows this very picture already; only a rubber band drawn over it goes.
+        if (m_box->hasBand())
+            m_box->shown();
+        break;
+    case DiagramFrame::Shown::Drawn:
+        m_box->shown(changed);
+        break;
+    }
+}
+
+const QImage &DiagramPanel::shownPicture() const { return std::as_const(*m_box).picture(); }
+
+QImage DiagramPanel::drawnAnew(const Lesson &lesson, const ViewOptions &options, qreal ratio) const
+{
+    return m_pictures.drawnAnew(viewOf(lesson, options, ratio));
+}
+
+int DiagramPanel::shownMarker() const
+{
+    return m_pictures.everShown() && m_pictures.shownMarker().show ? m_pictures.shownMarker().t : -1;
+}
+
+int DiagramPanel::shownCalculus() const
+{
+    return m_pictures.everShown() && m_pictures.shownCalculus() ? m_pictures.shownMarker().t : -1;
+}
