@@ -54,8 +54,6 @@ void TForm1::applyChange(const LessonChange &c)
         qInfo("%s: %s", qPrintable(challenge.title()),
               qPrintable(ScoreText(*c.score, challenge.bestScore(), challenge.unit())));
     }
-    if (c.speed)
-        m_last.size = QSize(); // the scene shows the speed
     // The cursor moves with the frames; it goes at once when no moment shows.
     const std::optional<int> moment = m_lesson->moment();
     if (c.frame || (c.moment && !moment))

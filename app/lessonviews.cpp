@@ -13,6 +13,7 @@
 #include "comparison.h"
 #include "controls.h"
 #include "diagrampanel.h"
+#include "sceneview.h"
 #include "paintbox.h"
 #include "scenebox.h"
 
@@ -56,7 +57,7 @@ void TForm1::EndChallenge() { m_lesson->endChallenge(); }
 void TForm1::SetShowValues(bool on)
 {
     m_view.values = on;
-    m_last.size = QSize(); // draw the scene anew
+    m_scene->forgetScene();
     autoBoxPaint();
 }
 
@@ -84,11 +85,7 @@ void TForm1::SetSpeed(double factor) { m_lesson->setSpeed(factor); }
 
 void TForm1::TimeStripMouse(int column) { m_lesson->showSample(column); }
 
-bool TForm1::carAt(int x, int y) const
-{
-    const double left = PosToPixel(m_lesson->motion().liveS);
-    return x >= left && x < left + imageAuto->width() && y >= 0 && y < 86;
-}
+bool TForm1::carAt(int x, int y) const { return m_scene->carAt(m_lesson->motion().liveS, x, y); }
 
 void TForm1::sceneHover(int x, int y)
 {
@@ -129,7 +126,7 @@ TForm1::ShownMoments TForm1::shownMoments() const
     ShownMoments m;
     if (timeCursorShown())
         m.cursor = timeCursorX() - (Panels->x() + sbox->x());
-    m.values = m_view.values ? m_last.sample : -1;
+    m.values = m_view.values ? m_scene->shownValues() : -1;
     for (const auto &panel : m_panels) {
         if (!panel->box()->isVisibleTo(this))
             continue;

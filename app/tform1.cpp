@@ -17,6 +17,7 @@
 
 #include "controls.h"
 #include "diagrampanel.h"
+#include "sceneview.h"
 #include "dialfaces.h"
 #include "dialimage.h"
 #include "gaugebar.h"
@@ -292,12 +293,7 @@ void TForm1::buildControls()
     imageAuto->picture = CarPicture();
     ImageRad->picture = WheelPicture();
     ImageBaum->picture = TreePicture();
-    // Premultiplied once here, so no frame converts them again.
-    m_pictures = ScenePictures{imageAuto->picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                               ImageRad->picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                               ImageBaum->picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)};
-    Image32Tacho->setFace(SpeedometerFace());
-    Image32Beschl->setFace(AccelerometerFace());
+    m_scene = std::make_unique<SceneView>(autoBox, Image32Tacho, Image32Beschl, imageAuto, ImageRad, ImageBaum);
 
     // The frames pass their events on shifted by their 1-px outline, the catch
     // areas by their 20-px and 10-px margins.
@@ -382,13 +378,7 @@ void TForm1::FormCreate()
         top->move(std::max(left, 0), std::max(topEdge, 0));
     }
 
-    // Drawn premultiplied, as the screen takes them.
-    m_tachoLayer = QImage(130, 130, QImage::Format_ARGB32_Premultiplied);
-    m_tachoLayer.fill(0u);
-    Image32Tacho->setLayer(m_tachoLayer);
-    m_beschlLayer = QImage(130, 130, QImage::Format_ARGB32_Premultiplied);
-    m_beschlLayer.fill(0u);
-    Image32Beschl->setLayer(m_beschlLayer);
+    m_scene->createLayers();
 
     for (ShapeControl *catchArea : {Shapes, Shapev, Shapea})
         catchArea->setFill(QColor()); // invisible, yet it still takes the mouse
@@ -413,27 +403,13 @@ void TForm1::updateRenderRatio()
 {
     const qreal ratio = m_options.renderRatio > 0 ? m_options.renderRatio
                                                   : RenderRatioFor(devicePixelRatioF(), m_presentationScale);
-    if (ratio == m_ratio || m_tachoLayer.isNull())
+    if (ratio == m_ratio || !m_scene->started())
         return;
     m_ratio = ratio;
     // Every picture is drawn anew at the new ratio; at 1 they are the plain ones.
     for (auto &panel : m_panels)
         panel->forget();
-    m_sceneFrame.forget();
-    m_scaledFrame.forget();
-    m_last = Shown{};
-    if (ratio == 1.0) {
-        m_scaledPictures = ScaledScenePictures{};
-        autoBox->picture() = QImage(autoBox->size(), QImage::Format_ARGB32);
-        Image32Tacho->setFace(SpeedometerFace());
-        Image32Beschl->setFace(AccelerometerFace());
-        m_tachoLayer = QImage(130, 130, QImage::Format_ARGB32_Premultiplied);
-        m_beschlLayer = QImage(130, 130, QImage::Format_ARGB32_Premultiplied);
-    } else {
-        m_scaledPictures = ScenePicturesAt(ratio);
-        Image32Tacho->setFace(SpeedometerFaceAt(ratio));
-        Image32Beschl->setFace(AccelerometerFaceAt(ratio));
-    }
+    m_scene->setRatio(ratio);
     repaintAll();
 }
 

@@ -14,8 +14,6 @@
 #include <optional>
 
 #include "lesson.h"
-#include "scenerenderer.h"
-#include "scenescaled.h"
 #include "diagramscaled.h"
 #include "viewoptions.h"
 
@@ -27,6 +25,7 @@ class QTimer;
 class QToolButton;
 class QUndoStack;
 class DiagramPanel;
+class SceneView;
 class DialImage;
 class GaugeBar;
 class History;
@@ -238,18 +237,14 @@ private:
     std::unique_ptr<Lesson> m_lesson;
     std::unique_ptr<History> m_history;
     std::unique_ptr<MouseRouter> m_router;
-    ScenePictures m_pictures;
     // The three diagrams, one panel each, in the order of DiagramId.
     std::array<std::unique_ptr<DiagramPanel>, DiagramCount> m_panels;
     ViewOptions m_view;
     // To be painted with the next frame; a hidden diagram stays here until it shows.
     DiagramSet m_pending = DiagramSet::all();
-    SceneFrame m_sceneFrame; // redraws only around the car
     qreal m_ratio = 1;
     qreal m_presentationScale = 1;
-    ScaledScenePictures m_scaledPictures; // the scene's pictures at m_ratio, when it is not 1
-    ScaledSceneFrame m_scaledFrame; // the same at ratios other than 1
-    QImage m_tachoLayer, m_beschlLayer;
+    std::unique_ptr<SceneView> m_scene;
     QLabel *m_timeLabels[11] = {};
     TimeCursorLine *m_cursorLine = nullptr;
     QWidget *m_accelerationView[12] = {}; // shown and hidden with "Beschleunigung "
@@ -257,12 +252,5 @@ private:
     QFileDialog *m_openDialog = nullptr;
     QFileDialog *m_saveDialog = nullptr;
     bool m_barsFollowCurves = false; // a repaint is moving a start-value bar
-    // What the scene and the dials last showed, so an idle tick does not redraw the same picture.
-    struct Shown {
-        float s = NAN, a = NAN, v = NAN, dialA = NAN;
-        QSize size;
-        int sample = -1; // the sample the values show, -1 without values
-    } m_last;
     // The sample the overlays show: during a run or while one is held, else -1.
-    int currentSample() const;
 };

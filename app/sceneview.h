@@ -1,0 +1,71 @@
+// The scene on screen: the car on its track in the scene box, with what lies
+// over it (the values, the slow-motion note), and the two dials. Each picture
+// is drawn again only when what it shows changed, and then around the car
+// only; at a device pixel ratio from pictures made for that ratio.
+#pragma once
+
+#include "lesson.h"
+#include "scenerenderer.h"
+#include "scenescaled.h"
+#include "viewoptions.h"
+
+#include <QColor>
+#include <QImage>
+#include <QStringList>
+#include <cmath>
+
+class DialImage;
+class PictureControl;
+class SceneBox;
+
+class SceneView {
+public:
+    SceneView(SceneBox *box, DialImage *speedometer, DialImage *accelerometer, PictureControl *car,
+              PictureControl *wheel, PictureControl *tree);
+
+    SceneBox *box() const { return m_box; }
+    DialImage *speedometer() const { return m_speedometer; }
+    DialImage *accelerometer() const { return m_accelerometer; }
+
+    // At start-up: the dials' layers, empty until the first frame.
+    void createLayers();
+    bool started() const { return !m_speedLayer.isNull(); }
+    // The pictures at a new device pixel ratio; everything is drawn anew next time.
+    void setRatio(qreal ratio);
+    // The scene is drawn anew next time, though nothing it shows changed.
+    void forgetScene() { m_last.size = QSize(); }
+
+    // The scene and the dials as the lesson stands now.
+    void paintScene(const Lesson &lesson, const ViewOptions &options, QColor face);
+    void paintSpeedometer(float v);
+    void paintAccelerometer(float a);
+
+    // The object names of the pictures unlike ones drawn from nothing for the lesson's state.
+    QStringList unlikeFresh(const Lesson &lesson, const ViewOptions &options, QColor face) const;
+    // The sample the values in the scene show, -1 for none.
+    int shownValues() const { return m_last.sample; }
+    // The car's picture covers this point of the scene.
+    bool carAt(float liveS, int x, int y) const;
+
+private:
+    // The sample the values show: during a run or while one is held.
+    static int valuesSample(const Lesson &lesson, const ViewOptions &options);
+    QRect paintOver(const Lesson &lesson, const ViewOptions &options, QImage &scene, int sample) const;
+
+    SceneBox *m_box;
+    DialImage *m_speedometer, *m_accelerometer;
+    PictureControl *m_car;
+    qreal m_ratio = 1;
+    ScenePictures m_pictures;
+    ScaledScenePictures m_scaledPictures; // the scene's pictures at m_ratio, when it is not 1
+    SceneFrame m_frame;                   // redraws only around the car
+    ScaledSceneFrame m_scaledFrame;       // the same at ratios other than 1
+    QImage m_speedLayer, m_accelerationLayer;
+    // What the scene and the dials last showed, so an idle tick does not redraw the same picture.
+    struct Shown {
+        float s = NAN, a = NAN, v = NAN, dialA = NAN;
+        QSize size;
+        int sample = -1; // the sample the values show, -1 without values
+        double speed = 1;
+    } m_last;
+};
