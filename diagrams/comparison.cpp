@@ -32,13 +32,6 @@ constexpr int LabelMargin = 3;  // from the diagram's edge, as the overlays' lab
 constexpr int LabelPadding = 4; // inside the white box
 constexpr int LabelPixelSize = 17;
 
-bool IsDiagram(const QImage &image)
-{
-    if (image.isNull() || image.depth() != 32)
-        return false;
-    const double ratio = image.devicePixelRatio();
-    return qRound(image.width() / ratio) == DiagramWidth && qRound(image.height() / ratio) == DiagramHeight;
-}
 
 // The pixels of the motion that must stay exact, with their colours.
 using KeptPixels = std::vector<std::pair<std::ptrdiff_t, QRgb>>;
@@ -75,7 +68,7 @@ std::vector<QPolygonF> Polylines(const Curve &c, float scale)
 
 void StrokeCurve(QImage &diagram, const Curve &c, float scale, const QPen &pen)
 {
-    if (!IsDiagram(diagram))
+    if (!IsDiagramPicture(diagram))
         return;
     const KeptPixels kept = KeepCurvePixels(diagram);
     {
@@ -125,7 +118,7 @@ void PaintGridOnly(QImage &diagram)
     Curve far;
     far.fill(1e6f);
     constexpr float FarScale = 1.0f;
-    const bool devicePixels = IsDiagram(diagram)
+    const bool devicePixels = IsDiagramPicture(diagram)
                               && (diagram.width() != DiagramWidth || diagram.height() != DiagramHeight);
     if (!devicePixels) {
         PaintDiagram(diagram, far, FarScale, DiagramMarker{});
@@ -165,7 +158,7 @@ void PaintTargetCurve(QImage &diagram, const Curve &c, float scale)
 
 QRect PaintResultLabel(QImage &diagram, const QString &text)
 {
-    if (!IsDiagram(diagram))
+    if (!IsDiagramPicture(diagram))
         return QRect();
     const OverlayText &font = OverlayText::ofSize(LabelPixelSize);
     const QSize size(int(std::ceil(font.width(text))) + 2 * LabelPadding, font.lineHeight() + 2 * LabelPadding);

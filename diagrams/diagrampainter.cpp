@@ -5,6 +5,8 @@
 // clipped to the image in closed form before a single pixel is walked.
 #include "diagrampainter.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -282,4 +284,13 @@ void PaintDiagram(QImage &image, const Curve &curve, float scale, const DiagramM
     PaintColumns(raster, 0, curve, scale, false);
     if (marker.show)
         DrawMarker(raster, marker, scale);
+}
+
+bool IsDiagramPicture(const QImage &image)
+{
+    if (image.isNull() || image.depth() != 32)
+        return false;
+    const double ratio = image.devicePixelRatio();
+    return std::fabs(image.width() / ratio - DiagramWidth) <= 0.5
+           && std::fabs(image.height() / ratio - DiagramHeight) <= 0.5;
 }

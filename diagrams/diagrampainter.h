@@ -44,6 +44,11 @@ void PaintThickCurve(QImage &image, const Curve &curve, float scale);
 // another size or format.
 void PaintMarker(QImage &image, const DiagramMarker &marker, float scale);
 
+// Whether image is a diagram's picture the overlays may draw on: 32 bits a
+// pixel, 750 x 150 logical pixels at its device pixel ratio (to half a pixel).
+// The partial repaints ask more: the very size a ratio gives (PaintedAt).
+bool IsDiagramPicture(const QImage &image);
+
 // The 10 x 10 box of logical pixels the marker covers, cut to the diagram; empty
 // when the marker draws nothing there. A run repaints only these boxes.
 QRect MarkerBounds(const DiagramMarker &marker, float scale);

@@ -28,16 +28,6 @@ constexpr int LabelMargin = 3;  // from the diagram's edge
 constexpr int LabelPadding = 4; // inside the white box
 constexpr int LabelPixelSize = 17;
 
-// 750 x 150 logical pixels, at any device pixel ratio.
-bool IsDiagram(const QImage &image)
-{
-    if (image.isNull() || image.depth() != 32)
-        return false;
-    const double ratio = image.devicePixelRatio();
-    return std::fabs(image.width() / ratio - DiagramWidth) <= 0.5
-           && std::fabs(image.height() / ratio - DiagramHeight) <= 0.5;
-}
-
 // Whether the shading must leave a pixel alone. At ratio 1 the curve and the
 // marker are their exact colours. At other ratios they are antialiased: their
 // edges are red or blue blended over the grey grid or the white ground, with
@@ -301,7 +291,7 @@ QString FormatQuantity(const QString &symbol, double value, int decimals, const 
 
 void TintAreaStrips(QImage &diagram, const Curve &rate, float scale, int fromK, int toK, const QRect &clip)
 {
-    if (!IsDiagram(diagram))
+    if (!IsDiagramPicture(diagram))
         return;
     fromK = std::max(fromK, 0);
     toK = std::min(toK, SampleCount - 1);
@@ -339,7 +329,7 @@ void TintAreaStrips(QImage &diagram, const Curve &rate, float scale, int fromK, 
 QRect PaintAreaLabel(QImage &diagram, const Curve &rate, float scale, int t, const AreaSplit &area,
                      const QString &label)
 {
-    if (!IsDiagram(diagram))
+    if (!IsDiagramPicture(diagram))
         return QRect();
     t = std::clamp(t, 0, SampleCount - 1);
     std::vector<LabelLine> lines{{{label, LabelTextColour}}};
@@ -356,7 +346,7 @@ QRect PaintAreaLabel(QImage &diagram, const Curve &rate, float scale, int t, con
 QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, const AreaSplit &area,
                      const QString &label)
 {
-    if (!IsDiagram(diagram))
+    if (!IsDiagramPicture(diagram))
         return QRect();
     TintAreaStrips(diagram, rate, scale, 0, std::clamp(t, 0, SampleCount - 1), diagram.rect());
     return PaintAreaLabel(diagram, rate, scale, t, area, label);
@@ -364,7 +354,7 @@ QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, con
 
 QRect PaintTangent(QImage &sDiagram, const MotionRecord &m, int t)
 {
-    if (!IsDiagram(sDiagram))
+    if (!IsDiagramPicture(sDiagram))
         return QRect();
     t = std::clamp(t, 0, SampleCount - 1);
     const TangentSegment seg = PositionTangent(m, t, TangentHalfWidth);
