@@ -43,30 +43,19 @@ QString Seconds(double t)
     return text + QStringLiteral(" s");
 }
 
-QString SiUnit(Quantity q)
-{
-    switch (q) {
-    case Quantity::Position:
-        return QStringLiteral("m");
-    case Quantity::Velocity:
-        return QStringLiteral("m/s");
-    case Quantity::Acceleration:
-        return QStringLiteral("m/s²");
-    }
-    return QString();
-}
+QString SiUnit(DiagramId q) { return QString::fromUtf8(RuleOf(q).unit); }
 
 // The units a school's instruments and spreadsheets use for each quantity,
 // the SI unit first. Their factors come from UnitFactor, so the dialog and
 // the table reader cannot disagree on them.
-QStringList CommonUnits(Quantity q)
+QStringList CommonUnits(DiagramId q)
 {
     switch (q) {
-    case Quantity::Position:
+    case DiagramS:
         return {QStringLiteral("m"), QStringLiteral("cm"), QStringLiteral("mm"), QStringLiteral("km")};
-    case Quantity::Velocity:
+    case DiagramV:
         return {QStringLiteral("m/s"), QStringLiteral("km/h"), QStringLiteral("cm/s"), QStringLiteral("mm/s")};
-    case Quantity::Acceleration:
+    case DiagramA:
         return {QStringLiteral("m/s²"), QStringLiteral("cm/s²"), QStringLiteral("mm/s²")};
     }
     return {};
@@ -74,7 +63,7 @@ QStringList CommonUnits(Quantity q)
 
 // "km/h → m/s (÷ 3,6)": a reader sees at once what the values are divided or
 // multiplied by.
-QString ConversionText(const QString &unit, Quantity q, double factor)
+QString ConversionText(const QString &unit, DiagramId q, double factor)
 {
     const QString si = SiUnit(q);
     if (factor == 1.0)
@@ -117,9 +106,9 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
 
     m_quantityBox = new QComboBox(this);
     m_quantityBox->setObjectName(QStringLiteral("quantityBox"));
-    m_quantityBox->addItem(tr("Ort s"), int(Quantity::Position));
-    m_quantityBox->addItem(tr("Geschwindigkeit v"), int(Quantity::Velocity));
-    m_quantityBox->addItem(tr("Beschleunigung a"), int(Quantity::Acceleration));
+    m_quantityBox->addItem(tr("Ort s"), int(DiagramS));
+    m_quantityBox->addItem(tr("Geschwindigkeit v"), int(DiagramV));
+    m_quantityBox->addItem(tr("Beschleunigung a"), int(DiagramA));
 
     m_factorBox = new QComboBox(this);
     m_factorBox->setObjectName(QStringLiteral("factorBox"));
@@ -192,7 +181,7 @@ int ImportDialog::column() const
     return m_columnBox->count() > 0 ? m_columnBox->currentData().toInt() : -1;
 }
 
-Quantity ImportDialog::quantity() const { return Quantity(m_quantityBox->currentData().toInt()); }
+DiagramId ImportDialog::quantity() const { return DiagramId(m_quantityBox->currentData().toInt()); }
 
 double ImportDialog::factor() const
 {
@@ -231,7 +220,7 @@ void ImportDialog::ProposeForColumn()
 // when it is one of them (or added when it is another unit of that quantity).
 void ImportDialog::FillFactors()
 {
-    const Quantity q = quantity();
+    const DiagramId q = quantity();
     const ColumnHeading *heading = CurrentHeading();
     const QString ownUnit = heading ? heading->unit : QString();
     const double ownFactor = UnitFactor(ownUnit, q);

@@ -26,7 +26,7 @@ public:
     ImportDialog(const QString &fileName, const MeasuredTable &table, QWidget *parent = nullptr);
 
     int column() const; // index into MeasuredTable::columns, -1 when the table offers none
-    Quantity quantity() const;
+    DiagramId quantity() const;
     double factor() const;    // multiplies the column's values into m, m/s or m/s²
     double startTime() const; // in s on the table's time axis
 

@@ -30,11 +30,6 @@ const char *const FileFilter =
     QT_TRANSLATE_NOOP("MotionFiles", "Bewegungen und Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)");
 const char *const SaveFilter = QT_TRANSLATE_NOOP("MotionFiles", "Bewegung (*.csv)");
 
-DiagramId DiagramOf(Quantity q)
-{
-    return q == Quantity::Position ? DiagramS : q == Quantity::Velocity ? DiagramV : DiagramA;
-}
-
 } // namespace
 
 MotionFiles::MotionFiles(TForm1 &form, QWidget *dialogParent)
@@ -160,7 +155,7 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
         return false;
     const MeasuredColumn &column = loaded.table.columns.at(size_t(dialog.column()));
     const Curve curve = ResampleColumn(loaded.table.time.values, column.values, dialog.startTime(), dialog.factor());
-    m_form.lesson().importCurve(DiagramOf(dialog.quantity()), curve);
+    m_form.lesson().importCurve(dialog.quantity(), curve);
     emit stateChanged();
     return true;
 }

@@ -79,7 +79,7 @@ void CheckTable(const QByteArray &bytes)
             Require(std::isnan(v) || std::isfinite(v));
             anyValue = anyValue || std::isfinite(v);
         }
-        for (const Quantity q : {Quantity::Position, Quantity::Velocity, Quantity::Acceleration}) {
+        for (const DiagramId q : {DiagramS, DiagramV, DiagramA}) {
             const double f = UnitFactor(c.unit, q);
             Require(std::isfinite(f) && f > 0.0);
         }

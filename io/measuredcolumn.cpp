@@ -13,7 +13,7 @@ using namespace measuredtable;
 namespace {
 
 struct UnitMeaning {
-    Quantity quantity;
+    DiagramId quantity;
     double factor;
 };
 
@@ -36,22 +36,22 @@ std::optional<UnitMeaning> MeaningOfUnit(const QString &unit)
     u.replace(QLatin1String("sec"), QLatin1String("s"));
     struct Known {
         const char *unit;
-        Quantity quantity;
+        DiagramId quantity;
         double factor;
     };
     static const Known known[] = {
-        {"m", Quantity::Position, 1.0},          {"cm", Quantity::Position, 0.01},
-        {"mm", Quantity::Position, 0.001},       {"dm", Quantity::Position, 0.1},
-        {"km", Quantity::Position, 1000.0},      {"m/s", Quantity::Velocity, 1.0},
-        {"ms-1", Quantity::Velocity, 1.0},       {"cm/s", Quantity::Velocity, 0.01},
-        {"cms-1", Quantity::Velocity, 0.01},     {"mm/s", Quantity::Velocity, 0.001},
-        {"mms-1", Quantity::Velocity, 0.001},    {"km/h", Quantity::Velocity, 1.0 / 3.6},
-        {"kmh-1", Quantity::Velocity, 1.0 / 3.6}, {"kph", Quantity::Velocity, 1.0 / 3.6},
-        {"km/s", Quantity::Velocity, 1000.0},    {"m/s2", Quantity::Acceleration, 1.0},
-        {"ms-2", Quantity::Acceleration, 1.0},   {"m/s/s", Quantity::Acceleration, 1.0},
-        {"cm/s2", Quantity::Acceleration, 0.01}, {"cms-2", Quantity::Acceleration, 0.01},
-        {"cm/s/s", Quantity::Acceleration, 0.01}, {"mm/s2", Quantity::Acceleration, 0.001},
-        {"mms-2", Quantity::Acceleration, 0.001}, {"mm/s/s", Quantity::Acceleration, 0.001},
+        {"m", DiagramS, 1.0},          {"cm", DiagramS, 0.01},
+        {"mm", DiagramS, 0.001},       {"dm", DiagramS, 0.1},
+        {"km", DiagramS, 1000.0},      {"m/s", DiagramV, 1.0},
+        {"ms-1", DiagramV, 1.0},       {"cm/s", DiagramV, 0.01},
+        {"cms-1", DiagramV, 0.01},     {"mm/s", DiagramV, 0.001},
+        {"mms-1", DiagramV, 0.001},    {"km/h", DiagramV, 1.0 / 3.6},
+        {"kmh-1", DiagramV, 1.0 / 3.6}, {"kph", DiagramV, 1.0 / 3.6},
+        {"km/s", DiagramV, 1000.0},    {"m/s2", DiagramA, 1.0},
+        {"ms-2", DiagramA, 1.0},   {"m/s/s", DiagramA, 1.0},
+        {"cm/s2", DiagramA, 0.01}, {"cms-2", DiagramA, 0.01},
+        {"cm/s/s", DiagramA, 0.01}, {"mm/s2", DiagramA, 0.001},
+        {"mms-2", DiagramA, 0.001}, {"mm/s/s", DiagramA, 0.001},
     };
     for (const Known &k : known) {
         if (u == QLatin1String(k.unit))
@@ -63,22 +63,22 @@ std::optional<UnitMeaning> MeaningOfUnit(const QString &unit)
 // What a column's name says it holds. Long words are found inside a name
 // ("Linear Acceleration x", "Wegstrecke"); short ones only as a word of
 // their own, so that "Ort" is not found in "Sortierung".
-std::optional<Quantity> MeaningOfName(const QString &name)
+std::optional<DiagramId> MeaningOfName(const QString &name)
 {
     struct Said {
-        Quantity quantity;
+        DiagramId quantity;
         QStringList inside;
         QStringList asWord;
     };
     static const Said said[] = {
-        {Quantity::Acceleration,
+        {DiagramA,
          {QStringLiteral("acceleration"), QStringLiteral("beschleunigung"), QStringLiteral("versnelling")},
          {QStringLiteral("a")}},
-        {Quantity::Velocity,
+        {DiagramV,
          {QStringLiteral("velocity"), QStringLiteral("speed"), QStringLiteral("geschwindigkeit"),
           QStringLiteral("snelheid")},
          {QStringLiteral("v")}},
-        {Quantity::Position,
+        {DiagramS,
          {QStringLiteral("position"), QStringLiteral("distance"), QStringLiteral("strecke"),
           QStringLiteral("displacement"), QStringLiteral("abstand"), QStringLiteral("entfernung"),
           QStringLiteral("positie"), QStringLiteral("afstand")},
@@ -126,7 +126,7 @@ double Spread(const std::vector<double> &values, double factor)
 
 } // namespace
 
-double UnitFactor(const QString &unit, Quantity quantity)
+double UnitFactor(const QString &unit, DiagramId quantity)
 {
     const std::optional<UnitMeaning> meaning = MeaningOfUnit(unit);
     return meaning && meaning->quantity == quantity ? meaning->factor : 1.0;
@@ -136,7 +136,7 @@ ColumnProposal ProposeColumn(const MeasuredTable &table)
 {
     struct Candidate {
         int score = 0;
-        Quantity quantity = Quantity::Position;
+        DiagramId quantity = DiagramS;
         double factor = 1.0;
     };
     std::vector<Candidate> candidates(table.columns.size());
@@ -148,7 +148,7 @@ ColumnProposal ProposeColumn(const MeasuredTable &table)
             continue;
         Candidate &candidate = candidates[c];
         const std::optional<UnitMeaning> unit = MeaningOfUnit(column.unit);
-        const std::optional<Quantity> name = MeaningOfName(column.name);
+        const std::optional<DiagramId> name = MeaningOfName(column.name);
         if (unit) {
             candidate = {2 + (name == unit->quantity ? 1 : 0), unit->quantity, unit->factor};
         } else if (name) {
@@ -164,7 +164,7 @@ ColumnProposal ProposeColumn(const MeasuredTable &table)
     if (best <= 0)
         return proposal;
 
-    const Quantity quantity = candidates[std::size_t(firstBest)].quantity;
+    const DiagramId quantity = candidates[std::size_t(firstBest)].quantity;
     double widest = -1.0;
     for (std::size_t c = 0; c < candidates.size(); ++c) {
         const Candidate &candidate = candidates[c];

@@ -3,6 +3,7 @@
 // quantity, the factor of a unit into SI units, and resampling.
 #pragma once
 
+#include "diagramtable.h"
 #include "measuredtable.h"
 #include "motionrecord.h"
 
@@ -10,11 +11,9 @@
 
 #include <vector>
 
-enum class Quantity { Position, Velocity, Acceleration };
-
 struct ColumnProposal {
     int column = 0; // index into MeasuredTable::columns
-    Quantity quantity = Quantity::Position;
+    DiagramId quantity = DiagramS;
     double factor = 1.0;     // multiplies the values into m, m/s or m/s²
     bool recognised = false; // false: nothing in the table said what a column is
 };
@@ -23,7 +22,7 @@ struct ColumnProposal {
 // quantity: "cm" gives 0.01 for a position, "km/h" 1/3.6 for a velocity. A
 // unit that is not one of the quantity's gives 1, the values taken as they
 // are.
-double UnitFactor(const QString &unit, Quantity quantity);
+double UnitFactor(const QString &unit, DiagramId quantity);
 
 // Proposes the column to import. Each column that holds a value scores 2 when
 // its unit is one of a position, velocity or acceleration (m, cm, km, m/s,

@@ -181,7 +181,7 @@ private slots:
         QTimer::singleShot(0, [] {
             auto *dialog = qobject_cast<ImportDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            QCOMPARE(dialog->quantity(), Quantity::Velocity);
+            QCOMPARE(dialog->quantity(), DiagramV);
             QCOMPARE_LE(qAbs(dialog->factor() - 1 / 3.6), 1e-12);
             QCOMPARE(dialog->startTime(), 1.0);
             dialog->accept();

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <memory>
 
-Q_DECLARE_METATYPE(Quantity)
+Q_DECLARE_METATYPE(DiagramId)
 
 namespace {
 
@@ -80,19 +80,19 @@ void TestImportDialog::proposes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("columnText");
     QTest::addColumn<int>("column");
-    QTest::addColumn<Quantity>("quantity");
+    QTest::addColumn<DiagramId>("quantity");
     QTest::addColumn<QString>("quantityText");
     QTest::addColumn<double>("factor");
     QTest::addColumn<QString>("factorText");
     QTest::addColumn<bool>("hint");
 
-    QTest::newRow("phyphox speed in m/s") << PhoneGps << "Speed (m/s)" << 0 << Quantity::Velocity
+    QTest::newRow("phyphox speed in m/s") << PhoneGps << "Speed (m/s)" << 0 << DiagramV
                                           << "Geschwindigkeit v" << 1.0 << "m/s (unverändert)" << false;
-    QTest::newRow("km/h divided by 3.6") << KmPerHour << "Tempo (km/h)" << 0 << Quantity::Velocity
+    QTest::newRow("km/h divided by 3.6") << KmPerHour << "Tempo (km/h)" << 0 << DiagramV
                                          << "Geschwindigkeit v" << 1.0 / 3.6 << "km/h → m/s (÷ 3,6)" << false;
-    QTest::newRow("cm past an unknown column") << Spreadsheet << "Weg in cm" << 1 << Quantity::Position << "Ort s"
+    QTest::newRow("cm past an unknown column") << Spreadsheet << "Weg in cm" << 1 << DiagramS << "Ort s"
                                                << 0.01 << "cm → m (÷ 100)" << false;
-    QTest::newRow("numbers only") << Bare << "Spalte 2" << 0 << Quantity::Position << "Ort s" << 1.0
+    QTest::newRow("numbers only") << Bare << "Spalte 2" << 0 << DiagramS << "Ort s" << 1.0
                                   << "m (unverändert)" << true;
 }
 
@@ -101,7 +101,7 @@ void TestImportDialog::proposes()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, columnText);
     QFETCH(int, column);
-    QFETCH(Quantity, quantity);
+    QFETCH(DiagramId, quantity);
     QFETCH(QString, quantityText);
     QFETCH(double, factor);
     QFETCH(QString, factorText);
@@ -123,17 +123,17 @@ void TestImportDialog::newColumnProposesAnew_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("pick");
     QTest::addColumn<int>("column");
-    QTest::addColumn<Quantity>("quantity");
+    QTest::addColumn<DiagramId>("quantity");
     QTest::addColumn<double>("factor");
     QTest::addColumn<bool>("hint");
 
     QTest::newRow("speed to distance in km")
-        << PhoneGps << "Distance (km)" << 1 << Quantity::Position << 1000.0 << false;
-    QTest::newRow("position to acceleration") << Detector << "Acceleration (m/s^2)" << 2 << Quantity::Acceleration
+        << PhoneGps << "Distance (km)" << 1 << DiagramS << 1000.0 << false;
+    QTest::newRow("position to acceleration") << Detector << "Acceleration (m/s^2)" << 2 << DiagramA
                                               << 1.0 << false;
     // Nothing says what "Messung" is: the quantity stays, the values are taken
     // as they are, and the hint asks to check.
-    QTest::newRow("to an unknown column") << Spreadsheet << "Messung" << 0 << Quantity::Position << 1.0 << true;
+    QTest::newRow("to an unknown column") << Spreadsheet << "Messung" << 0 << DiagramS << 1.0 << true;
 }
 
 void TestImportDialog::newColumnProposesAnew()
@@ -141,7 +141,7 @@ void TestImportDialog::newColumnProposesAnew()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, pick);
     QFETCH(int, column);
-    QFETCH(Quantity, quantity);
+    QFETCH(DiagramId, quantity);
     QFETCH(double, factor);
     QFETCH(bool, hint);
 
@@ -162,19 +162,19 @@ void TestImportDialog::quantityPicksFactor_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("quantityText");
-    QTest::addColumn<Quantity>("quantity");
+    QTest::addColumn<DiagramId>("quantity");
     QTest::addColumn<double>("factor");
 
     // km/h is no unit of a position: the values come in as they are.
-    QTest::newRow("km/h taken as a position") << KmPerHour << "Ort s" << Quantity::Position << 1.0;
-    QTest::newRow("m/s taken as a position") << PhoneGps << "Ort s" << Quantity::Position << 1.0;
+    QTest::newRow("km/h taken as a position") << KmPerHour << "Ort s" << DiagramS << 1.0;
+    QTest::newRow("m/s taken as a position") << PhoneGps << "Ort s" << DiagramS << 1.0;
 }
 
 void TestImportDialog::quantityPicksFactor()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, quantityText);
-    QFETCH(Quantity, quantity);
+    QFETCH(DiagramId, quantity);
     QFETCH(double, factor);
 
     ImportDialog dialog(QString(), Read(bytes));
@@ -184,7 +184,7 @@ void TestImportDialog::quantityPicksFactor()
     QCOMPARE(dialog.factor(), factor);
     // And back: the column's own unit is found again.
     quantities->setCurrentIndex(quantities->findText(QStringLiteral("Geschwindigkeit v")));
-    const double own = UnitFactor(Read(bytes).columns[size_t(dialog.column())].unit, Quantity::Velocity);
+    const double own = UnitFactor(Read(bytes).columns[size_t(dialog.column())].unit, DiagramV);
     QCOMPARE(dialog.factor(), own);
 }
 

@@ -9,7 +9,7 @@
 #include <cfloat>
 #include <cmath>
 
-Q_DECLARE_METATYPE(Quantity)
+Q_DECLARE_METATYPE(DiagramId)
 
 namespace {
 
@@ -48,30 +48,30 @@ void TestMeasuredColumn::proposesColumn_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<Quantity>("quantity");
+    QTest::addColumn<DiagramId>("quantity");
     QTest::addColumn<double>("factor");
     QTest::addColumn<bool>("recognised");
 
     QTest::newRow("phone GPS: the first fully named column, the speed")
-        << PhoneGps << "Speed" << Quantity::Velocity << 1.0 << true;
+        << PhoneGps << "Speed" << DiagramV << 1.0 << true;
     QTest::newRow("distance in km") << QByteArray("\"Time (s)\",\"Distance (km)\"\n0,1\n1,2\n") << "Distance"
-                                    << Quantity::Position << 1000.0 << true;
-    QTest::newRow("German Weg in cm") << GermanSheet << "Weg" << Quantity::Position << 0.01 << true;
-    QTest::newRow("km/h by its unit alone") << KmPerHour << "Tempo" << Quantity::Velocity << 1.0 / 3.6 << true;
-    QTest::newRow("Vernier: the position first") << Vernier << "Data Set 1:Position" << Quantity::Position << 1.0
+                                    << DiagramS << 1000.0 << true;
+    QTest::newRow("German Weg in cm") << GermanSheet << "Weg" << DiagramS << 0.01 << true;
+    QTest::newRow("km/h by its unit alone") << KmPerHour << "Tempo" << DiagramV << 1.0 / 3.6 << true;
+    QTest::newRow("Vernier: the position first") << Vernier << "Data Set 1:Position" << DiagramS << 1.0
                                                  << true;
     QTest::newRow("lift: the axis with the ride") << PhoneAcceleration() << "Linear Acceleration z"
-                                                  << Quantity::Acceleration << 1.0 << true;
+                                                  << DiagramA << 1.0 << true;
     QTest::newRow("cm/s² by unit and name") << QByteArray("Zeit;Beschleunigung (cm/s²)\n0;1\n1;2\n")
-                                            << "Beschleunigung" << Quantity::Acceleration << 0.01 << true;
+                                            << "Beschleunigung" << DiagramA << 0.01 << true;
     QTest::newRow("a unit beats a bare name") << QByteArray("t;Ort;Höhe (m)\n0;1;2\n1;2;3\n") << "Höhe"
-                                              << Quantity::Position << 1.0 << true;
-    QTest::newRow("a name alone: v") << QByteArray("t;v\n0;1\n1;2\n") << "v" << Quantity::Velocity << 1.0 << true;
-    QTest::newRow("t / s and v / m/s") << QByteArray("t / s;v / m/s\n0;1\n1;2\n") << "v" << Quantity::Velocity << 1.0
+                                              << DiagramS << 1.0 << true;
+    QTest::newRow("a name alone: v") << QByteArray("t;v\n0;1\n1;2\n") << "v" << DiagramV << 1.0 << true;
+    QTest::newRow("t / s and v / m/s") << QByteArray("t / s;v / m/s\n0;1\n1;2\n") << "v" << DiagramV << 1.0
                                        << true;
     QTest::newRow("nothing said: the first column with values, as a position")
-        << QByteArray("Zeit;Leer;Wert;Anderes\n0;;5;6\n1;;7;8\n") << "Wert" << Quantity::Position << 1.0 << false;
-    QTest::newRow("no header at all") << QByteArray("0\t1\n1\t2\n") << "Spalte 2" << Quantity::Position << 1.0
+        << QByteArray("Zeit;Leer;Wert;Anderes\n0;;5;6\n1;;7;8\n") << "Wert" << DiagramS << 1.0 << false;
+    QTest::newRow("no header at all") << QByteArray("0\t1\n1\t2\n") << "Spalte 2" << DiagramS << 1.0
                                       << false;
 }
 
@@ -79,7 +79,7 @@ void TestMeasuredColumn::proposesColumn()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
-    QFETCH(Quantity, quantity);
+    QFETCH(DiagramId, quantity);
     QFETCH(double, factor);
     QFETCH(bool, recognised);
 
@@ -96,9 +96,9 @@ void TestMeasuredColumn::proposesColumn()
 void TestMeasuredColumn::unitFactor_data()
 {
     QTest::addColumn<QString>("unit");
-    QTest::addColumn<Quantity>("quantity");
+    QTest::addColumn<DiagramId>("quantity");
     QTest::addColumn<double>("factor");
-    const auto P = Quantity::Position, V = Quantity::Velocity, A = Quantity::Acceleration;
+    const auto P = DiagramS, V = DiagramV, A = DiagramA;
     QTest::newRow("m") << "m" << P << 1.0;
     QTest::newRow("cm") << "cm" << P << 0.01;
     QTest::newRow("mm") << "mm" << P << 0.001;
@@ -122,7 +122,7 @@ void TestMeasuredColumn::unitFactor_data()
 void TestMeasuredColumn::unitFactor()
 {
     QFETCH(QString, unit);
-    QFETCH(Quantity, quantity);
+    QFETCH(DiagramId, quantity);
     QFETCH(double, factor);
     QCOMPARE(UnitFactor(unit, quantity), factor);
 }

@@ -142,7 +142,7 @@ void TestMeasuredTable::gapKeepsOtherColumns()
     // value, 17 m, from 2.605 s on (sample 112 at 2.628 s), while the speed
     // goes on to its last row at 3.605 s (sample 188 at 3.641 s).
     const double start = t.time.values.front();
-    const Curve distance = ResampleColumn(t.time.values, t.columns[1].values, start, UnitFactor(t.columns[1].unit, Quantity::Position));
+    const Curve distance = ResampleColumn(t.time.values, t.columns[1].values, start, UnitFactor(t.columns[1].unit, DiagramS));
     QCOMPARE(distance[0], float(9.977472686));
     QCOMPARE(distance[112], 17.0f);
     QCOMPARE(distance[749], 17.0f);
@@ -173,7 +173,7 @@ void TestMeasuredTable::savedMotionImports()
 
     const ColumnProposal p = ProposeColumn(t);
     QCOMPARE(p.column, 0);
-    QCOMPARE(p.quantity, Quantity::Position);
+    QCOMPARE(p.quantity, DiagramS);
     QCOMPARE(p.factor, 1.0);
     QVERIFY(p.recognised);
     // Its samples fall on the rows' times, so resampling gives the curves back.
