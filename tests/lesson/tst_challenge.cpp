@@ -3,19 +3,17 @@
 // whole program run.
 #include "challenge.h"
 #include "lesson.h"
+#include "lessontesting.h"
 
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 Q_DECLARE_METATYPE(TargetKind)
 
 namespace {
-
-bool SameCurve(const Curve &a, const Curve &b) { return std::memcmp(a.data(), b.data(), sizeof(Curve)) == 0; }
 
 // The attempt: the target's curve in its diagram, shifted by offset.
 MotionRecord Attempt(const Challenge &c, float offset)
@@ -38,7 +36,12 @@ MotionRecord Swing(double amplitude)
     return m;
 }
 
+// How an attempt, or a playback, ends.
+enum class Ending { LastTick, Esc, PressInDiagram };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Ending)
 
 class TestChallenge : public QObject {
     Q_OBJECT
@@ -193,22 +196,99 @@ private slots:
         QVERIFY(!c.seed());
     }
 
+    void startingClearsTheMotionInOneStep_data()
+    {
+        QTest::addColumn<bool>("command");
+        QTest::newRow("a motion handed over, then cleared") << false;
+        QTest::newRow("the lesson's command") << true;
+    }
+
     void startingClearsTheMotionInOneStep()
     {
+        QFETCH(bool, command);
         ManualRunClock clock;
         Lesson lesson(clock);
         const MotionRecord teacher = Swing(4.0);
         lesson.openCurves(CurvesOf(teacher), QStringLiteral("Öffnen"));
         std::vector<QString> steps;
-        lesson.document().setStepListener([&](const EditStep &s) { steps.push_back(s.text); });
+        lesson.setStepListener([&](const EditStep &s) { steps.push_back(s.text); });
 
         Challenge c;
-        c.startFromMotion(lesson.motion(), DiagramV);
-        Challenge::clearMotion(lesson);
+        if (command) {
+            lesson.startChallengeFromMotion(DiagramV);
+        } else {
+            c.startFromMotion(lesson.motion(), DiagramV);
+            Challenge::clearMotion(lesson);
+        }
+        const Challenge &started = command ? lesson.challenge() : c;
+        QVERIFY(started.active());
         QCOMPARE(steps.size(), size_t(1));
         QCOMPARE(steps[0], QStringLiteral("Fahraufgabe"));
         QVERIFY(lesson.document().curves() == Curves{});
-        QVERIFY(SameCurve(c.target(), teacher.vCurve));
+        QVERIFY(SameCurve(started.target(), teacher.vCurve));
+    }
+
+    // A recording that ends during a challenge is an attempt: the change that
+    // ends it carries its score and repaints the target's diagram.
+    void aFinishedAttemptReportsItsScore_data()
+    {
+        QTest::addColumn<bool>("challenge");
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<Ending>("ending");
+        QTest::newRow("the last tick of a recording") << true << true << Ending::LastTick;
+        QTest::newRow("Esc during a recording") << true << true << Ending::Esc;
+        QTest::newRow("a press in a diagram during a recording") << true << true << Ending::PressInDiagram;
+        QTest::newRow("no attempt: the end of a playback") << true << false << Ending::LastTick;
+        QTest::newRow("no attempt: a recording without a challenge") << false << true << Ending::LastTick;
+    }
+
+    void aFinishedAttemptReportsItsScore()
+    {
+        QFETCH(bool, challenge);
+        QFETCH(bool, recording);
+        QFETCH(Ending, ending);
+        ManualRunClock clock;
+        clock.set(10.0);
+        Lesson lesson(clock);
+        if (challenge)
+            lesson.startChallenge(4711, TargetKind::Velocity, 1);
+        if (recording)
+            lesson.holdGauge(DiagramV, {0, -30, 0}); // 4 m/s
+        else
+            lesson.play();
+        clock.set(12.0);
+        lesson.tick({0, -30, 0});
+        QVERIFY(lesson.run().isRunning());
+
+        Heard heard(lesson);
+        switch (ending) {
+        case Ending::LastTick:
+            clock.set(30.0);
+            lesson.tick({0, -30, 0});
+            break;
+        case Ending::Esc:
+            lesson.endRun();
+            break;
+        case Ending::PressInDiagram:
+            lesson.pressDiagram(DiagramS, 10, 10, false);
+            break;
+        }
+        QVERIFY(!lesson.run().isRunning());
+        QCOMPARE(heard.changes.size(), size_t(1));
+        const LessonChange &change = heard.changes[0];
+        const bool scored = challenge && recording;
+        QCOMPARE(bool(change.score), scored);
+        QCOMPARE(change.layers.has(DiagramV), scored);
+        QCOMPARE(bool(lesson.challenge().lastScore()), scored);
+        if (!scored)
+            return;
+        // The score of the motion as the recording left it, against the task's target.
+        const Challenge &c = lesson.challenge();
+        const MatchScore expected = ScoreAttempt(c.target(), lesson.motion().vCurve, c.scale());
+        QCOMPARE(change.score->rms, expected.rms);
+        QCOMPARE(change.score->percent, expected.percent);
+        QCOMPARE(c.lastScore()->rms, expected.rms);
+        QVERIFY(expected.rms > 0.0);
     }
 };
 

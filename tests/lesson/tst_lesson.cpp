@@ -1,9 +1,13 @@
 // The lesson without any window: the document's edit call and its steps, the
-// run controller's modes and tick, and the drawing gesture driven by its
-// diagram's rule.
+// run controller's modes and tick, the drawing gesture driven by its diagram's
+// rule, and the one change each command of the lesson reports.
 #include "lesson.h"
+#include "lessontesting.h"
 
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -15,26 +19,62 @@ void Ramp(MotionRecord &m, SmoothScratch &)
     DeriveFromS(m);
 }
 
+Curve Filled(float value)
+{
+    Curve c;
+    c.fill(value);
+    return c;
+}
+
+// What a row of the command table does to the lesson and its clock.
+using Action = std::function<void(Lesson &, ManualRunClock &)>;
+using Check = std::function<void(const Lesson &)>;
+
+// A playback of the ramp, ticked at sample 30.
+void PlayingAt30(Lesson &lesson, ManualRunClock &clock)
+{
+    lesson.play();
+    clock.set(10.0 + 30 / 75.0);
+    lesson.tick(GaugesAtZero);
+}
+
+// A recording from the s gauge at 4 m, just started.
+void RecordingAt4m(Lesson &lesson, ManualRunClock &) { lesson.record({-30, 0, 0}); }
+
+void Nothing(Lesson &, ManualRunClock &) {}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Check)
 
 class TestLesson : public QObject {
     Q_OBJECT
 
 private slots:
-    void anEditMarksItsDiagramsAndIsOneStep()
+    void anEditReportsItsDiagramsAndIsOneStep()
     {
         MotionDocument doc;
         std::vector<EditStep> steps;
+        std::vector<DiagramSet> heard;
         doc.setStepListener([&](const EditStep &s) { steps.push_back(s); });
+        doc.setChangeListener([&](DiagramSet curves, bool) { heard.push_back(curves); });
         const Curves before = doc.curves();
         QCOMPARE(doc.edit(DiagramS | DiagramV, Ramp, QStringLiteral("Rampe")), DiagramS | DiagramV);
-        QVERIFY(doc.stale().has(DiagramS) && doc.stale().has(DiagramV) && !doc.stale().has(DiagramA));
+        QCOMPARE(heard, std::vector<DiagramSet>{DiagramS | DiagramV});
         QCOMPARE(steps.size(), size_t(1));
         QCOMPARE(steps[0].text, QStringLiteral("Rampe"));
         QVERIFY(steps[0].before == before);
         QVERIFY(steps[0].after == doc.curves());
-        doc.painted(DiagramS);
-        QVERIFY(!doc.stale().has(DiagramS));
+        // Each edit reports its own diagrams, not those of the edits before it.
+        doc.edit(DiagramSet::of(DiagramA), [](MotionRecord &m, SmoothScratch &) { m.aCurve[5] = 1; });
+        QCOMPARE(heard.back(), DiagramSet::of(DiagramA));
+        // An edit that names no diagram, and a scale set to what it is, report nothing.
+        doc.edit({}, [](MotionRecord &m, SmoothScratch &) { m.aCurve[6] = 1; });
+        QVERIFY(!doc.setScale(DiagramV, 10.0f));
+        QCOMPARE(heard.size(), size_t(2));
+        QVERIFY(doc.setScale(DiagramV, 25.0f));
+        QCOMPARE(heard.back(), DiagramSet::of(DiagramV));
     }
 
     void editsInsideAStepAreOneStepAndNoChangeIsNoStep()
@@ -55,11 +95,13 @@ private slots:
         QCOMPARE(steps, 2);
     }
 
-    void restoreDropsAnOpenStepAndMarksAll()
+    void restoreDropsAnOpenStepAndReportsAll()
     {
         MotionDocument doc;
         int steps = 0;
+        std::vector<DiagramSet> heard;
         doc.setStepListener([&](const EditStep &) { ++steps; });
+        doc.setChangeListener([&](DiagramSet curves, bool) { heard.push_back(curves); });
         const Curves zero = doc.curves();
         doc.beginStep(QStringLiteral("x"));
         doc.edit({}, Ramp);
@@ -68,7 +110,7 @@ private slots:
         doc.endStep();
         QCOMPARE(steps, 0);
         QVERIFY(doc.curves() == zero);
-        QCOMPARE(doc.stale(), DiagramSet::all());
+        QCOMPARE(heard, std::vector<DiagramSet>{DiagramSet::all()});
     }
 
     void theRunControllerHoldsTheModeAndTheTick()
@@ -76,8 +118,6 @@ private slots:
         ManualRunClock clock;
         clock.set(50.0);
         RunController run(clock);
-        int changes = 0;
-        run.setModeListener([&] { ++changes; });
         QCOMPARE(run.mode(), RunController::Mode::Idle);
         // Before any run the clock is long past the end: the index is the last one, and nothing advances.
         RunController::Tick t = run.beginTick();
@@ -108,44 +148,106 @@ private slots:
         QCOMPARE(t.index, 749);
         run.stop();
         QCOMPARE(run.mode(), RunController::Mode::Idle);
-        QCOMPARE(changes, 4);
+
+        // The lesson reports each change of the mode once, with the command that made it.
+        ManualRunClock lessonClock;
+        lessonClock.set(50.0);
+        Lesson lesson(lessonClock);
+        Heard heard(lesson);
+        lesson.play();
+        lessonClock.advance(0.4);
+        lesson.tick(GaugesAtZero);
+        lesson.record(GaugesAtZero); // from a playback: the first tick counts as both, then it settles
+        QCOMPARE(lesson.run().mode(), RunController::Mode::Recording);
+        lessonClock.advance(0.4);
+        lesson.tick(GaugesAtZero);
+        lessonClock.advance(20.0);
+        lesson.tick(GaugesAtZero);
+        QCOMPARE(lesson.run().mode(), RunController::Mode::Idle);
+        const auto modes = std::count_if(heard.changes.begin(), heard.changes.end(),
+                                         [](const LessonChange &c) { return c.runMode; });
+        QCOMPARE(heard.changes.size(), size_t(5));
+        QCOMPARE(int(modes), 3);
+        QVERIFY(heard.changes[0].runMode && !heard.changes[1].runMode && heard.changes[2].runMode
+                && !heard.changes[3].runMode && heard.changes[4].runMode);
     }
 
+    // Each diagram's rule: what its stroke writes, what the car and the dials
+    // show, what the screen shows at once (stroke, paint, derive: the diagram
+    // shows its stroke before the others follow), and what each step reports.
     void aGestureFollowsItsDiagramsRule_data()
     {
         QTest::addColumn<int>("diagram");
-        QTest::addColumn<bool>("repaintNow");
         QTest::addColumn<float>("liveS");
         QTest::addColumn<float>("liveV");
-        // A stroke from row 75 to row 45 over columns 10..20: 4 at the pointer.
-        QTest::newRow("s: the car at the pointer") << int(DiagramS) << false << 4.0f << 0.0f;
-        QTest::newRow("v: the speedometer at the pointer") << int(DiagramV) << false << -1.0f << 4.0f;
-        QTest::newRow("a: the curves at the column") << int(DiagramA) << true << -1.0f << -1.0f;
+        QTest::addColumn<QStringList>("strokeShows");
+        QTest::addColumn<QString>("stroke");
+        QTest::addColumn<QString>("strokeRelease");
+        QTest::addColumn<QString>("linePress"); // the dials fall to zero
+        QTest::addColumn<QStringList>("lineShows");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("lineReleaseShows");
+        QTest::addColumn<QString>("lineRelease");
+        const QString all = QStringLiteral("curves=sva");
+        const QString allLive = QStringLiteral("curves=sva, liveValues");
+        const QString nothing = QStringLiteral("(nothing)");
+        const auto band = [](const char *d) {
+            return QStringList{QStringLiteral("paintNow %1").arg(QLatin1String(d)),
+                               QStringLiteral("drawRubberBand %1 100,75-200,15").arg(QLatin1String(d))};
+        };
+        // A stroke from row 75 to row 45 over columns 0..20: 4 at the pointer;
+        // a line from (100, 75) to (200, 15): 4 at column 150.
+        QTest::newRow("s: the car at the pointer; its rubber band moves the car")
+            << int(DiagramS) << 4.0f << 0.0f << QStringList() << allLive << all << nothing << band("s")
+            << QStringLiteral("curves=va, liveValues") << QStringList() << all;
+        QTest::newRow("v: the speedometer at the pointer")
+            << int(DiagramV) << -1.0f << 4.0f << QStringList() << allLive << all << QStringLiteral("liveValues") << band("v")
+            << nothing << QStringList() << allLive;
+        QTest::newRow("a: the curves at the column; its stroke shows before the others follow")
+            << int(DiagramA) << -1.0f << -1.0f << QStringList{QStringLiteral("paintNow a +stroke")}
+            << QStringLiteral("curves=sv, liveValues") << nothing << QStringLiteral("liveValues") << band("a") << nothing
+            << QStringList{QStringLiteral("paintNow a +stroke")} << QStringLiteral("curves=sv, liveValues");
     }
     void aGestureFollowsItsDiagramsRule()
     {
         QFETCH(int, diagram);
-        QFETCH(bool, repaintNow);
         QFETCH(float, liveS);
         QFETCH(float, liveV);
+        QFETCH(QStringList, strokeShows);
+        QFETCH(QString, stroke);
+        QFETCH(QString, strokeRelease);
+        QFETCH(QString, linePress);
+        QFETCH(QStringList, lineShows);
+        QFETCH(QString, line);
+        QFETCH(QStringList, lineReleaseShows);
+        QFETCH(QString, lineRelease);
         ManualRunClock clock;
         Lesson lesson(clock);
-        lesson.document().setAccelerationShown(true);
+        lesson.setAccelerationShown(true);
+        Heard heard(lesson);
+        RecordingSurface surface(lesson);
         const auto id = DiagramId(diagram);
-        DrawingGesture &g = lesson.gesture(id);
-        lesson.pressDiagram(id, -30, 75, false); // clamped onto the diagram
-        QCOMPARE(g.penX(), 0);
+        const Curve &curve = lesson.motion().*RuleOf(id).curve;
+        const auto command = [&](const std::function<void()> &run) {
+            heard.changes.clear();
+            surface.reset();
+            run();
+        };
+
+        // A move without a press draws nothing and shows nothing.
+        command([&] { lesson.moveGesture(id, false, 20, 45, surface); });
+        QCOMPARE(surface.calls, QStringList());
+        QCOMPARE(heard.text(), QStringLiteral("(nothing)"));
+
+        command([&] { lesson.pressDiagram(id, -30, 75, false); }); // clamped onto the diagram
+        QCOMPARE(lesson.gesture(id).penX(), 0);
         QCOMPARE(lesson.gestureStart(), 0);
-        lesson.document().markStale({});
-        DrawingGesture::Move m = g.move(false, 20, 45);
-        QCOMPARE(m.feedback == DrawingGesture::Feedback::RepaintNow, repaintNow);
-        QVERIFY(m.follows);
-        g.follow(m);
+        QCOMPARE(heard.text(), QStringLiteral("(nothing)"));
+        command([&] { lesson.moveGesture(id, false, 20, 45, surface); });
+        QCOMPARE(surface.calls, strokeShows);
+        QCOMPARE(heard.text(), stroke);
         const MotionRecord &rec = lesson.motion();
-        QCOMPARE((rec.*RuleOf(id).curve)[20], 4.0f);
-        const DiagramSet stale = lesson.document().stale();
-        for (const DiagramRule &r : DiagramRules())
-            QCOMPARE(stale.has(r.id), r.id != id || !repaintNow);
+        QCOMPARE(curve[20], 4.0f);
         if (liveS >= 0)
             QCOMPARE(rec.liveS, liveS);
         else
@@ -154,18 +256,24 @@ private slots:
             QCOMPARE(rec.liveV, liveV);
         else
             QCOMPARE(rec.liveV, rec.vCurve[20]);
+        command([&] { lesson.releaseGesture(id, false, 20, 45, surface); });
+        QCOMPARE(surface.calls, QStringList());
+        QCOMPARE(heard.text(), strokeRelease);
+        QVERIFY(!lesson.gesture(id).drawing());
+
         // A line shows its rubber band first and writes only on release.
-        g.finish();
-        lesson.pressDiagram(id, 100, 75, true);
-        m = g.move(false, 200, 15);
-        QCOMPARE(m.feedback, DrawingGesture::Feedback::RubberBand);
-        QCOMPARE(m.fromX, 100);
-        QCOMPARE((rec.*RuleOf(id).curve)[150], 0.0f);
-        QVERIFY(g.endLine());
-        g.follow(g.move(false, 200, 15));
-        g.finish();
-        QCOMPARE((rec.*RuleOf(id).curve)[150], 4.0f);
-        QVERIFY(!g.drawing());
+        command([&] { lesson.pressDiagram(id, 100, 75, true); });
+        QCOMPARE(heard.text(), linePress);
+        QCOMPARE(lesson.motion().liveV, 0.0f);
+        command([&] { lesson.moveGesture(id, false, 200, 15, surface); });
+        QCOMPARE(surface.calls, lineShows);
+        QCOMPARE(heard.text(), line);
+        QCOMPARE(curve[150], 0.0f);
+        command([&] { lesson.releaseGesture(id, false, 200, 15, surface); });
+        QCOMPARE(surface.calls, lineReleaseShows);
+        QCOMPARE(heard.text(), lineRelease);
+        QCOMPARE(curve[150], 4.0f);
+        QVERIFY(!lesson.gesture(id).drawing());
     }
 
     void aGestureWritesIntoTheDocumentItIsGiven()
@@ -187,20 +295,22 @@ private slots:
         clock.set(10.0);
         Lesson lesson(clock);
         int steps = 0;
-        lesson.document().setStepListener([&](const EditStep &s) {
+        lesson.setStepListener([&](const EditStep &s) {
             ++steps;
             QCOMPARE(s.text, QStringLiteral("Aufnahme"));
         });
-        QVERIFY(lesson.holdGauge(DiagramV));
-        lesson.record();
-        lesson.tick({0, -30, 0});
-        lesson.settleRecording();
-        for (double t = 0.1; t < 11; t += 0.1) {
+        Heard heard(lesson);
+        lesson.holdGauge(DiagramV, {0, -30, 0}); // starts the recording, and its first tick
+        QVERIFY(lesson.run().isRecording());
+        size_t ticks = 0;
+        for (double t = 0.1; t < 11; t += 0.1, ++ticks) {
             clock.set(10.0 + t);
-            const TickReport r = lesson.tick({0, -30, 0});
-            QVERIFY(!r.gaugePositions[DiagramV]); // a held gauge is not moved
+            lesson.tick({0, -30, 0});
         }
         QVERIFY(!lesson.run().isRunning());
+        QCOMPARE(heard.changes.size(), 1 + ticks); // one change from the press, one from each tick
+        for (const LessonChange &c : heard.changes)
+            QVERIFY(!c.gauges[DiagramV]); // a held gauge is not moved
         QCOMPARE(steps, 1);
         QCOMPARE(lesson.motion().vCurve[400], 4.0f);
     }
@@ -263,26 +373,29 @@ private slots:
         ManualRunClock clock;
         clock.set(10.0);
         Lesson lesson(clock);
-        lesson.document().edit(DiagramSet::all(), Ramp);
+        lesson.edit(DiagramSet::all(), Ramp);
         if (recording)
-            lesson.record();
+            lesson.record(GaugesAtZero);
         else
             lesson.play();
+        Heard heard(lesson);
         clock.set(10.0 + 30 / 75.0);
-        TickReport r = lesson.tick({0, 0, 0});
-        QVERIFY(r.tick.advanced && r.cursorShown);
-        QCOMPARE(r.tick.index, 30);
+        lesson.tick(GaugesAtZero);
+        QCOMPARE(heard.changes.back().markers, DiagramSet::all()); // a new sample
+        QCOMPARE(lesson.moment(), std::optional<int>(30));
         clock.set(10.0 + 30.5 / 75.0); // the next tick, still in sample 30
-        r = lesson.tick({0, 0, 0});
-        QVERIFY(!r.tick.advanced);
-        QVERIFY(r.cursorShown);
-        QCOMPARE(r.tick.index, 30);
+        lesson.tick(GaugesAtZero);
+        QVERIFY(heard.changes.back().markers.empty());
+        QVERIFY(!heard.changes.back().moment);
+        QCOMPARE(lesson.moment(), std::optional<int>(30));
         clock.set(30.0);
-        r = lesson.tick({0, 0, 0});
-        QVERIFY(r.tick.ends && !r.cursorShown);
+        lesson.tick(GaugesAtZero);
+        QVERIFY(heard.changes.back().runEnded && heard.changes.back().moment);
+        QVERIFY(!lesson.moment());
         QVERIFY(!lesson.run().isRunning());
-        r = lesson.tick({0, 0, 0}); // idle after the run
-        QVERIFY(!r.cursorShown);
+        lesson.tick(GaugesAtZero); // idle after the run
+        QVERIFY(!lesson.moment());
+        QVERIFY(!heard.changes.back().moment);
     }
 
     void pauseHoldsTheSampleWhileRealTimePasses()
@@ -290,47 +403,58 @@ private slots:
         ManualRunClock clock;
         clock.set(10.0);
         Lesson lesson(clock);
-        lesson.document().edit(DiagramSet::all(), Ramp);
+        lesson.edit(DiagramSet::all(), Ramp);
+        Heard heard(lesson);
         QVERIFY(lesson.playOrPause()); // idle: the caller starts the playback
         lesson.play();
         clock.set(11.0);
-        lesson.tick({0, 0, 0});
+        lesson.tick(GaugesAtZero);
         QVERIFY(!lesson.playOrPause());
         QCOMPARE(lesson.run().mode(), RunController::Mode::Paused);
         clock.set(50.0);
-        TickReport r = lesson.tick({0, 0, 0});
-        QCOMPARE(r.tick.index, 75);
-        QVERIFY(r.cursorShown && !r.tick.advanced);
+        lesson.tick(GaugesAtZero);
+        QCOMPARE(lesson.moment(), std::optional<int>(75));
+        QVERIFY(heard.changes.back().markers.empty()); // no new sample
         QCOMPARE(lesson.motion().liveS, lesson.motion().sCurve[75]);
-        QCOMPARE(*r.gaugePositions[DiagramS], ValueToBarPos(lesson.motion().sCurve[75], 10));
+        QCOMPARE(heard.changes.back().gauges[DiagramS], std::optional<int>(ValueToBarPos(lesson.motion().sCurve[75], 10)));
         // Stepping while paused, then going on from there.
         lesson.step(5);
-        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 80);
+        lesson.tick(GaugesAtZero);
+        QCOMPARE(lesson.moment(), std::optional<int>(80));
+        QCOMPARE(lesson.motion().liveS, lesson.motion().sCurve[80]);
         lesson.playOrPause();
         clock.set(51.0);
-        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 155);
+        lesson.tick(GaugesAtZero);
+        QCOMPARE(lesson.moment(), std::optional<int>(155));
     }
 
     void steppingAndScrubbingClampAtTheEnds()
     {
         ManualRunClock clock;
         Lesson lesson(clock);
-        lesson.tick({0, 0, 0}); // idle after start: the index is the last
+        lesson.tick(GaugesAtZero); // idle after start: the index is the last
+        QVERIFY(!lesson.moment());
         lesson.step(10);
-        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 749);
+        lesson.tick(GaugesAtZero);
+        QCOMPARE(lesson.moment(), std::optional<int>(749));
         lesson.step(-1);
-        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 748);
+        lesson.tick(GaugesAtZero);
+        QCOMPARE(lesson.moment(), std::optional<int>(748));
         lesson.showSample(-40);
-        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 0);
+        lesson.tick(GaugesAtZero);
+        QCOMPARE(lesson.moment(), std::optional<int>(0));
         lesson.step(-10);
-        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 0);
+        lesson.tick(GaugesAtZero);
+        QCOMPARE(lesson.moment(), std::optional<int>(0));
         lesson.showSample(5000);
-        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 749);
+        lesson.tick(GaugesAtZero);
+        QCOMPARE(lesson.moment(), std::optional<int>(749));
         // During a run nothing is held; a run from "abfahren!" starts at 0.
         lesson.play();
         lesson.showSample(300);
         QCOMPARE(lesson.run().heldIndex(), -1);
-        QCOMPARE(lesson.tick({0, 0, 0}).tick.index, 0);
+        lesson.tick(GaugesAtZero);
+        QCOMPARE(lesson.moment(), std::optional<int>(0));
     }
 
     void aQuarterSpeedRecordingStoresEverySample()
@@ -338,11 +462,8 @@ private slots:
         ManualRunClock clock;
         clock.set(0.0);
         Lesson lesson(clock);
-        lesson.run().setSpeed(0.25);
-        lesson.holdGauge(DiagramS);
-        lesson.record();
-        lesson.tick({-15, 0, 0});
-        lesson.settleRecording();
+        lesson.setSpeed(0.25);
+        lesson.holdGauge(DiagramS, {-15, 0, 0}); // starts the recording, and its first tick
         int ticks = 0;
         for (double t = 0.01; lesson.run().isRunning(); t += 0.01, ++ticks) {
             clock.set(t);
@@ -354,6 +475,242 @@ private slots:
         for (int i = 0; i < SampleCount; ++i)
             QVERIFY2(lesson.motion().sCurve[i] != 0.0f || (int(i * 4 / 75.0) % 150 - 75) == 0, qPrintable(QString::number(i)));
         QCOMPARE_GT(ticks, 3900);
+    }
+
+    // What each command reports: every field of its one change, or none at
+    // all. The lesson starts with the ramp (s = 0.01 m per sample) at rest,
+    // the clock at 10 s; `before` brings it where the row begins.
+    void eachCommandReportsWhatItChanged_data()
+    {
+        QTest::addColumn<Action>("before");
+        QTest::addColumn<Action>("command");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<Check>("check");
+        MotionDocument rampDoc;
+        rampDoc.edit(DiagramSet::all(), Ramp);
+        const MotionRecord ramp = rampDoc.motion();
+        const Check none = [](const Lesson &) {};
+        const auto row = [](const char *name, const Action &before, const Action &command, const QString &change,
+                            const Check &check) { QTest::newRow(name) << before << command << change << check; };
+        const Curves opened{Filled(4.0f), Filled(2.0f), Filled(-2.0f)}; // bars at -30, -15, 15
+
+        // Runs
+        row("a press in a diagram that ends a playback: the mode, the moment and the dials, no repaint",
+            PlayingAt30, [](Lesson &l, ManualRunClock &) { l.pressDiagram(DiagramV, 100, 75, false); },
+            QStringLiteral("liveValues, runMode, moment"),
+            [](const Lesson &l) { QCOMPARE(l.run().mode(), RunController::Mode::Idle); });
+        row("a tick short of the next sample during a playback: the frame and the bars as they are",
+            PlayingAt30, [](Lesson &l, ManualRunClock &c) { c.set(10.0 + 30.4 / 75.0); l.tick(GaugesAtZero); },
+            QStringLiteral("frame, ") + GaugesAt(ramp, 30), none);
+        row("a tick that reaches a new sample: all markers, the dials, the moment and the bars",
+            PlayingAt30, [](Lesson &l, ManualRunClock &c) { c.set(10.0 + 31 / 75.0); l.tick(GaugesAtZero); },
+            QStringLiteral("markers=sva, liveValues, moment, frame, ") + GaugesAt(ramp, 31),
+            [](const Lesson &l) { QCOMPARE(l.moment(), std::optional<int>(31)); });
+        row("the last tick of a recording: the run ends, the focus goes to the s bar, the bars move",
+            RecordingAt4m, [](Lesson &l, ManualRunClock &c) { c.set(30.0); l.tick({-30, 0, 0}); },
+            QStringLiteral("markers=sva, runMode, moment, runEnded, startBarFocus, frame, gauges=s:-30 v:0 a:0"),
+            [](const Lesson &l) {
+                QVERIFY(!l.run().isRunning());
+                QCOMPARE(l.motion().sCurve[LastSampleIndex], 4.0f);
+            });
+        row("record() during a playback: its first sample from the s gauge, the playback's bars for that tick",
+            PlayingAt30, [](Lesson &l, ManualRunClock &) { l.record({-30, 0, 0}); },
+            QStringLiteral("markers=sva, liveValues, runMode, moment, frame, gauges=s:-30 v:%1 a:%2")
+                .arg(ValueToBarPos(ramp.vCurve[0], 10))
+                .arg(ValueToBarPos(ramp.aCurve[0], 10)),
+            [ramp](const Lesson &l) {
+                QCOMPARE(l.run().mode(), RunController::Mode::Recording);
+                QVERIFY(!l.run().isPlaying());
+                QCOMPARE(l.motion().sCurve[0], 4.0f);
+                QCOMPARE(l.motion().sCurve[1], ramp.sCurve[1]);
+            });
+        row("Esc during a playback: the mode, the moment, all markers", PlayingAt30,
+            [](Lesson &l, ManualRunClock &) { l.endRun(); },
+            QStringLiteral("markers=sva, liveValues, runMode, moment, frame"),
+            none);
+        row("stepping while idle: the markers, the moment, the dials and the bars at the sample",
+            [](Lesson &l, ManualRunClock &) { l.tick(GaugesAtZero); }, [](Lesson &l, ManualRunClock &) { l.step(-5); },
+            QStringLiteral("markers=sva, liveValues, moment, frame, ") + GaugesAt(ramp, 744),
+            [](const Lesson &l) { QCOMPARE(l.moment(), std::optional<int>(744)); });
+        row("Space while idle: nothing, the caller clicks \"abfahren!\"", Nothing,
+            [](Lesson &l, ManualRunClock &) { QVERIFY(l.playOrPause()); }, QStringLiteral("(nothing)"),
+            [](const Lesson &l) { QCOMPARE(l.run().mode(), RunController::Mode::Idle); });
+        row("Space during a playback: paused at its sample", PlayingAt30,
+            [](Lesson &l, ManualRunClock &) { QVERIFY(!l.playOrPause()); },
+            QStringLiteral("runMode, frame, ") + GaugesAt(ramp, 30),
+            [](const Lesson &l) { QCOMPARE(l.moment(), std::optional<int>(30)); });
+        row("setSpeed to the speed it has: no change at all", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.setSpeed(1.0); }, QStringLiteral("(nothing)"), none);
+        row("setSpeed to half the speed", Nothing, [](Lesson &l, ManualRunClock &) { l.setSpeed(0.5); },
+            QStringLiteral("speed"), [](const Lesson &l) { QCOMPARE(l.run().speed(), 0.5); });
+
+        // Curves
+        row("a shift of the v start value: s and v, not a", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.shiftStartValue(DiagramV, -30); }, QStringLiteral("curves=sv"),
+            [](const Lesson &l) { QCOMPARE(l.motion().vCurve[0], 4.0f); });
+        row("a shift of the s start value: s, the car and its bar", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.shiftStartValue(DiagramS, -30); },
+            QStringLiteral("curves=s, liveValues, gauges=s:-30"), [](const Lesson &l) { QCOMPARE(l.motion().liveS, 4.0f); });
+        row("the coarse scale: v and a", Nothing, [](Lesson &l, ManualRunClock &) { l.setCoarseScale(true); },
+            QStringLiteral("curves=va"), none);
+        row("the fine scale it has already: nothing", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.setCoarseScale(false); }, QStringLiteral("(nothing)"), none);
+        row("smoothing the velocity: all curves", Nothing, [](Lesson &l, ManualRunClock &) { l.smoothVelocity(); },
+            QStringLiteral("curves=sva"), none);
+        row("the edit call: the diagrams it names", Nothing,
+            [](Lesson &l, ManualRunClock &) {
+                l.edit(DiagramSet::of(DiagramA), [](MotionRecord &m, SmoothScratch &) { m.aCurve[3] = 1; });
+            },
+            QStringLiteral("curves=a"), none);
+        row("the hidden import: s and v", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.importSamples(Filled(1.0f), Filled(2.0f)); }, QStringLiteral("curves=sv"),
+            none);
+        row("reset: all curves, the bars at zero, the focus to the s bar", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.reset(GaugesAtZero); },
+            QStringLiteral("curves=sva, startBarFocus, frame, gauges=s:0 v:0 a:0"),
+            [](const Lesson &l) { QVERIFY(l.document().curves() == Curves{}); });
+        row("undo or redo: reloaded, all curves, the car and the bars at the start values", PlayingAt30,
+            [opened](Lesson &l, ManualRunClock &) { l.restore(opened); },
+            QStringLiteral("curves=sva, liveValues, runMode, moment, reloaded, frame, gauges=s:-30 v:-15 a:15"),
+            [](const Lesson &l) { QCOMPARE(l.motion().liveS, 4.0f); });
+        row("opening a file: like undo, as a step of its own", Nothing,
+            [opened](Lesson &l, ManualRunClock &) { l.openCurves(opened, QStringLiteral("Öffnen")); },
+            QStringLiteral("curves=sva, liveValues, reloaded, frame, gauges=s:-30 v:-15 a:15"),
+            [opened](const Lesson &l) { QVERIFY(l.document().curves() == opened); });
+        row("showing the acceleration: nothing to show before the next values", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.setAccelerationShown(true); }, QStringLiteral("(nothing)"),
+            [](const Lesson &l) { QVERIFY(l.document().accelerationShown()); });
+
+        // Live input
+        row("pressing the car while idle: a recording from the s gauge starts at once", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.pressCar(360, 60, {-30, 0, 0}); },
+            QStringLiteral("markers=sva, liveValues, runMode, moment, frame, gauges=s:-30 v:0 a:0"),
+            [](const Lesson &l) {
+                QVERIFY(l.run().isRecording());
+                QVERIFY(l.input().carGrabbed && l.input().carRecording);
+                QCOMPARE(l.motion().sCurve[0], 4.0f);
+            });
+        row("pressing beside the car: nothing", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.pressCar(700, 60, {-30, 0, 0}); }, QStringLiteral("(nothing)"),
+            [](const Lesson &l) { QVERIFY(!l.input().carGrabbed && !l.run().isRunning()); });
+        row("dragging the car: the s bar where the car stood at the last tick",
+            [](Lesson &l, ManualRunClock &) { l.pressCar(360, 60, {-30, 0, 0}); },
+            [](Lesson &l, ManualRunClock &) { l.dragCar(500); }, QStringLiteral("gauges=s:-30"),
+            [](const Lesson &l) { QCOMPARE(l.input().dragPos, PixelToPos(490.0f)); });
+        row("holding the v gauge while idle: a recording from it starts, its own bar stays", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.holdGauge(DiagramV, {0, -30, 0}); },
+            QStringLiteral("markers=sva, runMode, moment, frame, gauges=s:0 a:0"),
+            [](const Lesson &l) {
+                QVERIFY(l.run().isRecording() && l.input().gaugeHeld[DiagramV]);
+                QCOMPARE(l.motion().vCurve[0], 4.0f);
+            });
+
+        // Undo, exercises
+        row("undo's preamble during a recording: the run ends, its step is closed", RecordingAt4m,
+            [](Lesson &l, ManualRunClock &) { QVERIFY(l.prepareUndo()); }, QStringLiteral("runMode, moment"),
+            [](const Lesson &l) { QVERIFY(!l.run().isRunning() && !l.document().stepOpen()); });
+        row("undo's preamble during a stroke: the dials fall to zero, its step is closed",
+            [](Lesson &l, ManualRunClock &) {
+                NoSurface surface;
+                l.pressDiagram(DiagramV, 0, 75, false);
+                l.moveGesture(DiagramV, false, 100, 45, surface);
+            },
+            [](Lesson &l, ManualRunClock &) { QVERIFY(l.prepareUndo()); }, QStringLiteral("liveValues"),
+            [](const Lesson &l) { QVERIFY(!l.document().stepOpen()); });
+        row("undo's preamble while predicting: refused, nothing",
+            [](Lesson &l, ManualRunClock &) { l.startPrediction(DiagramSet::of(DiagramV)); },
+            [](Lesson &l, ManualRunClock &) { QVERIFY(!l.prepareUndo()); }, QStringLiteral("(nothing)"), none);
+        row("starting a prediction: its layers", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.startPrediction(DiagramSet::of(DiagramV)); },
+            QStringLiteral("layers=sva, frame"),
+            [](const Lesson &l) { QVERIFY(l.prediction().active() && l.document().locked()); });
+        row("revealing without a prediction: nothing", Nothing, [](Lesson &l, ManualRunClock &) { l.revealPrediction(); },
+            QStringLiteral("(nothing)"), none);
+        row("starting a challenge during a recording: one change for the run's end, the cleared motion and the target",
+            RecordingAt4m, [](Lesson &l, ManualRunClock &) { l.startChallenge(4711, TargetKind::Velocity, 1); },
+            QStringLiteral("curves=sva, layers=sva, liveValues, runMode, moment, reloaded, frame, gauges=s:0 v:0 a:0"),
+            [](const Lesson &l) { QVERIFY(l.challenge().active() && l.document().curves() == Curves{}); });
+        row("ending a challenge: its layers",
+            [](Lesson &l, ManualRunClock &) { l.startChallenge(4711, TargetKind::Velocity, 1); },
+            [](Lesson &l, ManualRunClock &) { l.endChallenge(); }, QStringLiteral("layers=sva, frame"),
+            [](const Lesson &l) { QVERIFY(!l.challenge().active()); });
+    }
+    void eachCommandReportsWhatItChanged()
+    {
+        QFETCH(Action, before);
+        QFETCH(Action, command);
+        QFETCH(QString, change);
+        QFETCH(Check, check);
+        ManualRunClock clock;
+        clock.set(10.0);
+        Lesson lesson(clock);
+        lesson.edit(DiagramSet::all(), Ramp);
+        before(lesson, clock);
+        Heard heard(lesson);
+        command(lesson, clock);
+        QCOMPARE(heard.text(), change);
+        check(lesson);
+    }
+
+    // A command the listener runs (a focused start-value bar following its
+    // curve) is delivered after the change being shown, as a change of its own.
+    void aCommandTheListenerRunsComesAfterTheChangeShown()
+    {
+        ManualRunClock clock;
+        Lesson lesson(clock);
+        std::vector<EditStep> steps;
+        lesson.setStepListener([&](const EditStep &s) { steps.push_back(s); });
+        std::vector<LessonChange> changes;
+        int depth = 0, deepest = 0;
+        size_t heardInside = 0;
+        lesson.setChangeListener([&](const LessonChange &c) {
+            deepest = std::max(deepest, ++depth);
+            changes.push_back(c);
+            if (changes.size() == 1 && c.curves.has(DiagramS)) {
+                lesson.followStartValue(DiagramS, -30);
+                heardInside = changes.size();
+            }
+            --depth;
+        });
+        lesson.edit(DiagramSet::all(), Ramp, QStringLiteral("Rampe"));
+        QCOMPARE(heardInside, size_t(1)); // the bar's change did not come inside the one shown
+        QCOMPARE(deepest, 1);
+        QCOMPARE(Describe(changes), QStringLiteral("curves=sva | curves=s, liveValues, gauges=s:-30"));
+        QCOMPARE(lesson.motion().sCurve[0], 4.0f);
+        // The bar's shift belongs to the edit before it: the history joins the two.
+        QCOMPARE(steps.size(), size_t(2));
+        QCOMPARE(steps[0].mergeKey, 0);
+        QCOMPARE(steps[1].mergeKey, AmendsLastStep);
+        // A shift by the user is a step of the bar's own.
+        lesson.shiftStartValue(DiagramS, -15);
+        QCOMPARE(steps.back().mergeKey, StartValueMergeKey(DiagramS));
+    }
+
+    // A command that runs others inside it delivers one change with all they did.
+    void aCommandDeliversOneChangeForAllItRunsInside()
+    {
+        ManualRunClock clock;
+        clock.set(10.0);
+        Lesson lesson(clock);
+        lesson.edit(DiagramSet::all(), Ramp);
+        lesson.holdGauge(DiagramV, {0, -30, 0});
+        clock.set(11.0);
+        lesson.tick({0, -30, 0});
+        Heard heard(lesson);
+        // The run's end, the motion cleared through a file's opening, and the target.
+        lesson.startChallengeFromMotion(DiagramV);
+        QCOMPARE(heard.changes.size(), size_t(1));
+        QCOMPARE(heard.text(),
+                 QStringLiteral("curves=sva, layers=sva, liveValues, runMode, moment, reloaded, frame, gauges=s:0 v:0 a:0"));
+        QCOMPARE(lesson.challenge().target()[40], 4.0f); // the recorded v is the target
+
+        // The release of a line writes it through the pen's move.
+        heard.changes.clear();
+        NoSurface surface;
+        lesson.pressDiagram(DiagramS, 100, 75, true);
+        lesson.releaseGesture(DiagramS, false, 200, 15, surface);
+        QCOMPARE(heard.text(), QStringLiteral("curves=sva, liveValues"));
+        QCOMPARE(lesson.motion().sCurve[150], 4.0f);
     }
 };
 

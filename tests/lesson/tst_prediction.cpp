@@ -2,12 +2,14 @@
 // diagram drawing into a document of its own, nothing of it in the undo
 // history, and the scores on the reveal.
 #include "lesson.h"
+#include "lessontesting.h"
 #include "prediction.h"
 
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -19,7 +21,7 @@ void Ramp(MotionRecord &m, SmoothScratch &)
     DeriveFromV(m);
 }
 
-// A freehand stroke from press to release, as the window drives a gesture.
+// A freehand stroke from press to release, straight into a gesture of our own.
 void Stroke(DrawingGesture &g, int x0, int y0, int x1, int y1)
 {
     g.press(x0, y0, false);
@@ -58,20 +60,19 @@ private slots:
         QFETCH(RealEdit, edit);
         ManualRunClock clock;
         Lesson lesson(clock);
-        lesson.document().edit(DiagramSet::all(), Ramp);
-        Prediction prediction(lesson.document());
+        lesson.edit(DiagramSet::all(), Ramp);
         const auto change = [&] {
             Curve c{};
             c.fill(2.5f);
             switch (edit) {
             case RealEdit::EditCall:
-                lesson.document().edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) { m.sCurve.fill(1); });
+                lesson.edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) { m.sCurve.fill(1); });
                 break;
             case RealEdit::Gesture:
-                Stroke(lesson.gesture(DiagramS), 0, 10, 700, 10);
+                Draw(lesson, DiagramS, 0, 10, 700, 10);
                 break;
             case RealEdit::Reset:
-                lesson.reset();
+                lesson.reset(GaugesAtZero);
                 break;
             case RealEdit::Smoothing:
                 lesson.smoothPosition();
@@ -86,14 +87,14 @@ private slots:
         };
 
         const Curves before = lesson.document().curves();
-        prediction.start(DiagramSet::of(DiagramV));
-        QVERIFY(prediction.active());
+        lesson.startPrediction(DiagramSet::of(DiagramV));
+        QVERIFY(lesson.prediction().active());
         QVERIFY(lesson.document().locked());
         change();
         QVERIFY(lesson.document().curves() == before);
 
-        prediction.end();
-        QVERIFY(!prediction.active());
+        lesson.endPrediction();
+        QVERIFY(!lesson.prediction().active());
         QVERIFY(!lesson.document().locked());
         change();
         QVERIFY(lesson.document().curves() != before);
@@ -111,31 +112,32 @@ private slots:
         QVERIFY(prediction.targetFor(DiagramA));
         QVERIFY(prediction.targetFor(DiagramS) != prediction.targetFor(DiagramA));
         QVERIFY(prediction.targetFor(DiagramS) != &real);
+
         // The hidden diagrams show their grid alone from now on: they repaint.
-        QVERIFY(real.stale().has(DiagramS) && real.stale().has(DiagramA));
+        ManualRunClock clock;
+        Lesson lesson(clock);
+        Heard heard(lesson);
+        lesson.startPrediction(DiagramS | DiagramA);
+        QCOMPARE(heard.changes.size(), size_t(1));
+        QVERIFY(heard.changes[0].repaint().has(DiagramS) && heard.changes[0].repaint().has(DiagramA));
     }
 
     void aPredictedCurveDoesNotRederiveAnother()
     {
         ManualRunClock clock;
         Lesson lesson(clock);
-        lesson.document().edit(DiagramSet::all(), Ramp);
+        lesson.edit(DiagramSet::all(), Ramp);
         const Curves real = lesson.document().curves();
-        Prediction prediction(lesson.document());
-        prediction.start(DiagramSet::all());
-        for (const DiagramRule &r : DiagramRules())
-            lesson.gesture(r.id).setTarget(*prediction.targetFor(r.id));
+        lesson.startPrediction(DiagramSet::all());
+        const Prediction &prediction = lesson.prediction();
 
         // a = 4 m/s² for the first half: in one document this would bend v and s.
-        lesson.pressDiagram(DiagramA, 0, 45, false);
-        DrawingGesture &a = lesson.gesture(DiagramA);
-        a.follow(a.move(false, 375, 45));
-        a.finish();
+        Draw(lesson, DiagramA, 0, 45, 375, 45);
         QCOMPARE(prediction.predicted(DiagramA)[100], 4.0f);
         QVERIFY(AllZero(prediction.predicted(DiagramV)));
         QVERIFY(AllZero(prediction.predicted(DiagramS)));
 
-        Stroke(lesson.gesture(DiagramV), 0, 45, 749, 45);
+        Draw(lesson, DiagramV, 0, 45, 749, 45);
         QCOMPARE(prediction.predicted(DiagramV)[300], 4.0f);
         QVERIFY(AllZero(prediction.predicted(DiagramS)));
         QCOMPARE(prediction.predicted(DiagramA)[100], 4.0f);
@@ -146,6 +148,8 @@ private slots:
     {
         MotionDocument real;
         Prediction prediction(real);
+        DiagramSet heard;
+        prediction.setChangeListener([&](DiagramSet drawn) { heard |= drawn; });
         prediction.start(DiagramS | DiagramV);
         QVERIFY(!prediction.drawn(DiagramS));
         QVERIFY(!prediction.drawn(DiagramV));
@@ -163,8 +167,8 @@ private slots:
         v.finish();
         QVERIFY(AllZero(prediction.predicted(DiagramV)));
         QVERIFY(prediction.drawn(DiagramV));
-        // ...also after the window has repainted it.
-        prediction.collectStale();
+        // ...also once the window has heard of it and shown it.
+        QVERIFY(heard.has(DiagramV));
         QVERIFY(prediction.drawn(DiagramV));
         QVERIFY(!prediction.drawn(DiagramA));
     }
@@ -174,27 +178,24 @@ private slots:
         ManualRunClock clock;
         Lesson lesson(clock);
         int steps = 0;
-        lesson.document().setStepListener([&](const EditStep &) { ++steps; });
-        lesson.document().edit(DiagramSet::all(), Ramp);
+        lesson.setStepListener([&](const EditStep &) { ++steps; });
+        lesson.edit(DiagramSet::all(), Ramp);
         QCOMPARE(steps, 1);
         const Curves real = lesson.document().curves();
 
-        Prediction prediction(lesson.document());
-        prediction.start(DiagramS | DiagramV);
-        lesson.gesture(DiagramS).setTarget(*prediction.targetFor(DiagramS));
-        lesson.gesture(DiagramV).setTarget(*prediction.targetFor(DiagramV));
-        Stroke(lesson.gesture(DiagramS), 0, 20, 749, 100);
-        Stroke(lesson.gesture(DiagramV), 0, 100, 749, 20);
-        prediction.reveal();
-        prediction.end();
-        lesson.gesture(DiagramS).setTarget(lesson.document());
-        lesson.gesture(DiagramV).setTarget(lesson.document());
+        lesson.startPrediction(DiagramS | DiagramV);
+        Draw(lesson, DiagramS, 0, 20, 749, 100);
+        Draw(lesson, DiagramV, 0, 100, 749, 20);
+        QVERIFY(lesson.prediction().drawn(DiagramS) && lesson.prediction().drawn(DiagramV));
+        lesson.revealPrediction();
+        QVERIFY(lesson.prediction().result(DiagramS) && lesson.prediction().result(DiagramV));
+        lesson.endPrediction();
 
         QCOMPARE(steps, 1);
         QVERIFY(lesson.document().curves() == real);
         QVERIFY(!lesson.document().locked());
         // Drawing in the real document is a step again.
-        Stroke(lesson.gesture(DiagramS), 0, 20, 749, 100);
+        Draw(lesson, DiagramS, 0, 20, 749, 100);
         QCOMPARE(steps, 2);
     }
 
@@ -249,16 +250,17 @@ private slots:
 
     void predictionsFollowTheRealScales()
     {
-        ManualRunClock clock;
-        Lesson lesson(clock);
-        lesson.setCoarseScale(true);
-        Prediction prediction(lesson.document());
+        MotionDocument real;
+        real.setScale(DiagramV, 25.0f); // "kleiner skalieren"
+        real.setScale(DiagramA, 50.0f);
+        Prediction prediction(real);
         prediction.start(DiagramSet::of(DiagramV));
         DrawingGesture v(DiagramV, *prediction.targetFor(DiagramV));
         Stroke(v, 0, 0, 749, 0); // the top edge
         QCOMPARE(prediction.predicted(DiagramV)[400], 25.0f);
 
-        lesson.setCoarseScale(false);
+        real.setScale(DiagramV, 10.0f);
+        real.setScale(DiagramA, 10.0f);
         prediction.followScales();
         Stroke(v, 0, 0, 749, 0);
         QCOMPARE(prediction.predicted(DiagramV)[400], 10.0f);
@@ -267,20 +269,37 @@ private slots:
         QCOMPARE(prediction.result(DiagramV)->percent, 0.0);
     }
 
-    void staleDiagramsReachTheRealDocument()
+    void drawingsInAPredictionReachTheWindow()
     {
         MotionDocument real;
+        real.setScale(DiagramV, 25.0f);
         Prediction prediction(real);
+        std::vector<DiagramSet> heard;
+        prediction.setChangeListener([&](DiagramSet drawn) { heard.push_back(drawn); });
+        // Taking the real scales is no drawing of the pupil's.
         prediction.start(DiagramSet::of(DiagramV));
-        for (const DiagramRule &r : DiagramRules())
-            real.painted(r.id);
-        QVERIFY(prediction.collectStale().empty());
+        QVERIFY(heard.empty());
 
         DrawingGesture v(DiagramV, *prediction.targetFor(DiagramV));
         Stroke(v, 0, 30, 200, 30);
-        QCOMPARE(prediction.collectStale(), DiagramSet::of(DiagramV));
-        QCOMPARE(real.stale(), DiagramSet::of(DiagramV));
-        QVERIFY(prediction.collectStale().empty());
+        QVERIFY(!heard.empty());
+        for (DiagramSet drawn : heard)
+            QCOMPARE(drawn, DiagramSet::of(DiagramV));
+        heard.clear();
+        real.setScale(DiagramV, 10.0f);
+        prediction.followScales();
+        prediction.reveal();
+        QVERIFY(heard.empty());
+
+        // Through the lesson each step of the stroke names the prediction's
+        // diagram as a layer to repaint; the real curves did not change.
+        ManualRunClock clock;
+        Lesson lesson(clock);
+        lesson.startPrediction(DiagramSet::of(DiagramV));
+        Heard changes(lesson);
+        Draw(lesson, DiagramV, 0, 30, 200, 30);
+        QCOMPARE(changes.text(), QStringLiteral("layers=v | layers=v"));
+        QVERIFY(lesson.document().curves() == Curves{});
     }
 
     void endRemovesThePredictions()
@@ -291,8 +310,6 @@ private slots:
         DrawingGesture a(DiagramA, *prediction.targetFor(DiagramA));
         Stroke(a, 0, 30, 700, 30);
         prediction.reveal();
-        for (const DiagramRule &r : DiagramRules())
-            real.painted(r.id);
 
         prediction.end();
         QVERIFY(!prediction.active());
@@ -301,7 +318,6 @@ private slots:
         QVERIFY(!prediction.targetFor(DiagramA));
         QVERIFY(!prediction.result(DiagramA));
         QVERIFY(AllZero(prediction.predicted(DiagramA)));
-        QVERIFY(real.stale().has(DiagramA));
 
         // A new prediction starts at zero and may be drawn in again.
         prediction.start(DiagramSet::of(DiagramA));
@@ -309,6 +325,20 @@ private slots:
         DrawingGesture again(DiagramA, *prediction.targetFor(DiagramA));
         Stroke(again, 0, 60, 700, 60);
         QCOMPARE(prediction.predicted(DiagramA)[300], 2.0f);
+
+        // Through the lesson the diagram shows its real curve again, and takes strokes into it.
+        ManualRunClock clock;
+        Lesson lesson(clock);
+        lesson.startPrediction(DiagramSet::of(DiagramA));
+        Draw(lesson, DiagramA, 0, 30, 700, 30);
+        lesson.revealPrediction();
+        Heard heard(lesson);
+        lesson.endPrediction();
+        QCOMPARE(heard.changes.size(), size_t(1));
+        QVERIFY(heard.changes[0].repaint().has(DiagramA));
+        QVERIFY(AllZero(lesson.motion().aCurve));
+        Draw(lesson, DiagramA, 0, 60, 700, 60);
+        QCOMPARE(lesson.motion().aCurve[300], 2.0f);
     }
 };
 
