@@ -6,6 +6,8 @@
 #include "gaugebar.h"
 #include "paintbox.h"
 
+#include <QLabel>
+
 #include <algorithm>
 #include <cstring>
 
@@ -13,12 +15,12 @@ namespace {
 
 // The object names of each diagram's controls, in the order of DiagramId.
 struct PanelNames {
-    const char *panel, *box, *frame, *catchArea, *startBar, *gauge;
+    const char *panel, *box, *frame, *catchArea, *startBar, *gauge, *top, *bottom;
 };
 constexpr PanelNames Names[DiagramCount] = {
-    {"Panels", "sbox", "ShapeRs", "Shapes", "ScrollBars0", "ScrollBarS"},
-    {"Panelv", "vbox", "ShapeRv", "Shapev", "ScrollBarv0", "ScrollbarV"},
-    {"Panela", "abox", "ShapeRa", "Shapea", "ScrollBara0", "ScrollbarA"},
+    {"Panels", "sbox", "ShapeRs", "Shapes", "ScrollBars0", "ScrollBarS", "Labelsmax", "Labelsmin"},
+    {"Panelv", "vbox", "ShapeRv", "Shapev", "ScrollBarv0", "ScrollbarV", "Labelvmax", "Labelvmin"},
+    {"Panela", "abox", "ShapeRa", "Shapea", "ScrollBara0", "ScrollbarA", "Labelamax", "Labelamin"},
 };
 
 template <typename T> T *Find(const QHash<QString, QWidget *> &controls, const char *name)
@@ -36,8 +38,16 @@ DiagramPanel::DiagramPanel(DiagramId id, const QHash<QString, QWidget *> &contro
       m_catchArea(Find<ShapeControl>(controls, Names[id].catchArea)),
       m_startBar(Find<StartBar>(controls, Names[id].startBar)),
       m_gauge(Find<GaugeBar>(controls, Names[id].gauge)),
+      m_top(Find<QLabel>(controls, Names[id].top)),
+      m_bottom(Find<QLabel>(controls, Names[id].bottom)),
       m_pictures(id)
 {
+}
+
+void DiagramPanel::showScale(float scale)
+{
+    m_top->setText(QStringLiteral("+%1").arg(double(scale)));
+    m_bottom->setText(QStringLiteral("-%1").arg(double(scale)));
 }
 
 DiagramView DiagramPanel::viewOf(const Lesson &lesson, const ViewOptions &options, qreal ratio) const
@@ -48,8 +58,8 @@ DiagramView DiagramPanel::viewOf(const Lesson &lesson, const ViewOptions &option
     view.motion = &m;
     view.ratio = ratio;
     view.thick = options.thickLines;
-    if (lesson.run().isRunning() || lesson.run().heldIndex() >= 0) {
-        const int t = lesson.run().index();
+    if (const std::optional<int> moment = lesson.moment()) {
+        const int t = *moment;
         view.marker.show = true;
         view.marker.t = t;
         // The v marker lags one sample; at the first sample it shows sample 0.

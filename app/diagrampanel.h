@@ -15,6 +15,7 @@
 #include <QString>
 
 class GaugeBar;
+class QLabel;
 class PaintBox;
 class ShapeControl;
 class StartBar;
@@ -33,6 +34,8 @@ public:
     ShapeControl *catchArea() const { return m_catchArea; }
     StartBar *startBar() const { return m_startBar; }
     GaugeBar *gauge() const { return m_gauge; }
+    // The labels of the scale's ends follow the scale.
+    void showScale(float scale);
 
     // Shows the lesson as it is now in the box; takeEarly may hand over a first
     // picture painted ahead.
@@ -59,5 +62,6 @@ private:
     ShapeControl *m_catchArea;
     StartBar *m_startBar;
     GaugeBar *m_gauge;
+    QLabel *m_top, *m_bottom;
     DiagramFrame m_pictures;
 };

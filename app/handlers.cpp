@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "controls.h"
+#include "diagrampanel.h"
 #include "comparison.h"
 #include "gaugebar.h"
 #include "paintbox.h"
@@ -135,10 +136,9 @@ void TForm1::CheckBoxSkalaClick()
 {
     const bool coarse = CheckBoxSkala->isChecked();
     m_lesson->setCoarseScale(coarse);
-    Labelvmax->setText(coarse ? QStringLiteral("+25") : QStringLiteral("+10"));
-    Labelvmin->setText(coarse ? QStringLiteral("-25") : QStringLiteral("-10"));
-    Labelamax->setText(coarse ? QStringLiteral("+50") : QStringLiteral("+10"));
-    Labelamin->setText(coarse ? QStringLiteral("-50") : QStringLiteral("-10"));
+    const MotionRecord &m = m_lesson->motion();
+    for (const auto &panel : m_panels)
+        panel->showScale(m.*panel->rule().scale);
     vboxPaint();
     aboxPaint();
 }

@@ -94,8 +94,7 @@ void SceneView::setRatio(qreal ratio)
 
 int SceneView::valuesSample(const Lesson &lesson, const ViewOptions &options)
 {
-    const RunController &run = lesson.run();
-    return options.values && (run.isRunning() || run.heldIndex() >= 0) ? run.index() : -1;
+    return options.values ? lesson.moment().value_or(-1) : -1;
 }
 
 QRect SceneView::paintOver(const Lesson &lesson, const ViewOptions &options, QImage &scene, int sample) const

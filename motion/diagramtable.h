@@ -49,6 +49,9 @@ enum class LiveRule {
     CurvesAtColumn,    // a: all three curves at the pointer's column; beyond the curves the pointer is a
 };
 
+// The scale of every diagram at start, and of v and a again after "kleiner skalieren".
+constexpr float FineScale = 10.0f;
+
 struct DiagramRule {
     DiagramId id;
     const char *letter; // "s", "v", "a": the name the program uses for the diagram
@@ -70,17 +73,18 @@ struct DiagramRule {
     const char *areaUnit;
     const char *unit;            // of the curve: "m", "m/s", "m/s²"
     Curve Curves::*kept;         // the curve where an undo step keeps it
+    float coarseScale;           // the scale "kleiner skalieren" switches to; the fine one is 10
 };
 
 inline const std::array<DiagramRule, DiagramCount> &DiagramRules()
 {
     static const std::array<DiagramRule, DiagramCount> rules{{
         {DiagramS, "s", &MotionRecord::sCurve, &MotionRecord::sScale, DeriveFromS, LiveRule::PointerIsPosition,
-         false, false, true, false, nullptr, DiagramSet::of(DiagramS), true, 0, nullptr, nullptr, "m", &Curves::s},
+         false, false, true, false, nullptr, DiagramSet::of(DiagramS), true, 0, nullptr, nullptr, "m", &Curves::s, 10.0f},
         {DiagramV, "v", &MotionRecord::vCurve, &MotionRecord::vScale, DeriveFromV, LiveRule::PointerIsVelocity,
-         true, false, false, true, IntegrateVelocity, DiagramS | DiagramV, false, 1, "Δs", "m", "m/s", &Curves::v},
+         true, false, false, true, IntegrateVelocity, DiagramS | DiagramV, false, 1, "Δs", "m", "m/s", &Curves::v, 25.0f},
         {DiagramA, "a", &MotionRecord::aCurve, &MotionRecord::aScale, DeriveFromA, LiveRule::CurvesAtColumn,
-         false, true, false, true, DeriveFromA, DiagramSet::all(), false, 0, "Δv", "m/s", "m/s²", &Curves::a},
+         false, true, false, true, DeriveFromA, DiagramSet::all(), false, 0, "Δv", "m/s", "m/s²", &Curves::a, 50.0f},
     }};
     return rules;
 }
