@@ -141,7 +141,7 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
         if (askFirst && !maybeSave())
             return false;
         m_form.lesson().openCurves(Curves{motion.s, motion.v, motion.a}, tr("Öffnen"));
-            m_path = QFileInfo(path).absoluteFilePath();
+        m_path = QFileInfo(path).absoluteFilePath();
         m_form.history()->setClean();
         emit stateChanged();
         return true;

@@ -392,8 +392,9 @@ void Lesson::followStartValue(DiagramId id, int pos)
 void Lesson::setCoarseScale(bool coarse)
 {
     Command command(*this);
-    m_document.setScale(DiagramV, coarse ? 25.0f : 10.0f);
-    m_document.setScale(DiagramA, coarse ? 50.0f : 10.0f);
+    for (const DiagramRule &rule : DiagramRules())
+        m_document.setScale(rule.id, coarse ? rule.coarseScale : FineScale);
+    m_prediction.followScales(); // a row of a prediction means the same value as one of the motion
 }
 
 void Lesson::setAccelerationShown(bool shown)
@@ -516,7 +517,9 @@ void Lesson::releaseGauge(DiagramId id)
     if (!RuleOf(id).smoothAfterStroke)
         return;
     const int from = m_gestureStart, to = m_run.index();
-    m_document.edit(DiagramSet(), [&](MotionRecord &m, SmoothScratch &w) { SmoothVelocityRange(m, w, from, to); },
+    // Let go after the recording ended, the smoothing changes curves no tick
+    // repaints any more: they are named, so that the diagrams show them.
+    m_document.edit(DiagramSet::all(), [&](MotionRecord &m, SmoothScratch &w) { SmoothVelocityRange(m, w, from, to); },
                     UndoSteps::tr("Aufnahme"), RecordingMergeKey(m_recordings));
 }
 

@@ -605,6 +605,15 @@ private slots:
                 QCOMPARE(l.motion().vCurve[0], 4.0f);
             });
 
+        row("letting go of the v gauge after its recording ended: the smoothing shows in all diagrams",
+            [](Lesson &l, ManualRunClock &c) {
+                l.holdGauge(DiagramV, {0, -30, 0});
+                c.set(30.0);
+                l.tick({0, -30, 0}); // the last sample: the run ends with the bar still held
+            },
+            [](Lesson &l, ManualRunClock &) { l.releaseGauge(DiagramV); }, QStringLiteral("curves=sva"),
+            [](const Lesson &l) { QVERIFY(!l.run().isRunning()); });
+
         // Undo, exercises
         row("undo's preamble during a recording: the run ends, its step is closed", RecordingAt4m,
             [](Lesson &l, ManualRunClock &) { QVERIFY(l.prepareUndo()); }, QStringLiteral("runMode, moment"),

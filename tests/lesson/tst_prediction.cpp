@@ -269,6 +269,22 @@ private slots:
         QCOMPARE(prediction.result(DiagramV)->percent, 0.0);
     }
 
+    // The lesson's scale switch takes the predictions along: a row drawn in a
+    // prediction means the value it means in the real diagram.
+    void theScaleSwitchTakesThePredictionsAlong()
+    {
+        ManualRunClock clock;
+        Lesson lesson(clock);
+        lesson.setCoarseScale(true);
+        lesson.startPrediction(DiagramSet::of(DiagramV));
+        lesson.setCoarseScale(false);
+        Draw(lesson, DiagramV, 0, 0, 749, 0); // the top edge
+        QCOMPARE(lesson.prediction().predicted(DiagramV)[400], 10.0f);
+        lesson.setCoarseScale(true);
+        Draw(lesson, DiagramV, 0, 0, 749, 0);
+        QCOMPARE(lesson.prediction().predicted(DiagramV)[400], 25.0f);
+    }
+
     void drawingsInAPredictionReachTheWindow()
     {
         MotionDocument real;
