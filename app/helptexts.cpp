@@ -9,7 +9,7 @@ namespace {
 
 struct HelpText {
     const char *name;    // objectName of the control
-    const char *tip;     // tooltip
+    const char *tip;     // tooltip; none over a picture that is drawn on or watched
     const char *status;  // status-bar line
     Qt::CursorShape cursor = Qt::ArrowCursor;
 };
@@ -17,17 +17,16 @@ struct HelpText {
 const char *const DrawHere = QT_TRANSLATE_NOOP(
     "HelpTexts", "Linke Maustaste: freihand zeichnen · rechte Maustaste: gerade Linie · Strg: waagrecht");
 
+// A tooltip would lie over the curve being drawn, the car being dragged or the
+// needle being read: the diagrams, their frames, the dials and the time cursor
+// explain themselves in the status bar only.
 const HelpText Texts[] = {
-    {"sbox", QT_TRANSLATE_NOOP("HelpTexts", "Ort s über der Zeit: hier zeichnen"), DrawHere, Qt::CrossCursor},
-    {"vbox", QT_TRANSLATE_NOOP("HelpTexts", "Geschwindigkeit v über der Zeit: hier zeichnen"), DrawHere,
-     Qt::CrossCursor},
-    {"abox", QT_TRANSLATE_NOOP("HelpTexts", "Beschleunigung a über der Zeit: hier zeichnen"), DrawHere,
-     Qt::CrossCursor},
-    {"ShapeRs", QT_TRANSLATE_NOOP("HelpTexts", "Ort s über der Zeit: hier zeichnen"), DrawHere, Qt::CrossCursor},
-    {"ShapeRv", QT_TRANSLATE_NOOP("HelpTexts", "Geschwindigkeit v über der Zeit: hier zeichnen"), DrawHere,
-     Qt::CrossCursor},
-    {"ShapeRa", QT_TRANSLATE_NOOP("HelpTexts", "Beschleunigung a über der Zeit: hier zeichnen"), DrawHere,
-     Qt::CrossCursor},
+    {"sbox", nullptr, DrawHere, Qt::CrossCursor},
+    {"vbox", nullptr, DrawHere, Qt::CrossCursor},
+    {"abox", nullptr, DrawHere, Qt::CrossCursor},
+    {"ShapeRs", nullptr, DrawHere, Qt::CrossCursor},
+    {"ShapeRv", nullptr, DrawHere, Qt::CrossCursor},
+    {"ShapeRa", nullptr, DrawHere, Qt::CrossCursor},
     {"ScrollBars0", QT_TRANSLATE_NOOP("HelpTexts", "Startwert von s"),
      QT_TRANSLATE_NOOP("HelpTexts", "Verschiebt die ganze Ortskurve (Pfeiltasten oder Mausrad)."), Qt::ArrowCursor},
     {"ScrollBarv0", QT_TRANSLATE_NOOP("HelpTexts", "Startwert von v"),
@@ -59,11 +58,11 @@ const HelpText Texts[] = {
      Qt::ArrowCursor},
     {"CheckBoxSkala", QT_TRANSLATE_NOOP("HelpTexts", "Gröbere Skala"),
      QT_TRANSLATE_NOOP("HelpTexts", "v bis ±25 m/s, a bis ±50 m/s² statt ±10."), Qt::ArrowCursor},
-    {"Image32Tacho", QT_TRANSLATE_NOOP("HelpTexts", "Tacho: Geschwindigkeit v in m/s"),
-     QT_TRANSLATE_NOOP("HelpTexts", "Zeigt die Geschwindigkeit des Autos."), Qt::ArrowCursor},
-    {"Image32Beschl", QT_TRANSLATE_NOOP("HelpTexts", "Beschleunigung a in m/s²"),
-     QT_TRANSLATE_NOOP("HelpTexts", "Der Duftbaum pendelt mit der Beschleunigung."), Qt::ArrowCursor},
-    {"Zeitlinie", QT_TRANSLATE_NOOP("HelpTexts", "Zeit"),
+    {"Image32Tacho", nullptr, QT_TRANSLATE_NOOP("HelpTexts", "Zeigt die Geschwindigkeit des Autos."),
+     Qt::ArrowCursor},
+    {"Image32Beschl", nullptr, QT_TRANSLATE_NOOP("HelpTexts", "Der Duftbaum pendelt mit der Beschleunigung."),
+     Qt::ArrowCursor},
+    {"Zeitlinie", nullptr,
      QT_TRANSLATE_NOOP("HelpTexts", "Ziehen: zu einem Zeitpunkt springen (wenn keine Fahrt läuft)."),
      Qt::SizeHorCursor},
 };
@@ -78,12 +77,13 @@ void ApplyHelpTexts(QWidget &content)
         QWidget *w = content.findChild<QWidget *>(QString::fromLatin1(h.name));
         if (!w)
             continue;
-        w->setToolTip(QCoreApplication::translate("HelpTexts", h.tip));
+        if (h.tip)
+            w->setToolTip(QCoreApplication::translate("HelpTexts", h.tip));
         w->setStatusTip(QCoreApplication::translate("HelpTexts", h.status));
         if (h.cursor != Qt::ArrowCursor)
             w->setCursor(h.cursor);
     }
-    // The car: its tooltip and hand are set where the pointer is, over the picture only.
+    // The car: its hand is set where the pointer is, over the picture only.
     if (QWidget *scene = content.findChild<QWidget *>(QStringLiteral("autoBox")))
         scene->setStatusTip(QCoreApplication::translate(
             "HelpTexts", "Auto mit der linken Maustaste ziehen: nimmt den Ort s in Echtzeit auf."));

@@ -1,13 +1,11 @@
 // The window's views of the lesson beyond its specified content, all off until
 // asked for: the comparison pictures (prediction, previous motion, challenge
 // target), thick curves, values, tangent and areas, the exercises, and pause,
-// stepping, slow motion and scrubbing; the car's pointer and tooltip.
+// stepping, slow motion and scrubbing; the car's pointer.
 #include "tform1.h"
 
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolTip>
 #include <cstring>
 
 #include "comparison.h"
@@ -95,20 +93,6 @@ void TForm1::sceneHover(int x, int y)
         autoBox->setCursor(Qt::OpenHandCursor);
     else
         autoBox->unsetCursor();
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == autoBox && event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        if (carAt(help->pos().x(), help->pos().y()))
-            QToolTip::showText(help->globalPos(), tr("Das Auto: mit der Maus ziehen, um eine Bewegung aufzunehmen"),
-                               autoBox);
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 bool TForm1::inTimeStrip(QPoint p) const

@@ -345,7 +345,6 @@ void TForm1::connectHandlers()
         connect(bar, &GaugeBar::mouseUp, this, [this, bar] { ScrollbarRightMouseUp(bar); });
     }
     connect(autoBox, &SceneBox::resized, this, &TForm1::autoBoxPaint);
-    autoBox->installEventFilter(this); // the car's tooltip
     // Live values ask "Beschleunigung " every time; the lesson hears of every change of it.
     connect(CheckBoxa, &QCheckBox::toggled, this, [this](bool on) { m_lesson->setAccelerationShown(on); });
 }

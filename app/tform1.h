@@ -209,7 +209,6 @@ public:
     DiagramSet waitingForPaint() const { return m_pending; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

@@ -239,18 +239,6 @@
         <translation>Left button: draw freehand · right button: straight line · Ctrl: horizontal</translation>
     </message>
     <message>
-        <source>Ort s über der Zeit: hier zeichnen</source>
-        <translation>Position s over time: draw here</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit v über der Zeit: hier zeichnen</source>
-        <translation>Velocity v over time: draw here</translation>
-    </message>
-    <message>
-        <source>Beschleunigung a über der Zeit: hier zeichnen</source>
-        <translation>Acceleration a over time: draw here</translation>
-    </message>
-    <message>
         <source>Startwert von s</source>
         <translation>Start value of s</translation>
     </message>
@@ -347,24 +335,12 @@
         <translation>v up to ±25 m/s, a up to ±50 m/s² instead of ±10.</translation>
     </message>
     <message>
-        <source>Tacho: Geschwindigkeit v in m/s</source>
-        <translation>Speedometer: velocity v in m/s</translation>
-    </message>
-    <message>
         <source>Zeigt die Geschwindigkeit des Autos.</source>
         <translation>Shows the car&apos;s velocity.</translation>
     </message>
     <message>
-        <source>Beschleunigung a in m/s²</source>
-        <translation>Acceleration a in m/s²</translation>
-    </message>
-    <message>
         <source>Der Duftbaum pendelt mit der Beschleunigung.</source>
         <translation>The air freshener swings with the acceleration.</translation>
-    </message>
-    <message>
-        <source>Zeit</source>
-        <translation>Time</translation>
     </message>
     <message>
         <source>Ziehen: zu einem Zeitpunkt springen (wenn keine Fahrt läuft).</source>
@@ -954,10 +930,6 @@
     <message>
         <source>Zeitlupe ¼×</source>
         <translation>Slow motion ¼×</translation>
-    </message>
-    <message>
-        <source>Das Auto: mit der Maus ziehen, um eine Bewegung aufzunehmen</source>
-        <translation>The car: drag it with the mouse to record a motion</translation>
     </message>
     <message>
         <source>Wave-Dateien (*.wav)</source>

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <QCheckBox>
@@ -154,10 +155,13 @@ private slots:
         MainWindow w(TForm1::Options{QSize(1024, 768), &clock, false});
         w.show();
         TForm1 &f = w.form();
-        for (QWidget *c : std::initializer_list<QWidget *>{static_cast<QWidget *>(f.sbox), f.vbox, f.ScrollBars0, f.ScrollbarV, f.ButtonPlay,
+        for (QWidget *c : std::initializer_list<QWidget *>{static_cast<QWidget *>(f.ScrollBars0), f.ScrollbarV, f.ButtonPlay,
                                                           f.ButtonRecord, f.ButtonReset, f.ButtonSmooth, f.CheckBoxa,
                                                           f.CheckBoxSkala})
             QVERIFY2(!c->toolTip().isEmpty() && !c->statusTip().isEmpty(), qPrintable(c->objectName()));
+        // The diagrams explain themselves in the status bar (drawingSurfacesShowNoTooltip).
+        for (QWidget *c : {f.sbox, f.vbox})
+            QVERIFY2(!c->statusTip().isEmpty(), qPrintable(c->objectName()));
         QCOMPARE(f.sbox->cursor().shape(), Qt::CrossCursor);
         // The car: an open hand over it, a closed one while it is dragged, none beside it.
         const int carLeft = int(PosToPixel(0));
@@ -192,6 +196,48 @@ private slots:
         QCOMPARE(f.autoBox->cursor().shape(), Qt::ClosedHandCursor);
         f.AutoBoxMouseUp();
         f.StopRun();
+    }
+
+    // No tooltip lies over what is drawn on or watched: the diagrams and their
+    // frames, the scene with the car, the dials, the time cursor. Their hints
+    // are in the status bar; the buttons and bars keep their tooltips.
+    void drawingSurfacesShowNoTooltip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("tip");
+        for (const char *name : {"sbox", "vbox", "abox", "ShapeRs", "ShapeRv", "ShapeRa", "autoBox", "Image32Tacho",
+                                 "Image32Beschl", "Zeitlinie"})
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+        for (const char *name : {"ButtonPlay", "CheckBoxa", "ScrollbarV"})
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+    }
+    void drawingSurfacesShowNoTooltip()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, tip);
+        ManualRunClock clock;
+        clock.set(100);
+        MainWindow w(TForm1::Options{QSize(1024, 768), &clock, false});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TForm1 &f = w.form();
+        f.CheckBoxa->click(); // the acceleration diagram and its dial
+        f.TimeStripMouse(200); // a held sample: the time cursor stands
+        QWidget *c = f.findChild<QWidget *>(name);
+        QVERIFY(c && c->isVisible());
+        QVERIFY(!c->statusTip().isEmpty());
+        QCOMPARE(c->toolTip().isEmpty(), !tip);
+
+        QTRY_VERIFY(!QToolTip::isVisible());
+        // Over the car itself on the scene, elsewhere in the middle.
+        const QPoint at = c == f.autoBox ? QPoint(int(PosToPixel(f.lesson().motion().liveS)) + 100, 50) : c->rect().center();
+        QVERIFY(f.autoBox != c || f.carAt(at.x(), at.y()));
+        QHelpEvent help(QEvent::ToolTip, at, c->mapToGlobal(at));
+        QApplication::sendEvent(c, &help);
+        QCOMPARE(QToolTip::isVisible(), tip);
+        if (tip)
+            QCOMPARE(QToolTip::text(), c->toolTip());
+        QToolTip::hideText();
     }
 
     // The program's window shows its first frame before it makes the menu
