@@ -197,8 +197,8 @@ std::vector<MainWindow::Entry> MainWindow::entries()
          [this] { stepSize(-1); }},
         {"actionFullScreen", "Ansicht/Größe", tr("&Vollbild"), {QKeySequence(Qt::Key_F11)},
          [this] { setFullScreen(action(QStringLiteral("actionFullScreen"))->isChecked()); }, true},
-        {"actionAcceleration", "Ansicht", tr("&Beschleunigung"), {}, [f] { f->CheckBoxa->click(); }, true},
-        {"actionCoarseScale", "Ansicht", tr("&kleiner skalieren"), {}, [f] { f->CheckBoxSkala->click(); }, true},
+        {"actionAcceleration", "Ansicht", tr("&Beschleunigung"), {}, [f] { f->toggleAcceleration(); }, true},
+        {"actionCoarseScale", "Ansicht", tr("&kleiner skalieren"), {}, [f] { f->toggleCoarseScale(); }, true},
         {"actionShortcuts", "Hilfe", tr("&Tastenkürzel"), {QKeySequence(Qt::Key_F1)}, [this] { showShortcutHelp(); }},
         {"actionAbout", "Hilfe", tr("Ü&ber Lorvento"), {}, [this] { showAbout(); }},
     };
@@ -259,19 +259,19 @@ void MainWindow::buildMenus()
     // The view entries show the state of their check boxes.
     QAction *acceleration = action(QStringLiteral("actionAcceleration"));
     QAction *coarse = action(QStringLiteral("actionCoarseScale"));
-    connect(m_form->CheckBoxa, &QCheckBox::toggled, acceleration, &QAction::setChecked);
-    connect(m_form->CheckBoxSkala, &QCheckBox::toggled, coarse, &QAction::setChecked);
+    connect(m_form, &TForm1::accelerationToggled, acceleration, &QAction::setChecked);
+    connect(m_form, &TForm1::coarseScaleToggled, coarse, &QAction::setChecked);
     // The checked mark changes before triggered; the click sets it again.
-    connect(acceleration, &QAction::triggered, this, [=] { acceleration->setChecked(m_form->CheckBoxa->isChecked()); });
-    connect(coarse, &QAction::triggered, this, [=] { coarse->setChecked(m_form->CheckBoxSkala->isChecked()); });
+    connect(acceleration, &QAction::triggered, this, [=] { acceleration->setChecked(m_form->accelerationShown()); });
+    connect(coarse, &QAction::triggered, this, [=] { coarse->setChecked(m_form->coarseScale()); });
     // Made after the first frame, they take the boxes as they are by then.
-    acceleration->setChecked(m_form->CheckBoxa->isChecked());
-    coarse->setChecked(m_form->CheckBoxSkala->isChecked());
+    acceleration->setChecked(m_form->accelerationShown());
+    coarse->setChecked(m_form->coarseScale());
 }
 
 void MainWindow::startPrediction()
 {
-    PredictionDialog dialog(m_form->CheckBoxa->isChecked(), this);
+    PredictionDialog dialog(m_form->accelerationShown(), this);
     if (dialog.exec() == QDialog::Accepted && !dialog.hidden().empty())
         m_form->StartPrediction(dialog.hidden());
 }

@@ -347,7 +347,17 @@ void TForm1::connectHandlers()
     connect(autoBox, &SceneBox::resized, this, &TForm1::autoBoxPaint);
     // Live values ask "Beschleunigung " every time; the lesson hears of every change of it.
     connect(CheckBoxa, &QCheckBox::toggled, this, [this](bool on) { m_lesson->setAccelerationShown(on); });
+    connect(CheckBoxa, &QCheckBox::toggled, this, &TForm1::accelerationToggled);
+    connect(CheckBoxSkala, &QCheckBox::toggled, this, &TForm1::coarseScaleToggled);
 }
+
+bool TForm1::accelerationShown() const { return CheckBoxa->isChecked(); }
+
+bool TForm1::coarseScale() const { return CheckBoxSkala->isChecked(); }
+
+void TForm1::toggleAcceleration() { CheckBoxa->click(); }
+
+void TForm1::toggleCoarseScale() { CheckBoxSkala->click(); }
 
 StartBar *TForm1::startBar(DiagramId id) const { return m_panels[id]->startBar(); }
 

@@ -37,6 +37,14 @@ class ShapeControl;
 class TimeCursorLine;
 class StartBar;
 
+// A control of the window's content by its object name, e.g. Control<PaintBox>(form, "sbox").
+template <typename T> T *Control(const QWidget &content, const char *name)
+{
+    T *found = content.findChild<T *>(QString::fromLatin1(name));
+    Q_ASSERT_X(found, "Control", name);
+    return found;
+}
+
 class TForm1 : public QWidget, private DrawingSurface {
     Q_OBJECT
 public:
@@ -56,26 +64,9 @@ public:
     const Lesson &lesson() const { return *m_lesson; }
     QUndoStack *history() const;
 
-    // --- the controls (each also carries its objectName) ------------------------
-    SceneBox *autoBox = nullptr;
-    ShapeControl *Shapes = nullptr, *Shapev = nullptr, *Shapea = nullptr;
-    ShapeControl *ShapeRs = nullptr, *ShapeRv = nullptr, *ShapeRa = nullptr;
-    ShapeControl *Zeitlinie = nullptr;
-    QWidget *Panels = nullptr, *Panelv = nullptr, *Panela = nullptr;
-    PaintBox *sbox = nullptr, *vbox = nullptr, *abox = nullptr;
-    StartBar *ScrollBars0 = nullptr, *ScrollBarv0 = nullptr, *ScrollBara0 = nullptr;
-    GaugeBar *ScrollBarS = nullptr, *ScrollbarV = nullptr, *ScrollbarA = nullptr;
-    QPushButton *ButtonPlay = nullptr, *ButtonRecord = nullptr, *ButtonReset = nullptr, *ButtonSmooth = nullptr;
-    QPushButton *Buttonsglaetten = nullptr, *Buttonvglaetten = nullptr, *BitBtn1 = nullptr, *BitBtn4 = nullptr;
-    QToolButton *ModeButton = nullptr;
-    QCheckBox *CheckBoxa = nullptr, *CheckBoxSkala = nullptr;
-    QLabel *Labelvmax = nullptr, *Labelvmin = nullptr, *Labelamax = nullptr, *Labelamin = nullptr;
-    DialImage *Image32Tacho = nullptr, *Image32Beschl = nullptr;
-    PictureControl *imageAuto = nullptr, *ImageRad = nullptr, *ImageBaum = nullptr;
     // The hidden import's file dialogs, built on first use.
     QFileDialog *openDialog1();
     QFileDialog *SaveDialog1();
-    QTimer *Timer = nullptr;
 
     // The off-screen pictures of the diagrams, the scene and the dial layers.
     const QImage &diagramImage(DiagramId id) const;
@@ -189,6 +180,11 @@ public:
     void SetShowPrevious(bool on); // the curves before the latest edit, thin and grey
     void SetThickLines(bool on);   // the red curves 3 px wide, for the back of a classroom
     const ViewOptions &viewOptions() const { return m_view; }
+    // The two check boxes as the menu entries see them: their state, and a click.
+    bool accelerationShown() const;
+    bool coarseScale() const;
+    void toggleAcceleration();
+    void toggleCoarseScale();
     // The panel of one diagram: its controls and what its box shows.
     const DiagramPanel &panel(DiagramId id) const { return *m_panels[id]; }
 
@@ -212,7 +208,32 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+signals:
+    // "Beschleunigung " and "kleiner skalieren" changed, for the menu entries that mirror them.
+    void accelerationToggled(bool shown);
+    void coarseScaleToggled(bool coarse);
+
 private:
+    friend class MouseRouter; // it routes the mouse events of the controls to their handlers
+    // The controls, named as the layout table names them (each also carries its
+    // objectName, by which tests find them).
+    SceneBox *autoBox = nullptr;
+    ShapeControl *Shapes = nullptr, *Shapev = nullptr, *Shapea = nullptr;
+    ShapeControl *ShapeRs = nullptr, *ShapeRv = nullptr, *ShapeRa = nullptr;
+    ShapeControl *Zeitlinie = nullptr;
+    QWidget *Panels = nullptr, *Panelv = nullptr, *Panela = nullptr;
+    PaintBox *sbox = nullptr, *vbox = nullptr, *abox = nullptr;
+    StartBar *ScrollBars0 = nullptr, *ScrollBarv0 = nullptr, *ScrollBara0 = nullptr;
+    GaugeBar *ScrollBarS = nullptr, *ScrollbarV = nullptr, *ScrollbarA = nullptr;
+    QPushButton *ButtonPlay = nullptr, *ButtonRecord = nullptr, *ButtonReset = nullptr, *ButtonSmooth = nullptr;
+    QPushButton *Buttonsglaetten = nullptr, *Buttonvglaetten = nullptr, *BitBtn1 = nullptr, *BitBtn4 = nullptr;
+    QToolButton *ModeButton = nullptr;
+    QCheckBox *CheckBoxa = nullptr, *CheckBoxSkala = nullptr;
+    QLabel *Labelvmax = nullptr, *Labelvmin = nullptr, *Labelamax = nullptr, *Labelamin = nullptr;
+    DialImage *Image32Tacho = nullptr, *Image32Beschl = nullptr;
+    PictureControl *imageAuto = nullptr, *ImageRad = nullptr, *ImageBaum = nullptr;
+    QTimer *Timer = nullptr;
+
     // Brings the run buttons, gauges, bars, cursor, focus and pictures in line
     // with what one command of the lesson changed.
     void applyChange(const LessonChange &change);

@@ -30,7 +30,7 @@ struct Window {
     {
         clock.set(1000);
         if (accelerationView)
-            form.CheckBoxa->click(); // the a diagram and the accelerometer shown
+            Control<QCheckBox>(form, "CheckBoxa")->click(); // the a diagram and the accelerometer shown
     }
 };
 
@@ -50,7 +50,7 @@ void SendButton(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton butto
 void BM_FreehandMove(benchmark::State &state)
 {
     Window w;
-    PaintBox *boxes[3] = {w.form.sbox, w.form.vbox, w.form.abox};
+    PaintBox *boxes[3] = {Control<PaintBox>(w.form, "sbox"), Control<PaintBox>(w.form, "vbox"), Control<PaintBox>(w.form, "abox")};
     PaintBox *box = boxes[state.range(0)];
     SendButton(box, QEvent::MouseButtonPress, QPoint(100, 75), Qt::LeftButton);
     int i = 0;
@@ -67,13 +67,13 @@ BENCHMARK(BM_FreehandMove)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"diagram(0=s,1=v,2
 void BM_RubberBandMove(benchmark::State &state)
 {
     Window w;
-    SendButton(w.form.vbox, QEvent::MouseButtonPress, QPoint(100, 75), Qt::RightButton);
+    SendButton(Control<PaintBox>(w.form, "vbox"), QEvent::MouseButtonPress, QPoint(100, 75), Qt::RightButton);
     int i = 0;
     for (auto _ : state) {
-        SendMove(w.form.vbox, QPoint(300 + i % 200, 20 + i % 100), Qt::RightButton);
+        SendMove(Control<PaintBox>(w.form, "vbox"), QPoint(300 + i % 200, 20 + i % 100), Qt::RightButton);
         ++i;
     }
-    SendButton(w.form.vbox, QEvent::MouseButtonRelease, QPoint(300, 20), Qt::RightButton);
+    SendButton(Control<PaintBox>(w.form, "vbox"), QEvent::MouseButtonRelease, QPoint(300, 20), Qt::RightButton);
 }
 BENCHMARK(BM_RubberBandMove);
 
@@ -124,7 +124,7 @@ void BM_RecordingTick(benchmark::State &state)
             t = 0;
         }
         t = t % 740 + 1;
-        w.form.ScrollBarS->setPosition(t % 150 - 75);
+        Control<GaugeBar>(w.form, "ScrollBarS")->setPosition(t % 150 - 75);
         w.clock.set(w.form.lesson().run().startTime() + t / 75.0);
         state.ResumeTiming();
         w.form.TimerTimer();
@@ -140,10 +140,10 @@ void BM_StrokeWithHistory(benchmark::State &state)
     int i = 0;
     for (auto _ : state) {
         const int row = 20 + i % 100;
-        SendButton(w.form.vbox, QEvent::MouseButtonPress, QPoint(100, row), Qt::LeftButton);
+        SendButton(Control<PaintBox>(w.form, "vbox"), QEvent::MouseButtonPress, QPoint(100, row), Qt::LeftButton);
         for (int x = 101; x <= 120; ++x)
-            SendMove(w.form.vbox, QPoint(x, row + x % 3), Qt::LeftButton);
-        SendButton(w.form.vbox, QEvent::MouseButtonRelease, QPoint(120, row), Qt::LeftButton);
+            SendMove(Control<PaintBox>(w.form, "vbox"), QPoint(x, row + x % 3), Qt::LeftButton);
+        SendButton(Control<PaintBox>(w.form, "vbox"), QEvent::MouseButtonRelease, QPoint(120, row), Qt::LeftButton);
         ++i;
     }
 }
@@ -157,9 +157,9 @@ void BM_HistoryMemory(benchmark::State &state)
         auto w = std::make_unique<Window>();
         const size_t window = HeapInUse();
         for (int k = 0; k < 100; ++k) {
-            SendButton(w->form.sbox, QEvent::MouseButtonPress, QPoint(k * 7, 10 + k), Qt::LeftButton);
-            SendMove(w->form.sbox, QPoint(k * 7 + 6, 10 + k), Qt::LeftButton);
-            SendButton(w->form.sbox, QEvent::MouseButtonRelease, QPoint(k * 7 + 6, 10 + k), Qt::LeftButton);
+            SendButton(Control<PaintBox>(w->form, "sbox"), QEvent::MouseButtonPress, QPoint(k * 7, 10 + k), Qt::LeftButton);
+            SendMove(Control<PaintBox>(w->form, "sbox"), QPoint(k * 7 + 6, 10 + k), Qt::LeftButton);
+            SendButton(Control<PaintBox>(w->form, "sbox"), QEvent::MouseButtonRelease, QPoint(k * 7 + 6, 10 + k), Qt::LeftButton);
         }
         const size_t steps = HeapInUse();
         state.counters["steps"] = w->form.history()->count();

@@ -21,9 +21,9 @@ private slots:
     void aFastStrokeLeavesNoGaps()
     {
         TForm1 &f = fx.make();
-        QTest::mousePress(f.sbox, Qt::LeftButton, {}, QPoint(10, 75));
-        QTest::mouseMove(f.sbox, QPoint(20, 45));
-        QTest::mouseRelease(f.sbox, Qt::LeftButton, {}, QPoint(20, 45));
+        QTest::mousePress(Control<PaintBox>(f, "sbox"), Qt::LeftButton, {}, QPoint(10, 75));
+        QTest::mouseMove(Control<PaintBox>(f, "sbox"), QPoint(20, 45));
+        QTest::mouseRelease(Control<PaintBox>(f, "sbox"), Qt::LeftButton, {}, QPoint(20, 45));
         for (int j = 10; j <= 20; ++j) {
             const double y = 75 + (-30 * (j - 10)) / 10.0;
             QCOMPARE(f.lesson().motion().sCurve[j], float(RowValue(y, 10)));
@@ -38,73 +38,73 @@ private slots:
     void aStrokeLeavingToTheRightKeepsTheLinesHeights()
     {
         TForm1 &f = fx.make();
-        QTest::mousePress(f.sbox, Qt::LeftButton, {}, QPoint(740, 75));
-        QTest::mouseMove(f.sbox, QPoint(800, 0)); // the left button holds sbox: x goes beyond its width
+        QTest::mousePress(Control<PaintBox>(f, "sbox"), Qt::LeftButton, {}, QPoint(740, 75));
+        QTest::mouseMove(Control<PaintBox>(f, "sbox"), QPoint(800, 0)); // the left button holds sbox: x goes beyond its width
         for (int j = 740; j <= 749; ++j) {
             const double y = 75 + (-75 * (j - 740)) / 60.0;
             QCOMPARE(f.lesson().motion().sCurve[j], float(RowValue(y, 10)));
         }
         QVERIFY(f.lesson().motion().sCurve[749] < 2.0f); // not the pointer's 10 m
         QCOMPARE(f.lesson().motion().liveS, 10.0f);       // the car follows the pointer's row
-        QTest::mouseRelease(f.sbox, Qt::LeftButton, {}, QPoint(800, 0));
+        QTest::mouseRelease(Control<PaintBox>(f, "sbox"), Qt::LeftButton, {}, QPoint(800, 0));
     }
 
     void aPressInTheCatchAreaIsClampedOntoTheDiagram()
     {
         TForm1 &f = fx.make();
-        QTest::mousePress(f.Shapes, Qt::LeftButton, {}, QPoint(0, 1)); // 20 px left of and 9 px above sbox
+        QTest::mousePress(Control<ShapeControl>(f, "Shapes"), Qt::LeftButton, {}, QPoint(0, 1)); // 20 px left of and 9 px above sbox
         QCOMPARE(f.lesson().gesture(DiagramS).penX(), 0);
         QCOMPARE(f.lesson().gesture(DiagramS).penY(), 0);
         QCOMPARE(f.lesson().gestureStart(), 0);
         QVERIFY(f.lesson().gesture(DiagramS).drawing());
         // Moves are not clamped: while pen and pointer stay left of column 0 nothing is written.
-        QTest::mouseMove(f.Shapes, QPoint(5, 40));
+        QTest::mouseMove(Control<ShapeControl>(f, "Shapes"), QPoint(5, 40));
         QCOMPARE(f.lesson().motion().sCurve[0], 10.0f); // the pen's column keeps the pen's row
         WindowFixture::edit(f, [](MotionRecord &m) { m.sCurve[0] = 0; });
-        QTest::mouseMove(f.Shapes, QPoint(2, 60));
+        QTest::mouseMove(Control<ShapeControl>(f, "Shapes"), QPoint(2, 60));
         QCOMPARE(f.lesson().gesture(DiagramS).penX(), -18);
         QCOMPARE(f.lesson().motion().sCurve[0], 0.0f);
-        QTest::mouseRelease(f.Shapes, Qt::LeftButton, {}, QPoint(2, 60));
+        QTest::mouseRelease(Control<ShapeControl>(f, "Shapes"), Qt::LeftButton, {}, QPoint(2, 60));
     }
 
     void theFrameForwardsShiftedByItsOutline()
     {
         TForm1 &f = fx.make();
-        QTest::mousePress(f.ShapeRv, Qt::LeftButton, {}, QPoint(0, 151));
+        QTest::mousePress(Control<ShapeControl>(f, "ShapeRv"), Qt::LeftButton, {}, QPoint(0, 151));
         QCOMPARE(f.lesson().gesture(DiagramV).penX(), 0);
         QCOMPARE(f.lesson().gesture(DiagramV).penY(), 149);
         QVERIFY(f.lesson().gesture(DiagramV).drawing() && !f.lesson().gesture(DiagramS).drawing());
-        QTest::mouseRelease(f.ShapeRv, Qt::LeftButton, {}, QPoint(0, 151));
+        QTest::mouseRelease(Control<ShapeControl>(f, "ShapeRv"), Qt::LeftButton, {}, QPoint(0, 151));
     }
 
     void ctrlHoldsTheHeight()
     {
         TForm1 &f = fx.make();
-        QTest::mousePress(f.sbox, Qt::LeftButton, {}, QPoint(100, 50));
-        QTest::mouseMove(f.sbox, QPoint(110, 50));
-        QTest::mouseEvent(QTest::MouseMove, f.sbox, Qt::NoButton, Qt::ControlModifier, QPoint(130, 20));
+        QTest::mousePress(Control<PaintBox>(f, "sbox"), Qt::LeftButton, {}, QPoint(100, 50));
+        QTest::mouseMove(Control<PaintBox>(f, "sbox"), QPoint(110, 50));
+        QTest::mouseEvent(QTest::MouseMove, Control<PaintBox>(f, "sbox"), Qt::NoButton, Qt::ControlModifier, QPoint(130, 20));
         for (int j = 110; j <= 130; ++j)
             QCOMPARE(f.lesson().motion().sCurve[j], float(RowValue(50, 10)));
         QCOMPARE(f.lesson().gesture(DiagramS).penY(), 50);
         // Without Ctrl the stroke continues from the held height.
-        QTest::mouseMove(f.sbox, QPoint(140, 60));
+        QTest::mouseMove(Control<PaintBox>(f, "sbox"), QPoint(140, 60));
         QCOMPARE(f.lesson().motion().sCurve[140], float(RowValue(60, 10)));
         QCOMPARE(f.lesson().motion().sCurve[135], float(RowValue(55, 10)));
-        QTest::mouseRelease(f.sbox, Qt::LeftButton, {}, QPoint(140, 60));
+        QTest::mouseRelease(Control<PaintBox>(f, "sbox"), Qt::LeftButton, {}, QPoint(140, 60));
     }
 
     void aRightButtonLineIsWrittenOnRelease()
     {
         TForm1 &f = fx.make();
-        QTest::mousePress(f.vbox, Qt::RightButton, {}, QPoint(100, 75));
+        QTest::mousePress(Control<PaintBox>(f, "vbox"), Qt::RightButton, {}, QPoint(100, 75));
         QVERIFY(f.lesson().gesture(DiagramV).lineMode());
-        QTest::mouseMove(f.vbox, QPoint(200, 15));
+        QTest::mouseMove(Control<PaintBox>(f, "vbox"), QPoint(200, 15));
         // The rubber band shows on the box, not in the curve.
-        QCOMPARE(QColor(f.vbox->surface().pixel(110, 69)), QColor(Qt::black));
+        QCOMPARE(QColor(Control<PaintBox>(f, "vbox")->surface().pixel(110, 69)), QColor(Qt::black));
         QCOMPARE(f.lesson().motion().vCurve[150], 0.0f);
         f.vboxPaint(); // any repaint erases the rubber band
-        QCOMPARE(QColor(f.vbox->surface().pixel(110, 69)), QColor(Qt::white));
-        QTest::mouseRelease(f.vbox, Qt::RightButton, {}, QPoint(200, 15));
+        QCOMPARE(QColor(Control<PaintBox>(f, "vbox")->surface().pixel(110, 69)), QColor(Qt::white));
+        QTest::mouseRelease(Control<PaintBox>(f, "vbox"), Qt::RightButton, {}, QPoint(200, 15));
         QVERIFY(!f.lesson().gesture(DiagramV).lineMode() && !f.lesson().gesture(DiagramV).drawing());
         for (int j : {100, 150, 200})
             QCOMPARE(f.lesson().motion().vCurve[j], float(RowValue(75 + (-60 * (j - 100)) / 100.0, 10)));
@@ -120,10 +120,10 @@ private slots:
     void aRightButtonLineEndsWithItsReleaseOutside()
     {
         TForm1 &f = fx.make();
-        QTest::mousePress(f.sbox, Qt::RightButton, {}, QPoint(100, 75));
+        QTest::mousePress(Control<PaintBox>(f, "sbox"), Qt::RightButton, {}, QPoint(100, 75));
         // Released over the "abfahren!" button: the line is written as a left release there would write it.
-        const QPoint end = f.sbox->mapFrom(&f, QPoint(900, 160));
-        WindowFixture::release(f.sbox, end, Qt::RightButton);
+        const QPoint end = Control<PaintBox>(f, "sbox")->mapFrom(&f, QPoint(900, 160));
+        WindowFixture::release(Control<PaintBox>(f, "sbox"), end, Qt::RightButton);
         QVERIFY(!f.lesson().gesture(DiagramS).drawing() && !f.lesson().gesture(DiagramS).lineMode());
         QCOMPARE(end.x() > 749, true);
         for (int j : {100, 300, 749})
@@ -133,21 +133,21 @@ private slots:
         // A move with no button over the diagram draws no rubber band and writes nothing.
         const Curve before = f.lesson().motion().sCurve;
         f.TimerTimer();
-        WindowFixture::move(f.sbox, QPoint(300, 20), Qt::NoButton);
+        WindowFixture::move(Control<PaintBox>(f, "sbox"), QPoint(300, 20), Qt::NoButton);
         QCOMPARE(f.lesson().motion().sCurve, before);
-        QCOMPARE(QColor(f.sbox->surface().pixel(200, 47)), QColor(Qt::white));
+        QCOMPARE(QColor(Control<PaintBox>(f, "sbox")->surface().pixel(200, 47)), QColor(Qt::white));
     }
 
     void aVStrokeIsSmoothedOnRelease()
     {
         TForm1 &f = fx.make();
-        QTest::mousePress(f.vbox, Qt::LeftButton, {}, QPoint(100, 60));
-        QTest::mouseMove(f.vbox, QPoint(110, 60));
-        QTest::mouseMove(f.vbox, QPoint(111, 0));
-        QTest::mouseMove(f.vbox, QPoint(112, 60));
-        QTest::mouseMove(f.vbox, QPoint(120, 60));
+        QTest::mousePress(Control<PaintBox>(f, "vbox"), Qt::LeftButton, {}, QPoint(100, 60));
+        QTest::mouseMove(Control<PaintBox>(f, "vbox"), QPoint(110, 60));
+        QTest::mouseMove(Control<PaintBox>(f, "vbox"), QPoint(111, 0));
+        QTest::mouseMove(Control<PaintBox>(f, "vbox"), QPoint(112, 60));
+        QTest::mouseMove(Control<PaintBox>(f, "vbox"), QPoint(120, 60));
         QCOMPARE(f.lesson().motion().vCurve[111], 10.0f);
-        QTest::mouseRelease(f.vbox, Qt::LeftButton, {}, QPoint(120, 60));
+        QTest::mouseRelease(Control<PaintBox>(f, "vbox"), Qt::LeftButton, {}, QPoint(120, 60));
         // Every pass rejects the spike's averages, so one three-point mean remains.
         const float base = float(RowValue(60, 10));
         for (int j : {110, 111, 112})
@@ -158,9 +158,9 @@ private slots:
     void aLostLeftReleaseDoesNotHoldTheDiagram()
     {
         TForm1 &f = fx.make();
-        QTest::mousePress(f.sbox, Qt::LeftButton, {}, QPoint(100, 75));
+        QTest::mousePress(Control<PaintBox>(f, "sbox"), Qt::LeftButton, {}, QPoint(100, 75));
         // The release went elsewhere; the next move, with no button held, is over v.
-        WindowFixture::move(f.sbox, f.sbox->mapFrom(&f, QPoint(59 + 300, 331 + 20)), Qt::NoButton);
+        WindowFixture::move(Control<PaintBox>(f, "sbox"), Control<PaintBox>(f, "sbox")->mapFrom(&f, QPoint(59 + 300, 331 + 20)), Qt::NoButton);
         for (int j = 100; j <= 300; ++j)
             QCOMPARE(f.lesson().motion().sCurve[j], 0.0f);
         QVERIFY(!f.lesson().gesture(DiagramV).drawing());
@@ -169,9 +169,9 @@ private slots:
     void aPressDuringARunEndsIt()
     {
         TForm1 &f = fx.make();
-        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonPlay"), Qt::LeftButton);
         QVERIFY(f.IsPlaying());
-        QTest::mousePress(f.abox, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mousePress(Control<PaintBox>(f, "abox"), Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(!f.IsRunning());
     }
 
@@ -191,9 +191,9 @@ private slots:
         QFETCH(bool, coarse);
         QFETCH(double, step);
         TForm1 &f = fx.make();
-        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8)); // shows the a block and its bar
+        QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxa"), Qt::LeftButton, {}, QPoint(5, 8)); // shows the a block and its bar
         if (coarse)
-            QTest::mouseClick(f.CheckBoxSkala, Qt::LeftButton, {}, QPoint(5, 8));
+            QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxSkala"), Qt::LeftButton, {}, QPoint(5, 8));
         auto *scrollBar = f.findChild<QScrollBar *>(bar);
         scrollBar->setFocus();
         QVERIFY(scrollBar->hasFocus());
@@ -207,24 +207,24 @@ private slots:
         if (bar == "ScrollBarv0") // position gains a ramp: sample i rises by i * dt * step
             QCOMPARE_LE(qAbs(f.lesson().motion().sCurve[749] - 749 * f.lesson().motion().timeStep * step), 1e-4);
         if (bar == "ScrollBars0")
-            QCOMPARE(f.ScrollBarS->position(), -1);
+            QCOMPARE(Control<GaugeBar>(f, "ScrollBarS")->position(), -1);
     }
 
     void aFocusedBarSnapsTheFirstSample()
     {
         TForm1 &f = fx.make();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Control<StartBar>(f, "ScrollBars0")));
         // A pen left of the diagram puts sample 0 on row 67.125, i.e. 1.05 m.
-        QTest::mousePress(f.sbox, Qt::LeftButton, {}, QPoint(5, 68));
-        QTest::mouseMove(f.sbox, QPoint(-8, 68));
-        QTest::mouseMove(f.sbox, QPoint(56, 61));
-        QTest::mouseRelease(f.sbox, Qt::LeftButton, {}, QPoint(56, 61));
+        QTest::mousePress(Control<PaintBox>(f, "sbox"), Qt::LeftButton, {}, QPoint(5, 68));
+        QTest::mouseMove(Control<PaintBox>(f, "sbox"), QPoint(-8, 68));
+        QTest::mouseMove(Control<PaintBox>(f, "sbox"), QPoint(56, 61));
+        QTest::mouseRelease(Control<PaintBox>(f, "sbox"), Qt::LeftButton, {}, QPoint(56, 61));
         QCOMPARE(f.lesson().motion().sCurve[0], 1.05f);
         f.TimerTimer(); // the repaint sets the bar to -8, and the focused bar shifts the curve
-        QCOMPARE(f.ScrollBars0->value(), -8);
+        QCOMPARE(Control<StartBar>(f, "ScrollBars0")->value(), -8);
         QCOMPARE_LE(qAbs(f.lesson().motion().sCurve[0] - 1.0666667f), 1e-6);
         QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[0]);
-        QCOMPARE(f.ScrollBarS->position(), -8);
+        QCOMPARE(Control<GaugeBar>(f, "ScrollBarS")->position(), -8);
         // The shift the repaint made shows with the next frame.
         QVERIFY(f.waitingForPaint().has(DiagramS));
         f.TimerTimer();
@@ -232,7 +232,7 @@ private slots:
         QImage expected;
         PaintDiagramScaled(expected, f.lesson().motion().sCurve, f.lesson().motion().sScale, 1.0, false);
         QCOMPARE(f.diagramImage(DiagramS), expected);
-        QCOMPARE(f.ScrollBars0->value(), -8);
+        QCOMPARE(Control<StartBar>(f, "ScrollBars0")->value(), -8);
     }
 
     void repeatedEditsKeepEverySampleFinite()
@@ -240,16 +240,16 @@ private slots:
         // Each round dips one s sample and zeroes a from there on, which triples
         // the final velocity; the curves must saturate, not turn to inf and NaN.
         TForm1 &f = fx.make();
-        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
+        QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxa"), Qt::LeftButton, {}, QPoint(5, 8));
         auto stroke = [](PaintBox *box, QPoint from, QPoint to) {
             QTest::mousePress(box, Qt::LeftButton, {}, from);
             QTest::mouseMove(box, to);
             QTest::mouseRelease(box, Qt::LeftButton, {}, to);
         };
-        stroke(f.sbox, QPoint(1, 75), QPoint(749, 1));
+        stroke(Control<PaintBox>(f, "sbox"), QPoint(1, 75), QPoint(749, 1));
         for (int q = 2; q <= 170; q += 2) {
-            stroke(f.sbox, QPoint(q, 75), QPoint(q, 75));
-            stroke(f.abox, QPoint(q, 75), QPoint(749, 75));
+            stroke(Control<PaintBox>(f, "sbox"), QPoint(q, 75), QPoint(q, 75));
+            stroke(Control<PaintBox>(f, "abox"), QPoint(q, 75), QPoint(749, 75));
         }
         float largest = 0;
         for (const Curve *c : {&f.lesson().motion().sCurve, &f.lesson().motion().vCurve, &f.lesson().motion().aCurve})
@@ -258,7 +258,7 @@ private slots:
                 largest = std::max(largest, std::abs(x));
             }
         QCOMPARE_EQ(largest, std::numeric_limits<float>::max()); // the edits did reach the limit
-        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonPlay"), Qt::LeftButton);
         fx.clock.advance(5.0);
         f.TimerTimer();
         QVERIFY(std::isfinite(f.lesson().motion().liveS) && std::isfinite(f.lesson().motion().liveV));
@@ -269,14 +269,14 @@ private slots:
         TForm1 &f = fx.make();
         WindowFixture::edit(f, [](MotionRecord &m) { m.vCurve.fill(5.0f); }, DiagramSet::of(DiagramV));
         f.TimerTimer();
-        QCOMPARE(QColor(f.vbox->surface().pixel(310, 38)), QColor(0xFF0000));
-        QTest::mouseClick(f.CheckBoxSkala, Qt::LeftButton, {}, QPoint(5, 8));
-        QCOMPARE(QColor(f.vbox->surface().pixel(310, 60)), QColor(0xFF0000));
-        QCOMPARE(QColor(f.vbox->surface().pixel(310, 38)), QColor(Qt::white));
+        QCOMPARE(QColor(Control<PaintBox>(f, "vbox")->surface().pixel(310, 38)), QColor(0xFF0000));
+        QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxSkala"), Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(QColor(Control<PaintBox>(f, "vbox")->surface().pixel(310, 60)), QColor(0xFF0000));
+        QCOMPARE(QColor(Control<PaintBox>(f, "vbox")->surface().pixel(310, 38)), QColor(Qt::white));
         QCOMPARE(f.lesson().motion().vScale, 25.0f);
         QCOMPARE(f.lesson().motion().aScale, 50.0f);
-        QCOMPARE(f.Labelvmax->text(), QStringLiteral("+25"));
-        QCOMPARE(f.Labelamin->text(), QStringLiteral("-50"));
+        QCOMPARE(Control<QLabel>(f, "Labelvmax")->text(), QStringLiteral("+25"));
+        QCOMPARE(Control<QLabel>(f, "Labelamin")->text(), QStringLiteral("-50"));
         QCOMPARE(f.lesson().motion().vCurve[0], 5.0f); // no data changes
     }
 };

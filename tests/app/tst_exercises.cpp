@@ -48,35 +48,35 @@ private slots:
     void aPredictionLeavesTheMotionAlone()
     {
         TForm1 &f = fx.make();
-        Stroke(f.vbox, Qt::RightButton, QPoint(100, 45), QPoint(400, 45)); // 4 m/s
+        Stroke(Control<PaintBox>(f, "vbox"), Qt::RightButton, QPoint(100, 45), QPoint(400, 45)); // 4 m/s
         f.TimerTimer();
         const Curves motion = f.lesson().document().curves();
         const int steps = f.history()->count();
 
         f.StartPrediction(DiagramSet::of(DiagramV));
-        QCOMPARE(CountPixels(f.vbox->surface(), IsRed), 0); // only the grid
-        QVERIFY(CountPixels(f.sbox->surface(), IsRed) > 250);
-        Stroke(f.vbox, Qt::LeftButton, QPoint(50, 30), QPoint(600, 30)); // a guess of 6 m/s
+        QCOMPARE(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsRed), 0); // only the grid
+        QVERIFY(CountPixels(Control<PaintBox>(f, "sbox")->surface(), IsRed) > 250);
+        Stroke(Control<PaintBox>(f, "vbox"), Qt::LeftButton, QPoint(50, 30), QPoint(600, 30)); // a guess of 6 m/s
         f.TimerTimer();
         QVERIFY(f.lesson().document().curves() == motion);
         QCOMPARE(f.history()->count(), steps);
-        QVERIFY(CountPixels(f.vbox->surface(), IsMidGrey) > 400);
-        QCOMPARE(CountPixels(f.vbox->surface(), IsRed), 0);
+        QVERIFY(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsMidGrey) > 400);
+        QCOMPARE(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsRed), 0);
         // Neither undo nor a stroke in a shown diagram changes the motion now.
         f.undo();
-        Stroke(f.sbox, Qt::LeftButton, QPoint(10, 10), QPoint(300, 10));
+        Stroke(Control<PaintBox>(f, "sbox"), Qt::LeftButton, QPoint(10, 10), QPoint(300, 10));
         QVERIFY(f.lesson().document().curves() == motion);
 
         f.RevealPrediction();
-        QVERIFY(CountPixels(f.vbox->surface(), IsRed) > 700);
-        QVERIFY(CountPixels(f.vbox->surface(), IsMidGrey) > 200);
+        QVERIFY(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsRed) > 700);
+        QVERIFY(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsMidGrey) > 200);
         const auto result = f.lesson().prediction().result(DiagramV);
         QVERIFY(result);
         QVERIFY(result->rms > 1.0 && result->percent < 100.0);
 
         f.EndPrediction();
-        QCOMPARE(CountPixels(f.vbox->surface(), IsMidGrey), 0);
-        Stroke(f.sbox, Qt::LeftButton, QPoint(10, 10), QPoint(300, 10));
+        QCOMPARE(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsMidGrey), 0);
+        Stroke(Control<PaintBox>(f, "sbox"), Qt::LeftButton, QPoint(10, 10), QPoint(300, 10));
         QVERIFY(f.lesson().document().curves() != motion); // unlocked again
     }
 
@@ -84,10 +84,10 @@ private slots:
     {
         TForm1 &f = fx.make();
         f.SetShowPrevious(true);
-        Stroke(f.vbox, Qt::RightButton, QPoint(100, 45), QPoint(400, 45));
+        Stroke(Control<PaintBox>(f, "vbox"), Qt::RightButton, QPoint(100, 45), QPoint(400, 45));
         f.TimerTimer();
         // The zero line from before shows grey where the new line left it.
-        const QImage &v = f.vbox->surface();
+        const QImage &v = Control<PaintBox>(f, "vbox")->surface();
         QVERIFY(IsRed(v.pixel(250, 45)));
         QVERIFY(v.pixel(250, 75) != qRgb(255, 255, 255) && !IsRed(v.pixel(250, 75)));
         f.SetShowPrevious(false);
@@ -97,38 +97,38 @@ private slots:
     void aChallengeIsScoredWhenItsRecordingEnds()
     {
         TForm1 &f = fx.make();
-        Stroke(f.sbox, Qt::LeftButton, QPoint(10, 10), QPoint(300, 10));
+        Stroke(Control<PaintBox>(f, "sbox"), Qt::LeftButton, QPoint(10, 10), QPoint(300, 10));
         f.StartChallenge(4711, TargetKind::Velocity, 1);
         const Curves zero{};
         QVERIFY(f.lesson().document().curves() == zero);
         QCOMPARE(f.history()->undoText(), QStringLiteral("Fahraufgabe"));
-        QVERIFY(CountPixels(f.vbox->surface(), IsMidGrey) > 1000);
+        QVERIFY(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsMidGrey) > 1000);
         QVERIFY(!f.lesson().challenge().lastScore());
 
         // Drive the target's own v with the gauge: every tick sets the bar to the target.
         const Curve target = f.lesson().challenge().target();
-        QTest::mousePress(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85));
+        QTest::mousePress(Control<GaugeBar>(f, "ScrollbarV"), Qt::LeftButton, {}, QPoint(10, 85));
         for (int t = 1; f.IsRecording(); ++t) {
-            f.ScrollbarV->setPosition(ValueToBarPos(target[std::min(t, 749)], 10));
+            Control<GaugeBar>(f, "ScrollbarV")->setPosition(ValueToBarPos(target[std::min(t, 749)], 10));
             fx.clock.set(f.lesson().run().startTime() + t / 75.0);
             f.TimerTimer();
         }
-        QTest::mouseRelease(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85));
+        QTest::mouseRelease(Control<GaugeBar>(f, "ScrollbarV"), Qt::LeftButton, {}, QPoint(10, 85));
         const auto good = f.lesson().challenge().lastScore();
         QVERIFY(good);
         QCOMPARE_GT(good->percent, 95.0);
         QCOMPARE_LT(good->percent, 100.0); // the bar's steps of 10/75 m/s leave a little off
 
         // A second attempt, the gauge held still at zero: worse, and the best stays.
-        f.ScrollbarV->setPosition(0);
-        QTest::mousePress(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85));
+        Control<GaugeBar>(f, "ScrollbarV")->setPosition(0);
+        QTest::mousePress(Control<GaugeBar>(f, "ScrollbarV"), Qt::LeftButton, {}, QPoint(10, 85));
         fx.clock.set(f.lesson().run().startTime() + 11.0);
         f.TimerTimer();
-        QTest::mouseRelease(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85));
+        QTest::mouseRelease(Control<GaugeBar>(f, "ScrollbarV"), Qt::LeftButton, {}, QPoint(10, 85));
         QCOMPARE_LT(f.lesson().challenge().lastScore()->percent, good->percent);
         QCOMPARE(f.lesson().challenge().bestScore()->percent, good->percent);
         f.EndChallenge();
-        QCOMPARE(CountPixels(f.vbox->surface(), IsMidGrey), 0);
+        QCOMPARE(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsMidGrey), 0);
     }
 };
 

@@ -75,7 +75,7 @@ class TestFirstFrames : public QObject {
         TForm1 &f = w.form();
         switch (view) {
         case View::Acceleration:
-            QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
+            QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxa"), Qt::LeftButton, {}, QPoint(5, 8));
             break;
         case View::Values:
             f.SetShowValues(true);

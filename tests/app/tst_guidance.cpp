@@ -75,14 +75,14 @@ private slots:
     {
         TForm1 &f = fx.make();
         // At start the program gives the s bar the focus: no frame, the specified picture.
-        QVERIFY(f.ScrollBars0->hasFocus());
-        QCOMPARE(FrameBlue(f.ScrollBars0), 0);
-        f.ScrollBarv0->setFocus(Qt::TabFocusReason);
-        QVERIFY(FrameBlue(f.ScrollBarv0) > 100);
-        QCOMPARE(FrameBlue(f.ScrollBars0), 0);
-        f.ScrollBars0->setFocus(Qt::MouseFocusReason);
-        QVERIFY(FrameBlue(f.ScrollBars0) > 100);
-        QCOMPARE(FrameBlue(f.ScrollBarv0), 0);
+        QVERIFY(Control<StartBar>(f, "ScrollBars0")->hasFocus());
+        QCOMPARE(FrameBlue(Control<StartBar>(f, "ScrollBars0")), 0);
+        Control<StartBar>(f, "ScrollBarv0")->setFocus(Qt::TabFocusReason);
+        QVERIFY(FrameBlue(Control<StartBar>(f, "ScrollBarv0")) > 100);
+        QCOMPARE(FrameBlue(Control<StartBar>(f, "ScrollBars0")), 0);
+        Control<StartBar>(f, "ScrollBars0")->setFocus(Qt::MouseFocusReason);
+        QVERIFY(FrameBlue(Control<StartBar>(f, "ScrollBars0")) > 100);
+        QCOMPARE(FrameBlue(Control<StartBar>(f, "ScrollBarv0")), 0);
     }
 
     // A 2-px line shape and a frame stay solid at whole ratios of device pixels.
@@ -155,37 +155,37 @@ private slots:
         MainWindow w(TForm1::Options{QSize(1024, 768), &clock, false});
         w.show();
         TForm1 &f = w.form();
-        for (QWidget *c : std::initializer_list<QWidget *>{static_cast<QWidget *>(f.ScrollBars0), f.ScrollbarV, f.ButtonPlay,
-                                                          f.ButtonRecord, f.ButtonReset, f.ButtonSmooth, f.CheckBoxa,
-                                                          f.CheckBoxSkala})
+        for (QWidget *c : std::initializer_list<QWidget *>{static_cast<QWidget *>(Control<StartBar>(f, "ScrollBars0")), Control<GaugeBar>(f, "ScrollbarV"), Control<QPushButton>(f, "ButtonPlay"),
+                                                          Control<QPushButton>(f, "ButtonRecord"), Control<QPushButton>(f, "ButtonReset"), Control<QPushButton>(f, "ButtonSmooth"), Control<QCheckBox>(f, "CheckBoxa"),
+                                                          Control<QCheckBox>(f, "CheckBoxSkala")})
             QVERIFY2(!c->toolTip().isEmpty() && !c->statusTip().isEmpty(), qPrintable(c->objectName()));
         // The diagrams explain themselves in the status bar (drawingSurfacesShowNoTooltip).
-        for (QWidget *c : {f.sbox, f.vbox})
+        for (QWidget *c : {Control<PaintBox>(f, "sbox"), Control<PaintBox>(f, "vbox")})
             QVERIFY2(!c->statusTip().isEmpty(), qPrintable(c->objectName()));
-        QCOMPARE(f.sbox->cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(Control<PaintBox>(f, "sbox")->cursor().shape(), Qt::CrossCursor);
         // The car: an open hand over it, a closed one while it is dragged, none beside it.
         const int carLeft = int(PosToPixel(0));
         f.sceneHover(carLeft + 100, 50);
-        QCOMPARE(f.autoBox->cursor().shape(), Qt::OpenHandCursor);
+        QCOMPARE(Control<SceneBox>(f, "autoBox")->cursor().shape(), Qt::OpenHandCursor);
         f.sceneHover(carLeft - 100, 50);
-        QCOMPARE(f.autoBox->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Control<SceneBox>(f, "autoBox")->cursor().shape(), Qt::ArrowCursor);
 
         // The status bar names the bar the arrow keys move, outside the content.
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        f.ButtonPlay->setFocus(Qt::OtherFocusReason);
-        f.ScrollBars0->setFocus(Qt::OtherFocusReason);
+        Control<QPushButton>(f, "ButtonPlay")->setFocus(Qt::OtherFocusReason);
+        Control<StartBar>(f, "ScrollBars0")->setFocus(Qt::OtherFocusReason);
         auto *keys = w.statusBar()->findChild<QLabel *>(QStringLiteral("keyTarget"));
         QVERIFY(keys);
         QTRY_COMPARE(keys->text(), QStringLiteral("Pfeiltasten: Startwert s"));
-        f.ButtonPlay->setFocus(Qt::OtherFocusReason);
+        Control<QPushButton>(f, "ButtonPlay")->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(keys->text().isEmpty());
 
         // The drawing hint stays until the first edit.
         auto *hint = w.statusBar()->findChild<QLabel *>(QStringLiteral("firstHint"));
         QVERIFY(hint && hint->text().contains(QStringLiteral("freihand zeichnen")));
-        QTest::mousePress(f.vbox, Qt::RightButton, {}, QPoint(100, 40));
-        QTest::mouseRelease(f.vbox, Qt::RightButton, {}, QPoint(300, 40));
+        QTest::mousePress(Control<PaintBox>(f, "vbox"), Qt::RightButton, {}, QPoint(100, 40));
+        QTest::mouseRelease(Control<PaintBox>(f, "vbox"), Qt::RightButton, {}, QPoint(300, 40));
         QTRY_VERIFY(!w.statusBar()->findChild<QLabel *>(QStringLiteral("firstHint")));
 
         // A closed hand while the car is dragged, wherever the pointer is.
@@ -193,7 +193,7 @@ private slots:
         f.AutoBoxMouseDown(carNow + 10);
         QVERIFY(f.lesson().input().carGrabbed);
         f.sceneHover(carNow - 200, 50);
-        QCOMPARE(f.autoBox->cursor().shape(), Qt::ClosedHandCursor);
+        QCOMPARE(Control<SceneBox>(f, "autoBox")->cursor().shape(), Qt::ClosedHandCursor);
         f.AutoBoxMouseUp();
         f.StopRun();
     }
@@ -221,7 +221,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         TForm1 &f = w.form();
-        f.CheckBoxa->click(); // the acceleration diagram and its dial
+        Control<QCheckBox>(f, "CheckBoxa")->click(); // the acceleration diagram and its dial
         f.TimeStripMouse(200); // a held sample: the time cursor stands
         QWidget *c = f.findChild<QWidget *>(name);
         QVERIFY(c && c->isVisible());
@@ -230,8 +230,8 @@ private slots:
 
         QTRY_VERIFY(!QToolTip::isVisible());
         // Over the car itself on the scene, elsewhere in the middle.
-        const QPoint at = c == f.autoBox ? QPoint(int(PosToPixel(f.lesson().motion().liveS)) + 100, 50) : c->rect().center();
-        QVERIFY(f.autoBox != c || f.carAt(at.x(), at.y()));
+        const QPoint at = c == Control<SceneBox>(f, "autoBox") ? QPoint(int(PosToPixel(f.lesson().motion().liveS)) + 100, 50) : c->rect().center();
+        QVERIFY(Control<SceneBox>(f, "autoBox") != c || f.carAt(at.x(), at.y()));
         QHelpEvent help(QEvent::ToolTip, at, c->mapToGlobal(at));
         QApplication::sendEvent(c, &help);
         QCOMPARE(QToolTip::isVisible(), tip);
@@ -252,18 +252,18 @@ private slots:
         MainWindow complete(options);
         MainWindow w(options, MainWindow::Start::FirstFrameFirst);
         QVERIFY(!w.action(QStringLiteral("actionUndo")));
-        QVERIFY(w.form().ButtonPlay->toolTip().isEmpty());
+        QVERIFY(Control<QPushButton>(w.form(), "ButtonPlay")->toolTip().isEmpty());
         QCOMPARE(w.menuBar()->actions().size(), complete.menuBar()->actions().size());
         QCOMPARE(w.grab().toImage(), complete.grab().toImage());
 
-        w.form().CheckBoxa->click(); // before the entries exist
+        Control<QCheckBox>(w.form(), "CheckBoxa")->click(); // before the entries exist
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_VERIFY(w.action(QStringLiteral("actionUndo")));
         QCOMPARE(w.shortcutHelp(), complete.shortcutHelp());
-        QVERIFY(!w.form().ButtonPlay->toolTip().isEmpty());
-        QCOMPARE(w.form().ButtonPlay->toolTip(), complete.form().ButtonPlay->toolTip());
-        QCOMPARE(w.form().Zeitlinie->cursor().shape(), Qt::SizeHorCursor);
+        QVERIFY(!Control<QPushButton>(w.form(), "ButtonPlay")->toolTip().isEmpty());
+        QCOMPARE(Control<QPushButton>(w.form(), "ButtonPlay")->toolTip(), Control<QPushButton>(complete.form(), "ButtonPlay")->toolTip());
+        QCOMPARE(Control<ShapeControl>(w.form(), "Zeitlinie")->cursor().shape(), Qt::SizeHorCursor);
         QVERIFY(w.action(QStringLiteral("actionAcceleration"))->isChecked());
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -296,7 +296,7 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         TForm1 &f = w.form();
-        QCheckBox *box = f.CheckBoxa;
+        QCheckBox *box = Control<QCheckBox>(f, "CheckBoxa");
         if (reason == Qt::MouseFocusReason)
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         else

@@ -48,23 +48,23 @@ private slots:
     void hiddenControlsAreWired()
     {
         TForm1 &f = fx.make();
-        for (QWidget *w : {static_cast<QWidget *>(f.BitBtn1), static_cast<QWidget *>(f.BitBtn4),
-                           static_cast<QWidget *>(f.ModeButton), static_cast<QWidget *>(f.Buttonsglaetten),
-                           static_cast<QWidget *>(f.Buttonvglaetten)})
+        for (QWidget *w : {static_cast<QWidget *>(Control<QPushButton>(f, "BitBtn1")), static_cast<QWidget *>(Control<QPushButton>(f, "BitBtn4")),
+                           static_cast<QWidget *>(Control<QToolButton>(f, "ModeButton")), static_cast<QWidget *>(Control<QPushButton>(f, "Buttonsglaetten")),
+                           static_cast<QWidget *>(Control<QPushButton>(f, "Buttonvglaetten"))})
             QVERIFY(w->isHidden());
-        QVERIFY(!f.ModeButton->isCheckable());
-        f.ModeButton->click();
-        QVERIFY(!f.ModeButton->isDown()); // never stays down
+        QVERIFY(!Control<QToolButton>(f, "ModeButton")->isCheckable());
+        Control<QToolButton>(f, "ModeButton")->click();
+        QVERIFY(!Control<QToolButton>(f, "ModeButton")->isDown()); // never stays down
 
-        f.ButtonPlay->click();
-        f.BitBtn4->click(); // "speichern" only stops the run
+        Control<QPushButton>(f, "ButtonPlay")->click();
+        Control<QPushButton>(f, "BitBtn4")->click(); // "speichern" only stops the run
         QVERIFY(!f.IsRunning());
 
         WindowFixture::edit(f, [](MotionRecord &m) {
             for (int i = 0; i < SampleCount; ++i)
                 m.vCurve[i] = i % 2 ? 1.0f : 0.0f;
         });
-        f.Buttonvglaetten->click();
+        Control<QPushButton>(f, "Buttonvglaetten")->click();
         QVERIFY(qAbs(f.lesson().motion().vCurve[300] - 0.5f) < 0.01f);
         QVERIFY(f.waitingForPaint().has(DiagramS) && f.waitingForPaint().has(DiagramV) && f.waitingForPaint().has(DiagramA));
         f.TimerTimer();
@@ -72,7 +72,7 @@ private slots:
             for (int i = 0; i < SampleCount; ++i)
                 m.sCurve[i] = i % 2 ? 1.0f : 0.0f;
         });
-        f.Buttonsglaetten->click();
+        Control<QPushButton>(f, "Buttonsglaetten")->click();
         QVERIFY(qAbs(f.lesson().motion().sCurve[300] - 0.5f) < 0.01f);
         QVERIFY(f.waitingForPaint().has(DiagramS) && f.waitingForPaint().has(DiagramV) && f.waitingForPaint().has(DiagramA));
     }
@@ -93,12 +93,12 @@ private slots:
     {
         TForm1 &f = fx.make();
         WindowFixture::edit(f, [](MotionRecord &m) { m.sCurve.fill(3); });
-        f.CheckBoxa->click(); // shown, the a diagram is painted and waits for nothing
-        f.ButtonPlay->click();
+        Control<QCheckBox>(f, "CheckBoxa")->click(); // shown, the a diagram is painted and waits for nothing
+        Control<QPushButton>(f, "ButtonPlay")->click();
         f.TimerTimer(); // clears the flags
         QVERIFY(f.waitingForPaint().empty());
         QTimer::singleShot(0, f.openDialog1(), &QDialog::reject);
-        f.BitBtn1->click();
+        Control<QPushButton>(f, "BitBtn1")->click();
         QVERIFY(!f.IsRunning());
         QVERIFY(f.waitingForPaint().has(DiagramS) && f.waitingForPaint().has(DiagramV) && !f.waitingForPaint().has(DiagramA));
         QCOMPARE(f.lesson().motion().sCurve[10], 3.0f);
@@ -107,7 +107,7 @@ private slots:
     void aGoodFileReplacesSAndVOnly()
     {
         TForm1 &f = fx.make();
-        f.CheckBoxa->click(); // shown, the a diagram is painted and waits for nothing
+        Control<QCheckBox>(f, "CheckBoxa")->click(); // shown, the a diagram is painted and waits for nothing
         WindowFixture::edit(f, [](MotionRecord &m) { m.aCurve.fill(7); });
         f.TimerTimer();
         QVERIFY(f.waitingForPaint().empty());
@@ -116,7 +116,7 @@ private slots:
             f.openDialog1()->selectFile(path);
             static_cast<QDialog *>(f.openDialog1())->accept();
         });
-        f.BitBtn1->click();
+        Control<QPushButton>(f, "BitBtn1")->click();
         QCOMPARE(f.lesson().motion().vCurve[0], 1.0f);
         QCOMPARE(f.lesson().motion().sCurve[749], -0.5f);
         QCOMPARE(f.lesson().motion().aCurve[400], 7.0f); // nothing derived

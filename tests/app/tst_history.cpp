@@ -75,29 +75,29 @@ private slots:
         QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("text");
         QTest::newRow("freehand stroke in s") << Change([](WindowFixture &x) {
-            Stroke(x.form->sbox, Qt::LeftButton, QPoint(200, 30), QPoint(400, 120));
+            Stroke(Control<PaintBox>(*x.form, "sbox"), Qt::LeftButton, QPoint(200, 30), QPoint(400, 120));
         }) << "Zeichnen in s";
         QTest::newRow("line in v") << Change([](WindowFixture &x) {
-            Stroke(x.form->vbox, Qt::RightButton, QPoint(100, 45), QPoint(250, 45));
+            Stroke(Control<PaintBox>(*x.form, "vbox"), Qt::RightButton, QPoint(100, 45), QPoint(250, 45));
         }) << "Linie in v";
         QTest::newRow("line in v released outside") << Change([](WindowFixture &x) {
-            QTest::mousePress(x.form->vbox, Qt::RightButton, {}, QPoint(300, 40));
-            WindowFixture::release(x.form->vbox, QPoint(900, -100), Qt::RightButton);
+            QTest::mousePress(Control<PaintBox>(*x.form, "vbox"), Qt::RightButton, {}, QPoint(300, 40));
+            WindowFixture::release(Control<PaintBox>(*x.form, "vbox"), QPoint(900, -100), Qt::RightButton);
         }) << "Linie in v";
         QTest::newRow("freehand stroke in a") << Change([](WindowFixture &x) {
-            QTest::mouseClick(x.form->CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
-            Stroke(x.form->abox, Qt::LeftButton, QPoint(10, 60), QPoint(300, 90));
+            QTest::mouseClick(Control<QCheckBox>(*x.form, "CheckBoxa"), Qt::LeftButton, {}, QPoint(5, 8));
+            Stroke(Control<PaintBox>(*x.form, "abox"), Qt::LeftButton, QPoint(10, 60), QPoint(300, 90));
         }) << "Zeichnen in a";
         QTest::newRow("three arrow steps of the v start bar") << Change([](WindowFixture &x) {
-            x.form->ScrollBarv0->setFocus();
+            Control<StartBar>(*x.form, "ScrollBarv0")->setFocus();
             for (int k = 0; k < 3; ++k)
-                QTest::keyClick(x.form->ScrollBarv0, Qt::Key_Up);
+                QTest::keyClick(Control<StartBar>(*x.form, "ScrollBarv0"), Qt::Key_Up);
         }) << "Startwert v";
-        QTest::newRow("smoothing v") << Change([](WindowFixture &x) { x.form->ButtonSmooth->click(); })
+        QTest::newRow("smoothing v") << Change([](WindowFixture &x) { Control<QPushButton>(*x.form, "ButtonSmooth")->click(); })
                                      << "Kurven glätten";
         QTest::newRow("smoothing s") << Change([](WindowFixture &x) { x.form->ButtonsglaettenClick(); })
                                      << "s glätten";
-        QTest::newRow("Reset") << Change([](WindowFixture &x) { x.form->ButtonReset->click(); }) << "Reset";
+        QTest::newRow("Reset") << Change([](WindowFixture &x) { Control<QPushButton>(*x.form, "ButtonReset")->click(); }) << "Reset";
         QTest::newRow("sample import") << Change([](WindowFixture &x) {
             QTemporaryDir dir;
             QFile file(dir.filePath(QStringLiteral("probe.wav")));
@@ -107,24 +107,24 @@ private slots:
         }) << "Laden";
         QTest::newRow("recording with the v gauge, to its end") << Change([](WindowFixture &x) {
             TForm1 &f = *x.form;
-            QTest::mousePress(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85));
+            QTest::mousePress(Control<GaugeBar>(f, "ScrollbarV"), Qt::LeftButton, {}, QPoint(10, 85));
             for (int t = 10; t <= 749; t += 37) {
-                f.ScrollbarV->setPosition((t % 100) - 50);
+                Control<GaugeBar>(f, "ScrollbarV")->setPosition((t % 100) - 50);
                 TickAt(x, t);
             }
             TickAt(x, 749);
-            QTest::mouseRelease(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85));
+            QTest::mouseRelease(Control<GaugeBar>(f, "ScrollbarV"), Qt::LeftButton, {}, QPoint(10, 85));
             QVERIFY(!f.IsRunning());
         }) << "Aufnahme";
         QTest::newRow("dragging the car, stopped halfway") << Change([](WindowFixture &x) {
             TForm1 &f = *x.form;
-            QTest::mousePress(f.autoBox, Qt::LeftButton, {}, QPoint(450, 50));
+            QTest::mousePress(Control<SceneBox>(f, "autoBox"), Qt::LeftButton, {}, QPoint(450, 50));
             for (int t = 5; t < 300; t += 20) {
-                QTest::mouseMove(f.autoBox, QPoint(450 + t / 3, 50));
+                QTest::mouseMove(Control<SceneBox>(f, "autoBox"), QPoint(450 + t / 3, 50));
                 TickAt(x, t);
             }
-            QTest::mouseRelease(f.autoBox, Qt::LeftButton, {}, QPoint(550, 50));
-            f.ButtonPlay->click(); // ends the recording
+            QTest::mouseRelease(Control<SceneBox>(f, "autoBox"), Qt::LeftButton, {}, QPoint(550, 50));
+            Control<QPushButton>(f, "ButtonPlay")->click(); // ends the recording
         }) << "Aufnahme";
     }
     void everyChangeIsOneStep()
@@ -155,36 +155,36 @@ private slots:
     void undoStopsARunAndShowsWhatItRestored()
     {
         TForm1 &f = fx.make();
-        Stroke(f.sbox, Qt::LeftButton, QPoint(0, 32), QPoint(700, 32));
+        Stroke(Control<PaintBox>(f, "sbox"), Qt::LeftButton, QPoint(0, 32), QPoint(700, 32));
         f.TimerTimer();
-        Stroke(f.sbox, Qt::LeftButton, QPoint(0, 118), QPoint(700, 118));
-        f.ButtonPlay->click();
+        Stroke(Control<PaintBox>(f, "sbox"), Qt::LeftButton, QPoint(0, 118), QPoint(700, 118));
+        Control<QPushButton>(f, "ButtonPlay")->click();
         TickAt(fx, 100);
         QVERIFY(f.IsPlaying());
         f.undo();
-        QVERIFY(!f.IsRunning() && f.ButtonPlay->isEnabled());
+        QVERIFY(!f.IsRunning() && Control<QPushButton>(f, "ButtonPlay")->isEnabled());
         const MotionRecord &m = f.lesson().motion();
         QCOMPARE(m.sCurve[0], float(RowValue(32, 10)));
         // The car stands at the restored start, the dials at rest, the bars at the first samples.
         QCOMPARE(m.liveS, m.sCurve[0]);
         QCOMPARE(m.liveV, 0.0f);
-        QCOMPARE(f.ScrollBarS->position(), ValueToBarPos(m.sCurve[0], 10));
-        QCOMPARE(f.ScrollBars0->value(), ValueToBarPos(m.sCurve[0], 10));
+        QCOMPARE(Control<GaugeBar>(f, "ScrollBarS")->position(), ValueToBarPos(m.sCurve[0], 10));
+        QCOMPARE(Control<StartBar>(f, "ScrollBars0")->value(), ValueToBarPos(m.sCurve[0], 10));
         // The diagram shows the restored curve at once.
-        QCOMPARE(QColor(f.sbox->surface().pixel(307, 32)), QColor(0xFF0000));
-        QCOMPARE(QColor(f.sbox->surface().pixel(307, 118)), QColor(Qt::white));
+        QCOMPARE(QColor(Control<PaintBox>(f, "sbox")->surface().pixel(307, 32)), QColor(0xFF0000));
+        QCOMPARE(QColor(Control<PaintBox>(f, "sbox")->surface().pixel(307, 118)), QColor(Qt::white));
         f.redo();
-        QCOMPARE(QColor(f.sbox->surface().pixel(307, 118)), QColor(0xFF0000));
+        QCOMPARE(QColor(Control<PaintBox>(f, "sbox")->surface().pixel(307, 118)), QColor(0xFF0000));
     }
 
     void aHundredStepsAreKeptAndAPressWithoutChangeIsNoStep()
     {
         TForm1 &f = fx.make();
         const Curves start = f.lesson().document().curves();
-        QTest::mouseClick(f.sbox, Qt::LeftButton, {}, QPoint(10, 75)); // writes 0 over 0
+        QTest::mouseClick(Control<PaintBox>(f, "sbox"), Qt::LeftButton, {}, QPoint(10, 75)); // writes 0 over 0
         QCOMPARE(f.history()->count(), 0);
         for (int k = 0; k < 150; ++k)
-            Stroke(f.vbox, Qt::LeftButton, QPoint(k * 4, 74 - k % 70), QPoint(k * 4 + 3, 74 - k % 70));
+            Stroke(Control<PaintBox>(f, "vbox"), Qt::LeftButton, QPoint(k * 4, 74 - k % 70), QPoint(k * 4 + 3, 74 - k % 70));
         QCOMPARE(f.history()->count(), 150);
         for (int k = 0; k < 150; ++k)
             f.undo();
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(f.y(), bar);
         QCOMPARE(window.statusBar()->y(), bar + 506);
         QCOMPARE(window.size(), QSize(1000, 506 + bar + status));
-        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
+        QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxa"), Qt::LeftButton, {}, QPoint(5, 8));
         QTRY_COMPARE(window.size(), QSize(1000, 679 + bar + status));
         QCOMPARE(f.size(), QSize(1000, 679));
 
@@ -219,7 +219,7 @@ private slots:
         QAction *undo = window.action(QStringLiteral("actionUndo"));
         QAction *redo = window.action(QStringLiteral("actionRedo"));
         QVERIFY(!undo->isEnabled());
-        Stroke(f.vbox, Qt::RightButton, QPoint(100, 45), QPoint(250, 45));
+        Stroke(Control<PaintBox>(f, "vbox"), Qt::RightButton, QPoint(100, 45), QPoint(250, 45));
         QCOMPARE(undo->text().remove(QLatin1Char('&')), QStringLiteral("Rückgängig: Linie in v"));
         QVERIFY(undo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
         QVERIFY(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));

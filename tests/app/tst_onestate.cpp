@@ -131,7 +131,7 @@ class TestOneState : public QObject {
 
     void enter(TForm1 &f, State state)
     {
-        f.ButtonPlay->click();
+        Control<QPushButton>(f, "ButtonPlay")->click();
         tickAt(f, RunSample);
         switch (state) {
         case State::Playing:
@@ -252,8 +252,8 @@ private slots:
         TForm1 &f = make();
         f.TimerTimer(); // the window's timer ticks at once
         Edit(f, FirstMotion);
-        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(f.CheckBoxa->isChecked() && f.abox->isVisibleTo(&f));
+        QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxa"), Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(Control<QCheckBox>(f, "CheckBoxa")->isChecked() && Control<PaintBox>(f, "abox")->isVisibleTo(&f));
         f.SetShowValues(true);
         f.SetShowCalculus(true);
         f.TimerTimer();
@@ -268,7 +268,7 @@ private slots:
             break;
         case Command::UndoStroke:
         case Command::RedoStroke:
-            Stroke(f.sbox);
+            Stroke(Control<PaintBox>(f, "sbox"));
             break;
         case Command::Open:
             QVERIFY(window->files().saveTo(path));

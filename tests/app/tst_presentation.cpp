@@ -36,12 +36,12 @@ class TestPresentation : public QObject {
     static void lineInV(MainWindow &w, qreal factor)
     {
         TForm1 &f = w.form();
-        QWidget *target = f.vbox;
+        QWidget *target = Control<PaintBox>(f, "vbox");
         QPoint from(100, 45), to(250, 45);
         if (auto *view = w.findChild<PresentationView *>()) {
             target = view->viewport();
             const auto onScreen = [&](QPoint p) {
-                return view->mapFromScene(QPointF(f.vbox->mapTo(&f, p)) + QPointF(0.5, 0.5));
+                return view->mapFromScene(QPointF(Control<PaintBox>(f, "vbox")->mapTo(&f, p)) + QPointF(0.5, 0.5));
             };
             from = onScreen(from);
             to = onScreen(to);
@@ -90,7 +90,7 @@ private slots:
         f.TimerTimer(); // the tick repaints what changed
         const QImage shown = w->grab().toImage();
         const QPoint origin = w->centralWidget()->mapTo(w.get(), QPoint(0, 0));
-        const QPointF topLeft = QPointF(origin) + QPointF(f.vbox->mapTo(&f, QPoint(0, 0))) * factor;
+        const QPointF topLeft = QPointF(origin) + QPointF(Control<PaintBox>(f, "vbox")->mapTo(&f, QPoint(0, 0))) * factor;
         const int col = qRound(topLeft.x() + 175.5 * factor);
         const int row = qRound(topLeft.y() + 45.5 * factor);
         // Antialiased at a fractional factor: the row holds the line's core, red with at most a pale edge.
@@ -120,19 +120,19 @@ private slots:
         f.ButtonPlayClick();
         clock.set(f.lesson().run().startTime() + 2.0);
         f.TimerTimer();
-        QVERIFY(f.IsRunning() && !f.Zeitlinie->isVisible());
+        QVERIFY(f.IsRunning() && !Control<ShapeControl>(f, "Zeitlinie")->isVisible());
         const QImage moving = w->grab().toImage();
         f.PauseOrResume();
-        QVERIFY(f.Zeitlinie->isVisible());
+        QVERIFY(Control<ShapeControl>(f, "Zeitlinie")->isVisible());
         const QImage shown = w->grab().toImage();
         const QPoint origin = w->centralWidget()->mapTo(w.get(), QPoint(0, 0));
         const auto at = [&](QPoint content) { return QPointF(origin) + QPointF(content) * 1.25 + QPointF(0.6, 0.6); };
-        const int column = f.Zeitlinie->x();
-        const QRect strip = QRectF(at(QPoint(column - 4, f.Zeitlinie->y())), at(QPoint(column + 5, f.Panels->y())))
+        const int column = Control<ShapeControl>(f, "Zeitlinie")->x();
+        const QRect strip = QRectF(at(QPoint(column - 4, Control<ShapeControl>(f, "Zeitlinie")->y())), at(QPoint(column + 5, Control<QWidget>(f, "Panels")->y())))
                                     .toAlignedRect();
         QCOMPARE(moving.copy(strip), shown.copy(strip));
-        const QPointF above = at(QPoint(column, f.Zeitlinie->y() + 5));
-        const QPointF inS = at(QPoint(column, f.Panels->y() + f.sbox->y() + 100));
+        const QPointF above = at(QPoint(column, Control<ShapeControl>(f, "Zeitlinie")->y() + 5));
+        const QPointF inS = at(QPoint(column, Control<QWidget>(f, "Panels")->y() + Control<PaintBox>(f, "sbox")->y() + 100));
         QVERIFY2(qBlue(shown.pixel(above.toPoint())) > 200 && qRed(shown.pixel(above.toPoint())) < 100, "shown above s");
         QVERIFY2(qBlue(shown.pixel(inS.toPoint())) < 200 || qRed(shown.pixel(inS.toPoint())) > 100, "hidden in s");
     }
@@ -195,7 +195,7 @@ private slots:
         // The buttons are there to press.
         auto *view = w->findChild<PresentationView *>();
         TForm1 &f = w->form();
-        const QPoint play = view->mapFromScene(QPointF(f.ButtonPlay->geometry().center()));
+        const QPoint play = view->mapFromScene(QPointF(Control<QPushButton>(f, "ButtonPlay")->geometry().center()));
         QVERIFY(view->viewport()->rect().contains(play));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, play);
         QVERIFY(f.IsPlaying());

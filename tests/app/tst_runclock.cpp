@@ -61,15 +61,15 @@ class TestRunClock : public QObject {
         }
         if (ratio == 1) {
             QImage scene(f.sceneImage().size(), QImage::Format_ARGB32);
-            ScenePictures pictures{f.imageAuto->picture, f.ImageRad->picture, f.ImageBaum->picture};
+            ScenePictures pictures{Control<PictureControl>(f, "imageAuto")->picture, Control<PictureControl>(f, "ImageRad")->picture, Control<PictureControl>(f, "ImageBaum")->picture};
             RenderScene(scene, m.liveS, m.liveA, f.palette().color(QPalette::Button), pictures);
             QVERIFY(f.sceneImage() == scene);
-            QVERIFY(f.autoBox->buffer() == scene);
+            QVERIFY(Control<SceneBox>(f, "autoBox")->buffer() == scene);
         } else {
             QImage scene;
-            RenderSceneScaled(scene, f.autoBox->size(), m.liveS, m.liveA, f.palette().color(QPalette::Button),
+            RenderSceneScaled(scene, Control<SceneBox>(f, "autoBox")->size(), m.liveS, m.liveA, f.palette().color(QPalette::Button),
                               ScenePicturesAt(ratio));
-            QCOMPARE(f.sceneImage().size(), (QSizeF(f.autoBox->size()) * ratio).toSize());
+            QCOMPARE(f.sceneImage().size(), (QSizeF(Control<SceneBox>(f, "autoBox")->size()) * ratio).toSize());
             QVERIFY(f.sceneImage() == scene);
         }
     }
@@ -112,13 +112,13 @@ private slots:
         TForm1 &f = fx.make(true, ratio);
         QCOMPARE(f.renderRatio(), ratio);
         fillRamp(f);
-        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
-        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxa"), Qt::LeftButton, {}, QPoint(5, 8));
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonPlay"), Qt::LeftButton);
         for (int t : {1, 2, 40, 41, 300}) {
             tickAt(f, t);
             expectScratch(f, ratio, t);
         }
-        QTest::mouseClick(f.CheckBoxSkala, Qt::LeftButton, {}, QPoint(5, 8)); // a new scale
+        QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxSkala"), Qt::LeftButton, {}, QPoint(5, 8)); // a new scale
         tickAt(f, 301);
         expectScratch(f, ratio, 301);
         // Paused and stepped back, with the tangent and areas shown for a while and then not.
@@ -200,11 +200,11 @@ private slots:
         QFETCH(bool, calculus);
         TForm1 &f = fx.make(true, ratio);
         fillRamp(f);
-        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
+        QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxa"), Qt::LeftButton, {}, QPoint(5, 8));
         f.SetThickLines(thick);
         f.SetShowCalculus(calculus);
-        QTest::mousePress(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85)); // starts a v-gauge recording
-        QTest::mouseRelease(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85));
+        QTest::mousePress(Control<GaugeBar>(f, "ScrollbarV"), Qt::LeftButton, {}, QPoint(10, 85)); // starts a v-gauge recording
+        QTest::mouseRelease(Control<GaugeBar>(f, "ScrollbarV"), Qt::LeftButton, {}, QPoint(10, 85));
         QVERIFY(f.IsRecording());
         // Ticks one sample apart and late ones, the gauge still, moved a little
         // and thrown from end to end.
@@ -212,7 +212,7 @@ private slots:
                                              {31, -75}, {32, -75},  {33, 20}, {100, 20}, {101, 5},  {102, -60},
                                              {400, 30}, {401, 31},  {402, 0}, {700, -5}, {701, -5}, {702, 60}};
         for (const auto &[t, position] : ticks) {
-            f.ScrollbarV->setPosition(position);
+            Control<GaugeBar>(f, "ScrollbarV")->setPosition(position);
             tickAt(f, t);
             QVERIFY(f.IsRecording());
             if (calculus)
@@ -228,22 +228,22 @@ private slots:
     {
         TForm1 &f = fx.make();
         fillRamp(f);
-        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonPlay"), Qt::LeftButton);
         tickAt(f, 100);
         QVERIFY(f.IsPlaying());
-        const QImage before = f.vbox->surface();
+        const QImage before = Control<PaintBox>(f, "vbox")->surface();
         // The box's pixel under a logical point, at whatever ratio the box draws.
         const auto at = [](const QImage &surface, int x, int y) {
             const qreal ratio = surface.devicePixelRatio();
             return surface.pixel(int(x * ratio), int(y * ratio));
         };
-        WindowFixture::press(f.vbox, QPoint(100, 40), Qt::RightButton);
+        WindowFixture::press(Control<PaintBox>(f, "vbox"), QPoint(100, 40), Qt::RightButton);
         QVERIFY(!f.IsPlaying());
-        WindowFixture::move(f.vbox, QPoint(200, 40), Qt::RightButton);
-        QCOMPARE(QColor(at(f.vbox->surface(), 150, 40)), QColor(Qt::black));
-        WindowFixture::move(f.vbox, QPoint(200, 100), Qt::RightButton);
-        QCOMPARE(QColor(at(f.vbox->surface(), 150, 70)), QColor(Qt::black));
-        QCOMPARE(at(f.vbox->surface(), 150, 40), at(before, 150, 40)); // the first line went
+        WindowFixture::move(Control<PaintBox>(f, "vbox"), QPoint(200, 40), Qt::RightButton);
+        QCOMPARE(QColor(at(Control<PaintBox>(f, "vbox")->surface(), 150, 40)), QColor(Qt::black));
+        WindowFixture::move(Control<PaintBox>(f, "vbox"), QPoint(200, 100), Qt::RightButton);
+        QCOMPARE(QColor(at(Control<PaintBox>(f, "vbox")->surface(), 150, 70)), QColor(Qt::black));
+        QCOMPARE(at(Control<PaintBox>(f, "vbox")->surface(), 150, 40), at(before, 150, 40)); // the first line went
     }
 
     void anIdleTickWritesNothing()
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         fillRamp(f);
         const qreal ratio = f.devicePixelRatio();
-        const QRect area(f.Panels->x() - 8, f.Zeitlinie->y(), f.Panels->width() + 16, f.Zeitlinie->height());
+        const QRect area(Control<QWidget>(f, "Panels")->x() - 8, Control<ShapeControl>(f, "Zeitlinie")->y(), Control<QWidget>(f, "Panels")->width() + 16, Control<ShapeControl>(f, "Zeitlinie")->height());
         const auto device = [ratio](const QRect &r) {
             return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
         };
@@ -282,20 +282,20 @@ private slots:
         };
         const auto strips = [&](QImage shot, std::initializer_list<int> blankColumns) {
             QPainter p(&shot);
-            for (QWidget *panel : {f.Panels, f.Panelv, f.Panela})
+            for (QWidget *panel : {Control<QWidget>(f, "Panels"), Control<QWidget>(f, "Panelv"), Control<QWidget>(f, "Panela")})
                 p.fillRect(device(panel->geometry()).adjusted(-1, -1, 1, 1), Qt::black);
             for (int x : blankColumns)
                 p.fillRect(device(QRect(x, area.y(), 1, area.height())).adjusted(-1, 0, 1, 0), Qt::black);
             p.end();
             return shot.copy(device(area));
         };
-        const int left = f.Panels->x() + f.sbox->x();
+        const int left = Control<QWidget>(f, "Panels")->x() + Control<PaintBox>(f, "sbox")->x();
         const QImage still = grab();
 
-        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonPlay"), Qt::LeftButton);
         for (int k : {5, 6, 7, 40, 41})
             tickAt(f, k);
-        QVERIFY(f.IsRunning() && f.timeCursorShown() && !f.Zeitlinie->isVisible());
+        QVERIFY(f.IsRunning() && f.timeCursorShown() && !Control<ShapeControl>(f, "Zeitlinie")->isVisible());
         QCOMPARE(f.timeCursorX(), left + 41);
         QVERIFY(strips(grab(), {}) != strips(still, {})); // the line shows, only at its column:
         QCOMPARE(strips(grab(), {left + 41}), strips(still, {left + 41})); // the earlier ones left no trace
@@ -307,18 +307,18 @@ private slots:
         // beside it the press reaches the diagram and ends the run.
         const auto pressAt = [&f](QPoint p) {
             QWidget *under = f.childAt(p);
-            QVERIFY(under == f.Shapes);
+            QVERIFY(under == Control<ShapeControl>(f, "Shapes"));
             WindowFixture::press(under, under->mapFrom(&f, p));
             WindowFixture::release(under, under->mapFrom(&f, p));
         };
-        pressAt(QPoint(left + 300, f.Shapes->y() + 3));
+        pressAt(QPoint(left + 300, Control<ShapeControl>(f, "Shapes")->y() + 3));
         QVERIFY(f.IsRunning());
-        pressAt(QPoint(left + 303, f.Shapes->y() + 3));
+        pressAt(QPoint(left + 303, Control<ShapeControl>(f, "Shapes")->y() + 3));
         QVERIFY(!f.IsRunning());
 
         // The same sample held for looking at shows the cursor shape itself.
         f.TimeStripMouse(300);
-        QVERIFY(f.Zeitlinie->isVisible());
+        QVERIFY(Control<ShapeControl>(f, "Zeitlinie")->isVisible());
         QCOMPARE(f.timeCursorX(), left + 300);
         QCOMPARE(strips(grab(), {}), moving);
     }
@@ -327,7 +327,7 @@ private slots:
     {
         TForm1 &f = fx.make();
         fillRamp(f);
-        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonPlay"), Qt::LeftButton);
         QVERIFY(f.IsPlaying() && !f.IsRecording());
         tickAt(f, 8);
         QVERIFY(f.timeCursorShown());
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(f.timeCursorX(), 59 + 30);
         QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[30]);
         QCOMPARE(f.lesson().motion().liveV, f.lesson().motion().vCurve[30]);
-        QCOMPARE(f.ScrollBarS->position(), ValueToBarPos(f.lesson().motion().sCurve[30], 10));
+        QCOMPARE(Control<GaugeBar>(f, "ScrollBarS")->position(), ValueToBarPos(f.lesson().motion().sCurve[30], 10));
         QVERIFY(!f.waitingForPaint().has(DiagramS));
         // The same index again: the cursor stays at its column, the flags stay, the live values are set anew.
         f.lesson().setLiveValues(99, 0, 0);
@@ -351,14 +351,14 @@ private slots:
     {
         TForm1 &f = fx.make();
         fillRamp(f);
-        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonPlay"), Qt::LeftButton);
         tickAt(f, 700);
         tickAt(f, 749);
         QVERIFY(!f.IsRunning());
         QCOMPARE(f.lesson().motion().liveS, f.lesson().motion().sCurve[700]); // sample 749 is never shown
         QCOMPARE(f.lesson().motion().liveV, 0.0f);
         QVERIFY(!f.timeCursorShown());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Control<StartBar>(f, "ScrollBars0")));
         // A clock far beyond the run stays at the last index.
         fx.clock.advance(1e9);
         f.TimerTimer();
@@ -373,8 +373,8 @@ private slots:
             m.vCurve.fill(7);
             m.aCurve.fill(7);
         });
-        f.ScrollBarS->setPosition(-15); // 2 m
-        QTest::mouseClick(f.ButtonRecord, Qt::LeftButton);
+        Control<GaugeBar>(f, "ScrollBarS")->setPosition(-15); // 2 m
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonRecord"), Qt::LeftButton);
         QVERIFY(f.IsRecording() && !f.IsPlaying());
         QCOMPARE(f.lesson().run().index(), 0);
         QCOMPARE(f.lesson().motion().sCurve[0], 2.0f);
@@ -387,8 +387,8 @@ private slots:
     void aRecordingWithNoPressHoldsThePosition()
     {
         TForm1 &f = fx.make();
-        f.ScrollBarS->setPosition(-15);
-        QTest::mouseClick(f.ButtonRecord, Qt::LeftButton);
+        Control<GaugeBar>(f, "ScrollBarS")->setPosition(-15);
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonRecord"), Qt::LeftButton);
         for (int t : {3, 4, 80, 400, 749})
             tickAt(f, t);
         QVERIFY(!f.IsRunning());
@@ -402,17 +402,17 @@ private slots:
     void aRecordingsLastTick()
     {
         TForm1 &f = fx.make();
-        f.ScrollBarS->setPosition(-30); // 4 m
-        QTest::mouseClick(f.ButtonRecord, Qt::LeftButton);
+        Control<GaugeBar>(f, "ScrollBarS")->setPosition(-30); // 4 m
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonRecord"), Qt::LeftButton);
         tickAt(f, 101);
-        f.ScrollBarS->setPosition(-60); // 8 m
+        Control<GaugeBar>(f, "ScrollBarS")->setPosition(-60); // 8 m
         tickAt(f, 749);
         QCOMPARE(f.lesson().motion().sCurve[749], 8.0f);
         QCOMPARE(f.lesson().motion().sCurve[425], 6.0f); // interpolated between 101 and 749
         QCOMPARE(f.lesson().motion().vCurve[749], f.lesson().motion().vCurve[748]);
         QCOMPARE(f.lesson().motion().aCurve[749], f.lesson().motion().aCurve[748]);
         // The gauges took the lagging values before the run stopped.
-        QCOMPARE(f.ScrollbarV->position(), ValueToBarPos(f.lesson().motion().vCurve[748], 10));
+        QCOMPARE(Control<GaugeBar>(f, "ScrollbarV")->position(), ValueToBarPos(f.lesson().motion().vCurve[748], 10));
         QCOMPARE(f.lesson().motion().liveS, 8.0f);
         QCOMPARE(f.lesson().motion().liveV, 0.0f);
         QVERIFY(!f.IsRunning() && !f.timeCursorShown());
@@ -421,12 +421,12 @@ private slots:
     void skippedVelocitySamplesAreInterpolated()
     {
         TForm1 &f = fx.make();
-        QTest::mousePress(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85)); // starts a v-gauge recording
-        QTest::mouseRelease(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 85));
+        QTest::mousePress(Control<GaugeBar>(f, "ScrollbarV"), Qt::LeftButton, {}, QPoint(10, 85)); // starts a v-gauge recording
+        QTest::mouseRelease(Control<GaugeBar>(f, "ScrollbarV"), Qt::LeftButton, {}, QPoint(10, 85));
         QVERIFY(f.IsRecording() && f.lesson().input().gaugeHeld[DiagramV]);
-        f.ScrollbarV->setPosition(-15); // 2 m/s
+        Control<GaugeBar>(f, "ScrollbarV")->setPosition(-15); // 2 m/s
         tickAt(f, 10);
-        f.ScrollbarV->setPosition(-60); // 8 m/s
+        Control<GaugeBar>(f, "ScrollbarV")->setPosition(-60); // 8 m/s
         tickAt(f, 13);
         QCOMPARE_LE(qAbs(f.lesson().motion().vCurve[11] - 4.0f), 1e-5);
         QCOMPARE_LE(qAbs(f.lesson().motion().vCurve[12] - 6.0f), 1e-5);
@@ -438,18 +438,18 @@ private slots:
     void grabbingTheCarStartsARecordingFromTheSGauge()
     {
         TForm1 &f = fx.make();
-        f.ScrollBarS->setPosition(-15);
-        QTest::mousePress(f.autoBox, Qt::LeftButton, {}, QPoint(450, 50));
+        Control<GaugeBar>(f, "ScrollBarS")->setPosition(-15);
+        QTest::mousePress(Control<SceneBox>(f, "autoBox"), Qt::LeftButton, {}, QPoint(450, 50));
         QVERIFY(f.lesson().input().carGrabbed && f.lesson().input().carRecording && f.IsRecording());
         QCOMPARE(f.lesson().input().grabOffset, 100);
         QCOMPARE(f.lesson().motion().sCurve[0], 2.0f); // sample 0 from the s gauge
         QCOMPARE(f.lesson().gestureStart(), 0);
-        QTest::mouseMove(f.autoBox, QPoint(480, 50));
+        QTest::mouseMove(Control<SceneBox>(f, "autoBox"), QPoint(480, 50));
         QCOMPARE(f.lesson().input().dragPos, 1.0f);
         tickAt(f, 5);
         QCOMPARE(f.lesson().motion().sCurve[5], 1.0f);
         QCOMPARE_LE(qAbs(f.lesson().motion().sCurve[3] - 1.4f), 1e-6);
-        QTest::mouseRelease(f.autoBox, Qt::LeftButton, {}, QPoint(480, 50));
+        QTest::mouseRelease(Control<SceneBox>(f, "autoBox"), Qt::LeftButton, {}, QPoint(480, 50));
         QVERIFY(!f.lesson().input().carGrabbed && f.lesson().input().carRecording);
     }
 
@@ -478,43 +478,43 @@ private slots:
         QFETCH(int, offset);
         TForm1 &f = fx.make();
         f.lesson().setLiveValues(liveS, 0, 0);
-        QTest::mousePress(f.autoBox, Qt::LeftButton, {}, QPoint(x, 50));
+        QTest::mousePress(Control<SceneBox>(f, "autoBox"), Qt::LeftButton, {}, QPoint(x, 50));
         QCOMPARE(f.lesson().input().carGrabbed, grabbed);
         QCOMPARE(f.IsRecording(), grabbed);
         if (grabbed)
             QCOMPARE(f.lesson().input().grabOffset, offset);
-        QTest::mouseRelease(f.autoBox, Qt::LeftButton, {}, QPoint(x, 50));
+        QTest::mouseRelease(Control<SceneBox>(f, "autoBox"), Qt::LeftButton, {}, QPoint(x, 50));
         // During a recording by a gauge bar, every press lets go of the bar, grabbing or not.
         f.StopRun();
         f.lesson().holdGauge(DiagramS, {0, 0, 0});
         QVERIFY(f.lesson().input().gaugeHeld[DiagramS]);
         f.lesson().setLiveValues(liveS, 0, 0);
-        QTest::mousePress(f.autoBox, Qt::LeftButton, {}, QPoint(x, 50));
+        QTest::mousePress(Control<SceneBox>(f, "autoBox"), Qt::LeftButton, {}, QPoint(x, 50));
         QVERIFY(!f.lesson().input().gaugeHeld[DiagramS]);
         QCOMPARE(f.lesson().input().carGrabbed, grabbed);
-        QTest::mouseRelease(f.autoBox, Qt::LeftButton, {}, QPoint(x, 50));
+        QTest::mouseRelease(Control<SceneBox>(f, "autoBox"), Qt::LeftButton, {}, QPoint(x, 50));
     }
 
     void aFocusedVStartBarEndsAVGaugeRecordingAfterSampleZero()
     {
         TForm1 &f = fx.make();
-        f.ScrollBarv0->setFocus();
-        QVERIFY(f.ScrollBarv0->hasFocus());
-        f.ScrollbarV->setPosition(-30);
-        QTest::mousePress(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 160));
+        Control<StartBar>(f, "ScrollBarv0")->setFocus();
+        QVERIFY(Control<StartBar>(f, "ScrollBarv0")->hasFocus());
+        Control<GaugeBar>(f, "ScrollbarV")->setPosition(-30);
+        QTest::mousePress(Control<GaugeBar>(f, "ScrollbarV"), Qt::LeftButton, {}, QPoint(10, 160));
         QCOMPARE(f.lesson().motion().vCurve[0], 4.0f);
         QVERIFY(!f.IsRunning()); // the repaint moved the focused bar, whose handler stopped the run
-        QVERIFY(f.ScrollBarv0->hasFocus()); // the gauge takes no focus
-        QTest::mouseRelease(f.ScrollbarV, Qt::LeftButton, {}, QPoint(10, 160));
+        QVERIFY(Control<StartBar>(f, "ScrollBarv0")->hasFocus()); // the gauge takes no focus
+        QTest::mouseRelease(Control<GaugeBar>(f, "ScrollbarV"), Qt::LeftButton, {}, QPoint(10, 160));
     }
 
     void aRecordingStartedDuringPlaybackTicksOnceInBothModes()
     {
         TForm1 &f = fx.make();
         WindowFixture::edit(f, [](MotionRecord &m) { m.vCurve.fill(3); });
-        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonPlay"), Qt::LeftButton);
         tickAt(f, 50);
-        QTest::mouseClick(f.ButtonRecord, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonRecord"), Qt::LeftButton);
         // The playback display of that tick showed index 0, where v does not lag.
         QCOMPARE(f.lesson().motion().liveV, 3.0f);
         QVERIFY(f.IsRecording() && !f.IsPlaying());
@@ -523,17 +523,17 @@ private slots:
     void switchingWindowsKeepsARunGoing()
     {
         TForm1 &f = fx.make();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
-        f.ScrollBarS->setPosition(-15);
-        QTest::mousePress(f.ScrollBarS, Qt::LeftButton, {}, QPoint(10, 85)); // a gauge recording
-        QTest::mouseRelease(f.ScrollBarS, Qt::LeftButton, {}, QPoint(10, 85));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Control<StartBar>(f, "ScrollBars0")));
+        Control<GaugeBar>(f, "ScrollBarS")->setPosition(-15);
+        QTest::mousePress(Control<GaugeBar>(f, "ScrollBarS"), Qt::LeftButton, {}, QPoint(10, 85)); // a gauge recording
+        QTest::mouseRelease(Control<GaugeBar>(f, "ScrollBarS"), Qt::LeftButton, {}, QPoint(10, 85));
         QVERIFY(f.IsRecording());
         QVERIFY(WindowFixture::visitAnotherWindow(f));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0)); // back where it was
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Control<StartBar>(f, "ScrollBars0"))); // back where it was
         QVERIFY(f.IsRecording());
         // A focus that really moves to the bar still stops the run.
-        f.ButtonReset->setFocus();
-        f.ScrollBars0->setFocus();
+        Control<QPushButton>(f, "ButtonReset")->setFocus();
+        Control<StartBar>(f, "ScrollBars0")->setFocus();
         QVERIFY(!f.IsRunning());
     }
 
@@ -542,9 +542,9 @@ private slots:
         TForm1 &f = fx.make();
         fillRamp(f);
         const Curve before = f.lesson().motion().vCurve;
-        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonPlay"), Qt::LeftButton);
         QVERIFY(f.IsPlaying());
-        QVERIFY(QApplication::focusWidget() != f.ButtonSmooth && QApplication::focusWidget() != f.ButtonReset);
+        QVERIFY(QApplication::focusWidget() != Control<QPushButton>(f, "ButtonSmooth") && QApplication::focusWidget() != Control<QPushButton>(f, "ButtonReset"));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Space);
         QVERIFY(f.IsPlaying());
         QVERIFY(f.lesson().motion().vCurve == before);
@@ -554,17 +554,17 @@ private slots:
     {
         TForm1 &f = fx.make();
         fillRamp(f);
-        QTest::mouseClick(f.ButtonPlay, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonPlay"), Qt::LeftButton);
         tickAt(f, 300);
-        QVERIFY(f.ScrollBarS->position() != 0);
-        QTest::mouseClick(f.ButtonReset, Qt::LeftButton);
+        QVERIFY(Control<GaugeBar>(f, "ScrollBarS")->position() != 0);
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonReset"), Qt::LeftButton);
         QVERIFY(!f.IsRunning());
         for (int i = 0; i < SampleCount; ++i)
             QVERIFY(f.lesson().motion().sCurve[i] == 0 && f.lesson().motion().vCurve[i] == 0 && f.lesson().motion().aCurve[i] == 0);
-        QCOMPARE(f.ScrollBarS->position(), 0);
-        QCOMPARE(f.ScrollbarV->position(), 0);
+        QCOMPARE(Control<GaugeBar>(f, "ScrollBarS")->position(), 0);
+        QCOMPARE(Control<GaugeBar>(f, "ScrollbarV")->position(), 0);
         QVERIFY(!f.timeCursorShown());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Control<StartBar>(f, "ScrollBars0")));
         QCOMPARE(f.lesson().motion().liveS, 0.0f);
     }
 };

@@ -227,7 +227,7 @@ private slots:
     {
         TForm1 &f = makeForm();
         // Among siblings, a later entry in children() lies above an earlier one.
-        for (QWidget *parent : {static_cast<QWidget *>(&f), f.Panels, f.Panelv, f.Panela}) {
+        for (QWidget *parent : {static_cast<QWidget *>(&f), Control<QWidget>(f, "Panels"), Control<QWidget>(f, "Panelv"), Control<QWidget>(f, "Panela")}) {
             int lastDrawn = -1, firstWindow = INT_MAX, previousDrawn = -1;
             const QObjectList kids = parent->children();
             for (const ControlSpec &entry : WindowLayout()) {
@@ -280,18 +280,18 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Lorvento"));
         QCOMPARE(f.size(), QSize(1000, 506));
         QCOMPARE(f.lesson().motion().timeStep, 0.013333334f);
-        QVERIFY(f.Panels->isVisible() && f.Panelv->isVisible() && !f.Panela->isVisible());
-        QVERIFY(!f.Image32Beschl->isVisible() && f.Image32Tacho->isVisible());
+        QVERIFY(Control<QWidget>(f, "Panels")->isVisible() && Control<QWidget>(f, "Panelv")->isVisible() && !Control<QWidget>(f, "Panela")->isVisible());
+        QVERIFY(!Control<DialImage>(f, "Image32Beschl")->isVisible() && Control<DialImage>(f, "Image32Tacho")->isVisible());
         QVERIFY(!f.timeCursorShown());
         for (const char *bar : {"ScrollBars0", "ScrollBarv0", "ScrollBara0"})
             QCOMPARE(f.findChild<QScrollBar *>(bar)->value(), 0);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.ScrollBars0));
-        QVERIFY(f.ButtonPlay->isEnabled() && f.ButtonRecord->isEnabled());
-        QVERIFY(!f.CheckBoxa->isChecked() && !f.CheckBoxSkala->isChecked());
-        QCOMPARE(f.Timer->interval(), 10);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Control<StartBar>(f, "ScrollBars0")));
+        QVERIFY(Control<QPushButton>(f, "ButtonPlay")->isEnabled() && Control<QPushButton>(f, "ButtonRecord")->isEnabled());
+        QVERIFY(!Control<QCheckBox>(f, "CheckBoxa")->isChecked() && !Control<QCheckBox>(f, "CheckBoxSkala")->isChecked());
+        QCOMPARE(Control<QTimer>(f, "Timer")->interval(), 10);
         QCOMPARE(f.sceneImage().size(), QSize(1000, 102));
         QCOMPARE(f.diagramImage(DiagramS).size(), QSize(750, 150));
-        for (ShapeControl *catchArea : {f.Shapes, f.Shapev, f.Shapea})
+        for (ShapeControl *catchArea : {Control<ShapeControl>(f, "Shapes"), Control<ShapeControl>(f, "Shapev"), Control<ShapeControl>(f, "Shapea")})
             QVERIFY(!catchArea->fill().isValid());
     }
 
@@ -306,44 +306,44 @@ private slots:
         TForm1 &f = makeForm();
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(f.CheckBoxa->isChecked());
+        QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxa"), Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(Control<QCheckBox>(f, "CheckBoxa")->isChecked());
         QCOMPARE(f.size(), QSize(1000, 679));
-        QVERIFY(f.Panela->isVisible() && f.Image32Beschl->isVisible() && f.ScrollbarA->isVisible()
-                && f.ScrollBara0->isVisible() && f.Shapea->isVisible());
+        QVERIFY(Control<QWidget>(f, "Panela")->isVisible() && Control<DialImage>(f, "Image32Beschl")->isVisible() && Control<GaugeBar>(f, "ScrollbarA")->isVisible()
+                && Control<StartBar>(f, "ScrollBara0")->isVisible() && Control<ShapeControl>(f, "Shapea")->isVisible());
         QCOMPARE(f.findChild<QLabel *>("Label10s")->y(), 656);
-        QCOMPARE(f.Zeitlinie->height(), 536);
+        QCOMPARE(Control<ShapeControl>(f, "Zeitlinie")->height(), 536);
 
-        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(!f.CheckBoxa->isChecked());
+        QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxa"), Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!Control<QCheckBox>(f, "CheckBoxa")->isChecked());
         QCOMPARE(f.size(), QSize(1000, 506));
-        QVERIFY(!f.Panela->isVisible() && !f.Image32Beschl->isVisible() && !f.ScrollbarA->isVisible());
+        QVERIFY(!Control<QWidget>(f, "Panela")->isVisible() && !Control<DialImage>(f, "Image32Beschl")->isVisible() && !Control<GaugeBar>(f, "ScrollbarA")->isVisible());
         QCOMPARE(f.findChild<QLabel *>("Label0s")->y(), 483);
-        QCOMPARE(f.Zeitlinie->height(), 363);
+        QCOMPARE(Control<ShapeControl>(f, "Zeitlinie")->height(), 363);
     }
 
     void theButtonsShowTheRunModes()
     {
         TForm1 &f = makeForm();
         QVERIFY(!f.IsRunning());
-        QVERIFY(f.ButtonPlay->isEnabled() && f.ButtonRecord->isEnabled());
+        QVERIFY(Control<QPushButton>(f, "ButtonPlay")->isEnabled() && Control<QPushButton>(f, "ButtonRecord")->isEnabled());
         f.ButtonPlayClick();
         QCOMPARE(f.lesson().run().mode(), RunController::Mode::Playing);
-        QVERIFY(!f.ButtonPlay->isEnabled() && f.ButtonRecord->isEnabled());
+        QVERIFY(!Control<QPushButton>(f, "ButtonPlay")->isEnabled() && Control<QPushButton>(f, "ButtonRecord")->isEnabled());
         f.ButtonRecordClick();
         QCOMPARE(f.lesson().run().mode(), RunController::Mode::Recording);
-        QVERIFY(f.ButtonPlay->isEnabled() && !f.ButtonRecord->isEnabled());
+        QVERIFY(Control<QPushButton>(f, "ButtonPlay")->isEnabled() && !Control<QPushButton>(f, "ButtonRecord")->isEnabled());
         const LiveInput &in = f.lesson().input();
         f.lesson().setAccelerationShown(true);
         f.lesson().setLiveValues(3, 4, 5);
         f.StopRun();
-        QVERIFY(!f.IsRunning() && f.ButtonPlay->isEnabled() && f.ButtonRecord->isEnabled());
+        QVERIFY(!f.IsRunning() && Control<QPushButton>(f, "ButtonPlay")->isEnabled() && Control<QPushButton>(f, "ButtonRecord")->isEnabled());
         QCOMPARE(f.lesson().run().mode(), RunController::Mode::Idle);
         QCOMPARE(f.lesson().motion().liveS, 3.0f);
         QCOMPARE(f.lesson().motion().liveV, 0.0f);
         QCOMPARE(f.lesson().motion().liveA, 0.0f);
         // Every input flag goes: the grabbed car that records, and each held gauge bar.
-        f.lesson().pressCar(int(PosToPixel(f.lesson().motion().liveS)) + 10, f.imageAuto->width(), {0, 0, 0});
+        f.lesson().pressCar(int(PosToPixel(f.lesson().motion().liveS)) + 10, Control<PictureControl>(f, "imageAuto")->width(), {0, 0, 0});
         QVERIFY(in.carGrabbed && in.carRecording);
         f.StopRun();
         QVERIFY(!in.carGrabbed && !in.carRecording && !in.anyGaugeHeld());
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(f.lesson().run().index(), 749); // no run yet
         QCOMPARE(QColor(f.diagramImage(DiagramV).pixel(100, 38)), QColor(0xFF0000));
         // The repaint sets the start-value bar; unfocused, the curve stays.
-        QCOMPARE(f.ScrollBarv0->value(), -38);
+        QCOMPARE(Control<StartBar>(f, "ScrollBarv0")->value(), -38);
         QCOMPARE(f.lesson().motion().vCurve[0], 5.0f);
     }
 
@@ -377,12 +377,12 @@ private slots:
         WindowFixture::edit(f, [](MotionRecord &m) { m.aCurve.fill(5.0f); }, DiagramSet::of(DiagramA));
         f.TimerTimer();
         QVERIFY(f.waitingForPaint().has(DiagramA)); // waits, unseen
-        QTest::mouseClick(f.CheckBoxa, Qt::LeftButton, {}, QPoint(5, 8));
+        QTest::mouseClick(Control<QCheckBox>(f, "CheckBoxa"), Qt::LeftButton, {}, QPoint(5, 8));
         QVERIFY(!f.waitingForPaint().has(DiagramA));
         QImage expected;
         PaintDiagramScaled(expected, f.lesson().motion().aCurve, f.lesson().motion().aScale, 1.0, false);
         QCOMPARE(f.diagramImage(DiagramA), expected);
-        QCOMPARE(f.ScrollBara0->value(), ValueToBarPos(5.0f, f.lesson().motion().aScale));
+        QCOMPARE(Control<StartBar>(f, "ScrollBara0")->value(), ValueToBarPos(5.0f, f.lesson().motion().aScale));
     }
 };
 

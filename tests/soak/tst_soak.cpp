@@ -144,11 +144,11 @@ public:
     EventStream(TForm1 &form, ManualRunClock &clock, quint32 seed)
         : f(form), clock(clock), rng(seed), pointer(400, 200)
     {
-        QObject::connect(f.ButtonPlay, &QPushButton::clicked, [this] { ++stats.plays; });
-        QObject::connect(f.CheckBoxa, &QCheckBox::clicked, [this] { ++stats.viewToggles; });
-        visibleButtons = {f.ButtonPlay, f.ButtonRecord, f.ButtonReset, f.ButtonSmooth, f.CheckBoxa, f.CheckBoxSkala};
+        QObject::connect(Control<QPushButton>(f, "ButtonPlay"), &QPushButton::clicked, [this] { ++stats.plays; });
+        QObject::connect(Control<QCheckBox>(f, "CheckBoxa"), &QCheckBox::clicked, [this] { ++stats.viewToggles; });
+        visibleButtons = {Control<QPushButton>(f, "ButtonPlay"), Control<QPushButton>(f, "ButtonRecord"), Control<QPushButton>(f, "ButtonReset"), Control<QPushButton>(f, "ButtonSmooth"), Control<QCheckBox>(f, "CheckBoxa"), Control<QCheckBox>(f, "CheckBoxSkala")};
         // Never the hidden "laden": its modal file dialog would stop the stream.
-        hiddenButtons = {f.Buttonsglaetten, f.Buttonvglaetten, f.BitBtn4, f.ModeButton};
+        hiddenButtons = {Control<QPushButton>(f, "Buttonsglaetten"), Control<QPushButton>(f, "Buttonvglaetten"), Control<QPushButton>(f, "BitBtn4"), Control<QToolButton>(f, "ModeButton")};
     }
 
     struct Stats {
@@ -184,7 +184,7 @@ public:
             }
         } else {
             // Long holds on the car and the gauges, so that recordings take their input from them.
-            const bool recordingInput = grabber && (grabber == f.autoBox || qobject_cast<GaugeBar *>(grabber));
+            const bool recordingInput = grabber && (grabber == Control<SceneBox>(f, "autoBox") || qobject_cast<GaugeBar *>(grabber));
             const std::array<int, 8> weights = {32, 45, recordingInput ? 3 : 10, 3, 3, 2, 1, 1};
             switch (pick(weights)) {
             case 0: tick(); break;
@@ -200,7 +200,7 @@ public:
         // Qt lets go of a held widget that gets hidden.
         if (grabber && !grabber->isVisible())
             grabber = nullptr;
-        if (f.CheckBoxa->isChecked())
+        if (Control<QCheckBox>(f, "CheckBoxa")->isChecked())
             ++stats.eventsWithView;
     }
 
@@ -222,18 +222,18 @@ public:
             return QStringLiteral("liveV = %1").arg(double(m.liveV));
         if (!(m.liveA >= -10.0f && m.liveA <= 10.0f))
             return QStringLiteral("liveA = %1").arg(double(m.liveA));
-        for (const QScrollBar *bar : {static_cast<QScrollBar *>(f.ScrollBars0), static_cast<QScrollBar *>(f.ScrollBarv0),
-                                      static_cast<QScrollBar *>(f.ScrollBara0)}) {
+        for (const QScrollBar *bar : {static_cast<QScrollBar *>(Control<StartBar>(f, "ScrollBars0")), static_cast<QScrollBar *>(Control<StartBar>(f, "ScrollBarv0")),
+                                      static_cast<QScrollBar *>(Control<StartBar>(f, "ScrollBara0"))}) {
             if (bar->value() < -75 || bar->value() > 75)
                 return QStringLiteral("%1 at %2").arg(bar->objectName()).arg(bar->value());
         }
-        for (const GaugeBar *bar : {f.ScrollBarS, f.ScrollbarV, f.ScrollbarA}) {
+        for (const GaugeBar *bar : {Control<GaugeBar>(f, "ScrollBarS"), Control<GaugeBar>(f, "ScrollbarV"), Control<GaugeBar>(f, "ScrollbarA")}) {
             if (bar->position() < -75 || bar->position() > 75)
                 return QStringLiteral("%1 at %2").arg(bar->objectName()).arg(bar->position());
         }
         if (f.lesson().run().index() < 0 || f.lesson().run().index() > 749)
             return QStringLiteral("timeIndex = %1").arg(f.lesson().run().index());
-        if (!f.ButtonPlay->isEnabled() && !f.ButtonRecord->isEnabled())
+        if (!Control<QPushButton>(f, "ButtonPlay")->isEnabled() && !Control<QPushButton>(f, "ButtonRecord")->isEnabled())
             return QStringLiteral("both run buttons are disabled");
 
         // The cursor appears only in a tick of a run, and every tick outside a run hides it.
@@ -253,7 +253,7 @@ public:
             return QStringLiteral("a tick outside a run left the time cursor visible");
         if (visible && !visibleBefore && !(wasTick && runningBefore) && !recordingStarted && !held)
             return QStringLiteral("the time cursor appeared outside a tick of a run");
-        if (held && f.timeCursorX() != f.Panels->x() + f.sbox->x() + f.lesson().run().heldIndex() && wasTick)
+        if (held && f.timeCursorX() != Control<QWidget>(f, "Panels")->x() + Control<PaintBox>(f, "sbox")->x() + f.lesson().run().heldIndex() && wasTick)
             return QStringLiteral("the time cursor is not at the held sample");
         if (visible && !f.IsRunning())
             ++stats.lingeringCursor;
@@ -346,7 +346,7 @@ private:
     GaugeBar *randomGauge()
     {
         std::vector<GaugeBar *> shown;
-        for (GaugeBar *g : {f.ScrollBarS, f.ScrollbarV, f.ScrollbarA})
+        for (GaugeBar *g : {Control<GaugeBar>(f, "ScrollBarS"), Control<GaugeBar>(f, "ScrollbarV"), Control<GaugeBar>(f, "ScrollbarA")})
             if (g->isVisible())
                 shown.push_back(g);
         return pickOf(shown);
@@ -357,22 +357,22 @@ private:
     {
         const int r = uniform(0, 99);
         if (r < 50) {
-            std::vector<QWidget *> areas = {f.Shapes, f.Shapev};
-            if (f.Shapea->isVisible())
-                areas.push_back(f.Shapea);
+            std::vector<QWidget *> areas = {Control<ShapeControl>(f, "Shapes"), Control<ShapeControl>(f, "Shapev")};
+            if (Control<ShapeControl>(f, "Shapea")->isVisible())
+                areas.push_back(Control<ShapeControl>(f, "Shapea"));
             return clampToWindow(inside(rectOf(pickOf(areas)), 4));
         }
         if (r < 67) {
-            const int y = uniform(0, f.autoBox->height() - 1);
+            const int y = uniform(0, Control<SceneBox>(f, "autoBox")->height() - 1);
             const int x = chance(0.7) ? carColumn() + uniform(-120, 320) : uniform(0, f.width() - 1);
             return clampToWindow(QPoint(x, y));
         }
         if (r < 75)
             return clampToWindow(inside(rectOf(randomGauge())));
         if (r < 80) {
-            std::vector<QWidget *> bars = {f.ScrollBars0, f.ScrollBarv0};
-            if (f.ScrollBara0->isVisible())
-                bars.push_back(f.ScrollBara0);
+            std::vector<QWidget *> bars = {Control<StartBar>(f, "ScrollBars0"), Control<StartBar>(f, "ScrollBarv0")};
+            if (Control<StartBar>(f, "ScrollBara0")->isVisible())
+                bars.push_back(Control<StartBar>(f, "ScrollBara0"));
             return clampToWindow(inside(rectOf(pickOf(bars))));
         }
         return randomPoint(0, f.width() - 1, 0, f.height() - 1);
@@ -417,7 +417,7 @@ private:
     void countPress(const QWidget *to)
     {
         ++stats.presses;
-        if (to == f.autoBox)
+        if (to == Control<SceneBox>(f, "autoBox"))
             ++stats.scenePresses;
         else if (qobject_cast<const GaugeBar *>(to))
             ++stats.gaugePresses;
@@ -427,8 +427,8 @@ private:
 
     bool isDiagramArea(const QWidget *w) const
     {
-        const std::array<const QWidget *, 9> areas = {f.sbox,  f.vbox,  f.abox,    f.Shapes, f.Shapev,
-                                                      f.Shapea, f.ShapeRs, f.ShapeRv, f.ShapeRa};
+        const std::array<const QWidget *, 9> areas = {Control<PaintBox>(f, "sbox"),  Control<PaintBox>(f, "vbox"),  Control<PaintBox>(f, "abox"),    Control<ShapeControl>(f, "Shapes"), Control<ShapeControl>(f, "Shapev"),
+                                                      Control<ShapeControl>(f, "Shapea"), Control<ShapeControl>(f, "ShapeRs"), Control<ShapeControl>(f, "ShapeRv"), Control<ShapeControl>(f, "ShapeRa")};
         return std::find(areas.begin(), areas.end(), w) != areas.end();
     }
 
@@ -582,7 +582,7 @@ private:
     // The focus onto a start-value bar, then a key or a new value.
     void startBar()
     {
-        StartBar *bar = pickOf(std::vector<StartBar *>{f.ScrollBars0, f.ScrollBarv0, f.ScrollBara0});
+        StartBar *bar = pickOf(std::vector<StartBar *>{Control<StartBar>(f, "ScrollBars0"), Control<StartBar>(f, "ScrollBarv0"), Control<StartBar>(f, "ScrollBara0")});
         bar->setFocus(Qt::TabFocusReason);
         if (chance(0.7)) {
             static const std::array<Qt::Key, 6> keys = {Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
@@ -654,7 +654,7 @@ private:
 
     void setGauge()
     {
-        GaugeBar *g = pickOf(std::vector<GaugeBar *>{f.ScrollBarS, f.ScrollbarV, f.ScrollbarA});
+        GaugeBar *g = pickOf(std::vector<GaugeBar *>{Control<GaugeBar>(f, "ScrollBarS"), Control<GaugeBar>(f, "ScrollbarV"), Control<GaugeBar>(f, "ScrollbarA")});
         const int p = uniform(-100, 100);
         g->setPosition(p);
         std::snprintf(text, sizeof text, "%s setPosition %d", qPrintable(g->objectName()), p);
