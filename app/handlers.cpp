@@ -1,7 +1,7 @@
 // The window's handlers: each reads its controls and calls one command of the
 // lesson; applyChange() brings the controls in line with what the lesson
 // reports. Run modes, diagram mouse and start values, smoothing and import,
-// the run clock and commands, live input, undo and redo. Painting is
+// the run clock and commands, live input. Painting is
 // framepaint.cpp's.
 #include "tform1.h"
 
@@ -14,7 +14,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
-#include <QUndoStack>
 #include <algorithm>
 
 #include "controls.h"
@@ -285,19 +284,4 @@ DiagramId TForm1::gaugeId(const GaugeBar *bar) const
         if (gauge(id) == bar)
             return id;
     return DiagramS;
-}
-
-// ---------------------------------------------------------------------------
-// Undo and redo
-
-void TForm1::undo()
-{
-    if (m_lesson->prepareUndo())
-        history()->undo();
-}
-
-void TForm1::redo()
-{
-    if (m_lesson->prepareUndo())
-        history()->redo();
 }

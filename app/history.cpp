@@ -40,12 +40,23 @@ private:
 
 } // namespace
 
-History::History(Lesson &lesson, std::function<void(const Curves &)> restore, int limit)
-    : m_lesson(lesson)
+History::History(Lesson &lesson, int limit) : m_lesson(lesson)
 {
     m_stack.setUndoLimit(limit);
-    lesson.setStepListener(
-        [this, restore](const EditStep &step) { m_stack.push(new CurvesCommand(step, restore)); });
+    const std::function<void(const Curves &)> restore = [this](const Curves &curves) { m_lesson.restore(curves); };
+    lesson.setStepListener([this, restore](const EditStep &step) { m_stack.push(new CurvesCommand(step, restore)); });
+}
+
+void History::undo()
+{
+    if (m_lesson.prepareUndo())
+        m_stack.undo();
+}
+
+void History::redo()
+{
+    if (m_lesson.prepareUndo())
+        m_stack.redo();
 }
 
 History::~History()

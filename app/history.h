@@ -1,20 +1,25 @@
-// The undo history of the curves: Qt's undo stack, fed with the document's
+// The undo history of the curves: Qt's undo stack, fed with the lesson's
 // finished steps. A step keeps the three curves before and after it; undo and
-// redo hand them back to the window, which shows them.
+// redo hand them back to the lesson, which restores them and reports it.
 #pragma once
 
 #include <QUndoStack>
-#include <functional>
 
 #include "lesson.h"
 
 class History {
 public:
-    // restore puts the given curves back and shows them.
-    History(Lesson &lesson, std::function<void(const Curves &)> restore, int limit);
+    // limit: the steps kept, 0 for all.
+    History(Lesson &lesson, int limit);
     ~History();
+    History(const History &) = delete;
+    History &operator=(const History &) = delete;
 
     QUndoStack &stack() { return m_stack; }
+    // Ctrl+Z and Ctrl+Y: a run stops and a recording or gesture in progress
+    // becomes a step of its own first; nothing while a prediction holds the motion.
+    void undo();
+    void redo();
 
 private:
     QUndoStack m_stack;

@@ -77,6 +77,7 @@ MainWindow::MainWindow(TForm1::Options options, Start start)
     statusBar()->setSizeGripEnabled(false);
     options.chromeHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     m_form = new TForm1(options, this);
+    m_history = std::make_unique<History>(m_form->lesson(), options.undoLimit);
     setCentralWidget(m_form);
     // The program puts the focus on the s bar at start, after Reset and after a
     // run; the status bar says so, so a key press has a visible target.
@@ -84,13 +85,13 @@ MainWindow::MainWindow(TForm1::Options options, Start start)
     m_keysGoTo->setObjectName(QStringLiteral("keyTarget"));
     statusBar()->addPermanentWidget(m_keysGoTo);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showKeyTarget(now); });
-    connect(m_form->history(), &QUndoStack::indexChanged, this, [this] {
+    connect(history(), &QUndoStack::indexChanged, this, [this] {
         if (m_firstHint) {
             m_firstHint->deleteLater();
             m_firstHint = nullptr;
         }
     });
-    m_files = new MotionFiles(*m_form, this);
+    m_files = new MotionFiles(*m_form, *history(), this);
     connect(m_files, &MotionFiles::stateChanged, this, &MainWindow::updateTitle);
     static_assert(std::size(MenuTitles) == 4, "one menu for each title");
     for (size_t k = 0; k < std::size(MenuTitles); ++k) {
@@ -145,9 +146,9 @@ std::vector<MainWindow::Entry> MainWindow::entries()
         {"actionExportPicture", "Datei", tr("&Bild exportieren …"), {}, [files] { files->exportPicture(); }},
         {"actionPrint", "Datei", tr("&Drucken …"), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [files] { files->print(); }},
         {"actionQuit", "Datei", tr("&Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }},
-        {"actionUndo", "Bearbeiten", tr("&Rückgängig"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [f] { f->undo(); }},
+        {"actionUndo", "Bearbeiten", tr("&Rückgängig"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { undo(); }},
         {"actionRedo", "Bearbeiten", tr("&Wiederherstellen"),
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, [f] { f->redo(); }},
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, [this] { redo(); }},
         {"actionCopyPicture", "Bearbeiten", tr("Bild &kopieren"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
          [files] { files->copyPicture(); }},
         {"actionCopyData", "Bearbeiten", tr("&Daten kopieren"), {}, [files] { files->copyData(); }},
@@ -240,7 +241,7 @@ void MainWindow::buildMenus()
     qApp->installEventFilter(this);
 
     // The history names the step that undo and redo would take back.
-    QUndoStack *history = m_form->history();
+    QUndoStack *history = this->history();
     QAction *undo = action(QStringLiteral("actionUndo"));
     QAction *redo = action(QStringLiteral("actionRedo"));
     auto label = [](const QString &verb, const QString &step) {
@@ -286,6 +287,12 @@ void MainWindow::startChallenge()
     else
         m_form->StartChallengeFromMotion(dialog.handedOver());
 }
+
+QUndoStack *MainWindow::history() const { return &m_history->stack(); }
+
+void MainWindow::undo() { m_history->undo(); }
+
+void MainWindow::redo() { m_history->redo(); }
 
 MainWindow::~MainWindow()
 {

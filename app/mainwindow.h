@@ -8,8 +8,10 @@
 #include <QWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "history.h"
 #include "motionfiles.h"
 #include "tform1.h"
 
@@ -27,6 +29,10 @@ public:
     ~MainWindow() override;
 
     TForm1 &form() { return *m_form; }
+    // The undo history of the curves, and Ctrl+Z and Ctrl+Y.
+    QUndoStack *history() const;
+    void undo();
+    void redo();
     MotionFiles &files() { return *m_files; }
     // The menu entry with this object name, e.g. "actionUndo".
     QAction *action(const QString &name) const;
@@ -73,6 +79,7 @@ private:
     QPointer<QWindow> m_firstExpose; // the platform window, watched for its first exposure
 
     TForm1 *m_form = nullptr;
+    std::unique_ptr<History> m_history;
     class QLabel *m_firstHint = nullptr; // until the first change of a curve
     QPointer<QLabel> m_keysGoTo;         // which start-value bar the keys move, outside the content
     QPointer<QObject> m_spaceKeeper;     // a button reached from the keyboard: Space presses it

@@ -32,16 +32,16 @@ const char *const SaveFilter = QT_TRANSLATE_NOOP("MotionFiles", "Bewegung (*.csv
 
 } // namespace
 
-MotionFiles::MotionFiles(TForm1 &form, QWidget *dialogParent)
-    : QObject(dialogParent), m_form(form), m_parent(dialogParent)
+MotionFiles::MotionFiles(TForm1 &form, QUndoStack &history, QWidget *dialogParent)
+    : QObject(dialogParent), m_form(form), m_history(history), m_parent(dialogParent)
 {
     m_lastDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    connect(form.history(), &QUndoStack::cleanChanged, this, &MotionFiles::stateChanged);
+    connect(&m_history, &QUndoStack::cleanChanged, this, &MotionFiles::stateChanged);
 }
 
 QString MotionFiles::displayName() const { return m_path.isEmpty() ? QString() : QFileInfo(m_path).fileName(); }
 
-bool MotionFiles::modified() const { return !m_form.history()->isClean(); }
+bool MotionFiles::modified() const { return !m_history.isClean(); }
 
 void MotionFiles::fail(const QString &message)
 {
@@ -100,7 +100,7 @@ void MotionFiles::newMotion()
         return;
     m_form.lesson().openCurves(Curves{}, tr("Neu"));
     m_path.clear();
-    m_form.history()->setClean();
+    m_history.setClean();
     emit stateChanged();
 }
 
@@ -142,7 +142,7 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
             return false;
         m_form.lesson().openCurves(Curves{motion.s, motion.v, motion.a}, tr("Öffnen"));
         m_path = QFileInfo(path).absoluteFilePath();
-        m_form.history()->setClean();
+        m_history.setClean();
         emit stateChanged();
         return true;
     }
@@ -184,7 +184,7 @@ bool MotionFiles::saveTo(const QString &path)
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
-    m_form.history()->setClean();
+    m_history.setClean();
     emit stateChanged();
     return true;
 }

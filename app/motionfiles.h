@@ -9,12 +9,13 @@
 #include <QString>
 
 class QWidget;
+class QUndoStack;
 class TForm1;
 
 class MotionFiles : public QObject {
     Q_OBJECT
 public:
-    MotionFiles(TForm1 &form, QWidget *dialogParent);
+    MotionFiles(TForm1 &form, QUndoStack &history, QWidget *dialogParent);
 
     QString path() const { return m_path; }
     // The name the window shows: the file's name, or empty for a new motion.
@@ -52,6 +53,7 @@ private:
     QString askForFile(bool forSaving, const QString &title);
 
     TForm1 &m_form;
+    QUndoStack &m_history;
     QWidget *m_parent;
     QString m_path;
     QString m_lastDir;

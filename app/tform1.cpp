@@ -21,7 +21,6 @@
 #include "dialfaces.h"
 #include "dialimage.h"
 #include "gaugebar.h"
-#include "history.h"
 #include "layout.h"
 #include "mouserouter.h"
 #include "paintbox.h"
@@ -62,8 +61,6 @@ TForm1::TForm1(const Options &options, QWidget *parent) : QWidget(parent), m_opt
     }
     m_lesson = std::make_unique<Lesson>(*clock);
     m_lesson->setChangeListener([this](const LessonChange &change) { applyChange(change); });
-    m_history = std::make_unique<History>(
-        *m_lesson, [this](const Curves &c) { m_lesson->restore(c); }, options.undoLimit);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button)); // the window is button-face coloured
     setPalette(pal);
@@ -86,7 +83,6 @@ TForm1::~TForm1()
     m_lesson->setChangeListener(nullptr);
 }
 
-QUndoStack *TForm1::history() const { return &m_history->stack(); }
 
 QFileDialog *TForm1::openDialog1()
 {

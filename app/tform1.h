@@ -1,8 +1,10 @@
 // The window's content: it builds its controls from the layout table and is a
 // view of the lesson (lesson/lesson.h). Each handler keeps the name of its
-// control and event; it reads its controls, calls the lesson, and brings the
-// controls in line with what the lesson now holds. Mouse routing lives in
-// mouserouter.h, the undo history in history.h, menus in mainwindow.h.
+// control and event; it reads its controls and calls one command of the
+// lesson, and applyChange() brings the controls in line with the change the
+// lesson reports. The diagrams are three DiagramPanels, the scene and dials one
+// SceneView; mouse routing lives in mouserouter.h. Menus, the undo history and
+// the presentation sizes are the shell's (shell/), files are files/.
 #pragma once
 
 #include <QImage>
@@ -23,12 +25,10 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QToolButton;
-class QUndoStack;
 class DiagramPanel;
 class SceneView;
 class DialImage;
 class GaugeBar;
-class History;
 class MouseRouter;
 class PaintBox;
 class PictureControl;
@@ -62,7 +62,6 @@ public:
 
     Lesson &lesson() { return *m_lesson; }
     const Lesson &lesson() const { return *m_lesson; }
-    QUndoStack *history() const;
 
     // The hidden import's file dialogs, built on first use.
     QFileDialog *openDialog1();
@@ -198,9 +197,6 @@ public:
     void EndChallenge();
     void repaintAll();
 
-    // --- undo and redo: a run stops, a gesture in progress ends first ------------------
-    void undo();
-    void redo();
     // The diagrams whose pictures wait for the next frame (a hidden one until it shows).
     DiagramSet waitingForPaint() const { return m_pending; }
 
@@ -255,7 +251,6 @@ private:
     Options m_options;
     std::unique_ptr<RunClock> m_ownClock;
     std::unique_ptr<Lesson> m_lesson;
-    std::unique_ptr<History> m_history;
     std::unique_ptr<MouseRouter> m_router;
     // The three diagrams, one panel each, in the order of DiagramId.
     std::array<std::unique_ptr<DiagramPanel>, DiagramCount> m_panels;

@@ -13,6 +13,7 @@
 #include "gaugebar.h"
 #include "paintbox.h"
 #include "runclock.h"
+#include "history.h"
 #include "tform1.h"
 
 namespace {
@@ -26,6 +27,7 @@ size_t HeapInUse()
 struct Window {
     ManualRunClock clock;
     TForm1 form{TForm1::Options{QSize(1024, 768), &clock, false}};
+    History history{form.lesson(), 200};
     explicit Window(bool accelerationView = true)
     {
         clock.set(1000);
@@ -162,7 +164,7 @@ void BM_HistoryMemory(benchmark::State &state)
             SendButton(Control<PaintBox>(w->form, "sbox"), QEvent::MouseButtonRelease, QPoint(k * 7 + 6, 10 + k), Qt::LeftButton);
         }
         const size_t steps = HeapInUse();
-        state.counters["steps"] = w->form.history()->count();
+        state.counters["steps"] = w->history.stack().count();
         state.counters["window_MB"] = double(window - bare) / 1e6;
         state.counters["history_MB"] = double(steps - window) / 1e6;
     }

@@ -16,7 +16,7 @@ class TestDrawing : public QObject {
     WindowFixture fx;
 
 private slots:
-    void cleanup() { fx.form.reset(); }
+    void cleanup() { fx.close(); }
 
     void aFastStrokeLeavesNoGaps()
     {

@@ -43,7 +43,7 @@ class TestExercises : public QObject {
     WindowFixture fx;
 
 private slots:
-    void cleanup() { fx.form.reset(); }
+    void cleanup() { fx.close(); }
 
     void aPredictionLeavesTheMotionAlone()
     {
@@ -51,7 +51,7 @@ private slots:
         Stroke(Control<PaintBox>(f, "vbox"), Qt::RightButton, QPoint(100, 45), QPoint(400, 45)); // 4 m/s
         f.TimerTimer();
         const Curves motion = f.lesson().document().curves();
-        const int steps = f.history()->count();
+        const int steps = fx.history().stack().count();
 
         f.StartPrediction(DiagramSet::of(DiagramV));
         QCOMPARE(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsRed), 0); // only the grid
@@ -59,11 +59,11 @@ private slots:
         Stroke(Control<PaintBox>(f, "vbox"), Qt::LeftButton, QPoint(50, 30), QPoint(600, 30)); // a guess of 6 m/s
         f.TimerTimer();
         QVERIFY(f.lesson().document().curves() == motion);
-        QCOMPARE(f.history()->count(), steps);
+        QCOMPARE(fx.history().stack().count(), steps);
         QVERIFY(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsMidGrey) > 400);
         QCOMPARE(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsRed), 0);
         // Neither undo nor a stroke in a shown diagram changes the motion now.
-        f.undo();
+        fx.history().undo();
         Stroke(Control<PaintBox>(f, "sbox"), Qt::LeftButton, QPoint(10, 10), QPoint(300, 10));
         QVERIFY(f.lesson().document().curves() == motion);
 
@@ -101,7 +101,7 @@ private slots:
         f.StartChallenge(4711, TargetKind::Velocity, 1);
         const Curves zero{};
         QVERIFY(f.lesson().document().curves() == zero);
-        QCOMPARE(f.history()->undoText(), QStringLiteral("Fahraufgabe"));
+        QCOMPARE(fx.history().stack().undoText(), QStringLiteral("Fahraufgabe"));
         QVERIFY(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsMidGrey) > 1000);
         QVERIFY(!f.lesson().challenge().lastScore());
 

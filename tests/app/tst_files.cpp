@@ -73,13 +73,13 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("fahrt.csv[*] – Lorvento"));
 
         RandomCurves(f, 8);
-        const int steps = f.history()->count();
+        const int steps = w.history()->count();
         QVERIFY(w.files().openPath(path, false));
         QVERIFY(f.lesson().document().curves() == saved);
         QVERIFY(!w.files().modified());
         // Opening is one step: undo brings the curves from before it.
-        QCOMPARE(f.history()->count(), steps + 1);
-        f.undo();
+        QCOMPARE(w.history()->count(), steps + 1);
+        w.undo();
         QVERIFY(f.lesson().document().curves() != saved);
         QVERIFY(w.files().modified());
     }
@@ -148,10 +148,10 @@ private slots:
         QVERIFY(w.files().saveTo(dir.filePath(QStringLiteral("vorher.csv"))));
         RandomCurves(w.form(), 5);
         const Curves before = w.form().lesson().document().curves();
-        const int steps = w.form().history()->count();
+        const int steps = w.history()->count();
         QVERIFY(!w.files().openPath(path, false));
         QVERIFY(w.form().lesson().document().curves() == before);
-        QCOMPARE(w.form().history()->count(), steps);
+        QCOMPARE(w.history()->count(), steps);
         QVERIFY(w.files().path().endsWith(QStringLiteral("vorher.csv")));
         const QString message = w.files().lastMessage();
         QVERIFY2(message.contains(QFileInfo(path).fileName()), qPrintable(message));
@@ -186,15 +186,15 @@ private slots:
             QCOMPARE(dialog->startTime(), 1.0);
             dialog->accept();
         });
-        const int steps = f.history()->count();
+        const int steps = w.history()->count();
         QVERIFY(w.files().openPath(path, false));
         const MotionRecord &m = f.lesson().motion();
         QCOMPARE_LE(qAbs(m.vCurve[0] - 2.0f), 1e-6);
         QCOMPARE_LE(qAbs(m.vCurve[75] - 3.0f), 1e-5); // halfway from 1 s to 3 s
         QCOMPARE_LE(qAbs(m.vCurve[700] - 4.0f), 1e-5);
         QVERIFY(m.sCurve[749] > 30.0f); // s follows by the rule of v
-        QCOMPARE(f.history()->count(), steps + 1);
-        QCOMPARE(f.history()->undoText(), QStringLiteral("Messdaten importieren"));
+        QCOMPARE(w.history()->count(), steps + 1);
+        QCOMPARE(w.history()->undoText(), QStringLiteral("Messdaten importieren"));
         QVERIFY(w.files().path().isEmpty()); // measured data are not the motion's file
     }
 };

@@ -46,7 +46,7 @@ class TestGuidance : public QObject {
     WindowFixture fx;
 
 private slots:
-    void cleanup() { fx.form.reset(); }
+    void cleanup() { fx.close(); }
 
     void theWheelMovesBarAndCurveTogether_data()
     {

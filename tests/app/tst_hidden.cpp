@@ -43,7 +43,7 @@ class TestHidden : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    void cleanup() { fx.form.reset(); }
+    void cleanup() { fx.close(); }
 
     void hiddenControlsAreWired()
     {

@@ -68,7 +68,7 @@ class TestHistory : public QObject {
     WindowFixture fx;
 
 private slots:
-    void cleanup() { fx.form.reset(); }
+    void cleanup() { fx.close(); }
 
     void everyChangeIsOneStep_data()
     {
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, text);
         TForm1 &f = fx.make();
         Prepare(f);
-        QUndoStack &history = *f.history();
+        QUndoStack &history = fx.history().stack();
         const int steps = history.count();
         const Curves before = f.lesson().document().curves();
         change(fx);
@@ -143,12 +143,12 @@ private slots:
         QCOMPARE(history.count(), steps + 1);
         QCOMPARE(history.undoText(), text);
 
-        f.undo();
+        fx.history().undo();
         QVERIFY(f.lesson().document().curves() == before);
         QCOMPARE(history.redoText(), text);
-        f.redo();
+        fx.history().redo();
         QVERIFY(f.lesson().document().curves() == after);
-        f.undo();
+        fx.history().undo();
         QVERIFY(f.lesson().document().curves() == before);
     }
 
@@ -161,7 +161,7 @@ private slots:
         Control<QPushButton>(f, "ButtonPlay")->click();
         TickAt(fx, 100);
         QVERIFY(f.IsPlaying());
-        f.undo();
+        fx.history().undo();
         QVERIFY(!f.IsRunning() && Control<QPushButton>(f, "ButtonPlay")->isEnabled());
         const MotionRecord &m = f.lesson().motion();
         QCOMPARE(m.sCurve[0], float(RowValue(32, 10)));
@@ -173,7 +173,7 @@ private slots:
         // The diagram shows the restored curve at once.
         QCOMPARE(QColor(Control<PaintBox>(f, "sbox")->surface().pixel(307, 32)), QColor(0xFF0000));
         QCOMPARE(QColor(Control<PaintBox>(f, "sbox")->surface().pixel(307, 118)), QColor(Qt::white));
-        f.redo();
+        fx.history().redo();
         QCOMPARE(QColor(Control<PaintBox>(f, "sbox")->surface().pixel(307, 118)), QColor(0xFF0000));
     }
 
@@ -182,12 +182,12 @@ private slots:
         TForm1 &f = fx.make();
         const Curves start = f.lesson().document().curves();
         QTest::mouseClick(Control<PaintBox>(f, "sbox"), Qt::LeftButton, {}, QPoint(10, 75)); // writes 0 over 0
-        QCOMPARE(f.history()->count(), 0);
+        QCOMPARE(fx.history().stack().count(), 0);
         for (int k = 0; k < 150; ++k)
             Stroke(Control<PaintBox>(f, "vbox"), Qt::LeftButton, QPoint(k * 4, 74 - k % 70), QPoint(k * 4 + 3, 74 - k % 70));
-        QCOMPARE(f.history()->count(), 150);
+        QCOMPARE(fx.history().stack().count(), 150);
         for (int k = 0; k < 150; ++k)
-            f.undo();
+            fx.history().undo();
         QVERIFY(f.lesson().document().curves() == start);
     }
 

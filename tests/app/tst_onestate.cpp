@@ -278,7 +278,7 @@ private slots:
             break;
         }
         if (command == Command::RedoEdit || command == Command::RedoStroke)
-            f.undo();
+            window->undo();
 
         enter(f, state);
         if (QTest::currentTestFailed())
@@ -301,11 +301,11 @@ private slots:
             break;
         case Command::UndoEdit:
         case Command::UndoStroke:
-            f.undo();
+            window->undo();
             break;
         case Command::RedoEdit:
         case Command::RedoStroke:
-            f.redo();
+            window->redo();
             break;
         case Command::Open:
             QVERIFY(window->files().openPath(path, false));

@@ -100,7 +100,7 @@ private slots:
         QVERIFY(!IsRed(shown.pixel(col, row + qCeil(2 * factor))));
 
         // Back at 100 % the content is the plain one again, pixel for pixel (less the line).
-        f.undo();
+        w->undo();
         w->action(QStringLiteral("actionSize100"))->trigger();
         QCOMPARE(w->presentationFactor(), 1.0);
         QCOMPARE(w->centralWidget(), static_cast<QWidget *>(&f));

@@ -93,7 +93,7 @@ class TestRunClock : public QObject {
     }
 
 private slots:
-    void cleanup() { fx.form.reset(); }
+    void cleanup() { fx.close(); }
 
     // The diagrams keep their grid and curve between ticks and a run repaints only
     // the marker boxes and the scene around the car; every frame must still be the

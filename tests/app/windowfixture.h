@@ -10,18 +10,30 @@
 #include <memory>
 
 #include "runclock.h"
+#include "history.h"
 #include "tform1.h"
 
 struct WindowFixture {
     ManualRunClock clock;
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<History> undoHistory; // the shell's undo history, over the window's lesson
+
+    History &history() { return *undoHistory; }
+    // The window goes, its history first.
+    void close()
+    {
+        undoHistory.reset();
+        form.reset();
+    }
 
     TForm1 &make(bool show = true, qreal renderRatio = 0)
     {
         clock.set(1000.0);
         TForm1::Options options{QSize(1024, 768), &clock, false};
         options.renderRatio = renderRatio;
+        close();
         form = std::make_unique<TForm1>(options);
+        undoHistory = std::make_unique<History>(form->lesson(), options.undoLimit);
         if (show) {
             form->show();
             if (!QTest::qWaitForWindowActive(form.get()))

@@ -44,6 +44,7 @@
 #include "paintbox.h"
 #include "runclock.h"
 #include "scenebox.h"
+#include "history.h"
 #include "tform1.h"
 
 namespace {
@@ -696,6 +697,7 @@ private slots:
         TForm1::Options options{QSize(1024, 768), &clock, false};
         options.undoLimit = 0; // every step of a stretch is kept, so undoing all of it must reach its start
         TForm1 form(options);
+        History undoHistory(form.lesson(), options.undoLimit);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
@@ -745,15 +747,15 @@ private slots:
                 form.StopRun();
                 form.lesson().prepareUndo();
                 const Curves end = form.lesson().document().curves();
-                QUndoStack *history = form.history();
+                QUndoStack *history = &undoHistory.stack();
                 stepsChecked += history->count();
                 while (history->canUndo())
-                    form.undo();
+                    undoHistory.undo();
                 QVERIFY2(form.lesson().document().curves() == stretchStart,
                          qPrintable(QStringLiteral("seed %1, event %2: undoing all %3 steps did not give the start")
                                         .arg(seed).arg(i).arg(history->count())));
                 while (history->canRedo())
-                    form.redo();
+                    undoHistory.redo();
                 QVERIFY2(form.lesson().document().curves() == end,
                          qPrintable(QStringLiteral("seed %1, event %2: redoing all %3 steps did not give the end")
                                         .arg(seed).arg(i).arg(history->count())));
