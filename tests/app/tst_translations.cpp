@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -113,9 +114,11 @@ Catalogue RefreshedCatalogue(const QString &folder)
                           QStringLiteral("-silent")};
     const QDir root(QStringLiteral(LORVENTO_L10N_SOURCE_DIR));
     for (const QString &sub : QStringLiteral(LORVENTO_L10N_FOLDERS).split(QLatin1Char(','))) {
-        const QDir dir(root.filePath(sub));
-        for (const QString &name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files))
-            arguments << dir.filePath(name);
+        // A folder's rooms too (app/content, app/shell, ...).
+        QDirIterator files(root.filePath(sub), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            arguments << files.next();
     }
     arguments << QStringLiteral("-ts") << copy;
     QProcess lupdate;

@@ -12,7 +12,6 @@
 #include <vector>
 
 class QPainter;
-class QPrinter;
 
 // Where PaintPrintout puts things on a page, in the page's coordinates.
 struct PrintoutLayout {
@@ -33,10 +32,5 @@ PrintoutLayout LayOutPrintout(const QRectF &page, bool withAcceleration);
 void PaintPrintout(QPainter &painter, const QRectF &page, const MotionRecord &m, bool withAcceleration,
                    const QString &fileName);
 
-// Prints the page on a printer set up by the caller, e.g. through a print
-// dialog, over the whole sheet. False when the printer cannot be started.
-bool PrintMotion(QPrinter &printer, const MotionRecord &m, bool withAcceleration, const QString &fileName);
-
-// Writes the page as an A4 portrait PDF; needs no printer. False when the
-// file cannot be written.
-bool PrintToPdf(const QString &pdfPath, const MotionRecord &m, bool withAcceleration, const QString &fileName);
+// The name a page of a motion without a file carries: "Unbenannt".
+QString UntitledPrintout();

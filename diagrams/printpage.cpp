@@ -2,7 +2,7 @@
 // width (see Unit), so the page looks the same at any resolution. The diagrams keep the
 // window's proportions (750 x 150), its colours and its mapping of values to
 // heights, but their lines are drawn as vectors instead of pixels.
-#include "printout.h"
+#include "printpage.h"
 
 #include "diagrampainter.h"
 #include "diagramtable.h"
@@ -16,7 +16,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPolygonF>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +57,7 @@ QLocale PageLocale()
     return locale;
 }
 
-QString Untitled() { return QCoreApplication::translate("Printout", "Unbenannt"); }
+
 
 QFont PageFont(double pixelSize, bool bold)
 {
@@ -202,6 +201,8 @@ double Unit(const QRectF &page) { return std::min(page.width(), page.height() / 
 
 } // namespace
 
+QString UntitledPrintout() { return QCoreApplication::translate("Printout", "Unbenannt"); }
+
 PrintoutLayout LayOutPrintout(const QRectF &page, bool withAcceleration)
 {
     const double u = Unit(page);
@@ -244,7 +245,7 @@ void PaintPrintout(QPainter &painter, const QRectF &page, const MotionRecord &m,
     painter.setPen(Qt::black);
     painter.setFont(PageFont(22 * u, true));
     painter.drawText(layout.header, Qt::AlignLeft | Qt::AlignVCenter,
-                     name.isEmpty() ? Untitled() : name);
+                     name.isEmpty() ? UntitledPrintout() : name);
     painter.setFont(PageFont(17 * u, false));
     painter.drawText(layout.header, Qt::AlignRight | Qt::AlignVCenter,
                      PageLocale().toString(QDate::currentDate(),
@@ -260,31 +261,4 @@ void PaintPrintout(QPainter &painter, const QRectF &page, const MotionRecord &m,
                           QCoreApplication::translate("Layout", Titles[k]));
     }
     painter.restore();
-}
-
-bool PrintMotion(QPrinter &printer, const MotionRecord &m, bool withAcceleration, const QString &fileName)
-{
-    // The page keeps margins of its own, wide enough for any printer's
-    // unprintable edge.
-    printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    QRectF page = printer.paperRect(QPrinter::DevicePixel);
-    page.moveTo(0, 0);
-    PaintPrintout(painter, page, m, withAcceleration, fileName);
-    return painter.end();
-}
-
-bool PrintToPdf(const QString &pdfPath, const MotionRecord &m, bool withAcceleration, const QString &fileName)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setCreator(QStringLiteral("Lorvento"));
-    const QString name = QFileInfo(fileName).fileName();
-    printer.setDocName(name.isEmpty() ? Untitled() : name);
-    return PrintMotion(printer, m, withAcceleration, fileName);
 }
