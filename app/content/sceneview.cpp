@@ -119,10 +119,12 @@ void SceneView::paintScene(const Lesson &lesson, const ViewOptions &options, QCo
     const MotionRecord &m = lesson.motion();
     const int sample = valuesSample(lesson, options);
     const double speed = lesson.run().speed();
+    const bool acceleration = lesson.document().accelerationShown();
     // The picture depends only on these; an idle tick would draw the same pixels again.
     if (m_last.s == m.liveS && m_last.a == m.liveA && m_last.size == scene.size() && m_last.sample == sample
-        && m_last.speed == speed)
+        && m_last.speed == speed && m_last.acceleration == acceleration)
         return;
+    m_last.acceleration = acceleration;
     m_last.s = m.liveS;
     m_last.a = m.liveA;
     m_last.size = scene.size();

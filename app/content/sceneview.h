@@ -67,5 +67,6 @@ private:
         QSize size;
         int sample = -1; // the sample the values show, -1 without values
         double speed = 1;
+        bool acceleration = false; // the values name a as well
     } m_last;
 };

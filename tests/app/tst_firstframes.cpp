@@ -195,6 +195,27 @@ private slots:
             QCOMPARE_GT(DarkInValuesCorner(f.sceneImage()), 0);
         }
     }
+
+    // The values name a only while the acceleration view shows: switching it
+    // on and off again redraws the box over the scene each time.
+    void theValuesFollowTheAccelerationView()
+    {
+        clock.set(100);
+        MainWindow w(TForm1::Options{QSize(1920, 1080), &clock, false});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TForm1 &f = w.form();
+        f.TimerTimer(); // the window's timer ticks at once
+        f.SetShowValues(true);
+        for (int k = 0; k < 2; ++k) {
+            const QImage before = f.sceneImage().copy();
+            Control<QCheckBox>(f, "CheckBoxa")->click();
+            QVERIFY(f.sceneImage() != before);
+            QCOMPARE(f.picturesUnlikeFresh().join(QLatin1String(", ")), QString());
+            f.TimerTimer();
+            QCOMPARE(f.picturesUnlikeFresh().join(QLatin1String(", ")), QString());
+        }
+    }
 };
 
 QTEST_MAIN(TestFirstFrames)
