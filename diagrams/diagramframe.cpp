@@ -93,7 +93,8 @@ DiagramFrame::Shown DiagramFrame::render(const DiagramView &view, QImage &pictur
         m_shown = {m_generation, QRect(), DiagramMarker{}, false, 0};
         return Shown::Picture;
     }
-    if (!comparison && m_shown.generation == m_generation && m_shown.marker.t == marker.t
+    if (!comparison && !m_shown.comparison && m_shown.generation == m_generation
+        && m_shown.marker.show == marker.show && m_shown.marker.t == marker.t
         && m_shown.marker.value == marker.value && m_shown.calculus == calculus)
         return Shown::Unchanged; // a tick that did not reach the next sample
 
@@ -161,6 +162,7 @@ DiagramFrame::Shown DiagramFrame::render(const DiagramView &view, QImage &pictur
     m_shown.marker = marker;
     m_shown.calculus = calculus;
     m_shown.shadedUpTo = area ? shadedUpTo : 0;
+    m_shown.comparison = comparison;
     changed = before + drawn;
     return Shown::Drawn;
 }

@@ -75,5 +75,6 @@ private:
         DiagramMarker marker;
         bool calculus = false;
         int shadedUpTo = 0; // the area strips 0 .. shadedUpTo - 1 are shaded
+        bool comparison = false; // drawn over all of it: it goes only with the whole picture
     } m_shown;
 };

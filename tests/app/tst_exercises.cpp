@@ -130,6 +130,43 @@ private slots:
         f.EndChallenge();
         QCOMPARE(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsMidGrey), 0);
     }
+
+    // An exercise that ends takes its pictures along at once, also from a
+    // diagram that shows a held sample and so keeps its marker.
+    void anEndedExerciseLeavesNoPictureBehind_data()
+    {
+        QTest::addColumn<bool>("prediction"); // else a challenge
+        QTest::newRow("prediction") << true;
+        QTest::newRow("challenge") << false;
+    }
+    void anEndedExerciseLeavesNoPictureBehind()
+    {
+        QFETCH(bool, prediction);
+        TForm1 &f = fx.make();
+        if (prediction)
+            f.StartPrediction(DiagramSet::of(DiagramV));
+        else
+            f.StartChallenge(4711, TargetKind::Velocity, 1);
+        f.TimeStripMouse(200);
+        QCOMPARE(f.lesson().run().heldIndex(), 200);
+        const int grey = CountPixels(Control<PaintBox>(f, "vbox")->surface(), prediction ? IsRed : IsMidGrey);
+        if (prediction)
+            QCOMPARE(grey, 0); // the real curve is hidden
+        else
+            QCOMPARE_GT(grey, 1000);
+        QCOMPARE(f.picturesUnlikeFresh().join(QLatin1String(", ")), QString());
+
+        if (prediction)
+            f.EndPrediction();
+        else
+            f.EndChallenge();
+        QCOMPARE(f.lesson().run().heldIndex(), 200);
+        QCOMPARE(f.picturesUnlikeFresh().join(QLatin1String(", ")), QString());
+        if (prediction)
+            QCOMPARE_GT(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsRed), 500); // the red curve is back
+        else
+            QCOMPARE(CountPixels(Control<PaintBox>(f, "vbox")->surface(), IsMidGrey), 0);
+    }
 };
 
 QTEST_MAIN(TestExercises)
