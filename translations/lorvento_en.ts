@@ -23,14 +23,6 @@
         <translation>New task</translation>
     </message>
     <message>
-        <source>Geschwindigkeit v</source>
-        <translation>Velocity v</translation>
-    </message>
-    <message>
-        <source>Ort s</source>
-        <translation>Position s</translation>
-    </message>
-    <message>
         <source>leicht</source>
         <translation>easy</translation>
     </message>
@@ -84,6 +76,18 @@
     <message>
         <source>Steigung: %1</source>
         <translation>Slope: %1</translation>
+    </message>
+    <message>
+        <source>Ort s</source>
+        <translation>Position s</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v</source>
+        <translation>Velocity v</translation>
+    </message>
+    <message>
+        <source>Beschleunigung a</source>
+        <translation>Acceleration a</translation>
     </message>
 </context>
 <context>
@@ -360,18 +364,6 @@
     <message>
         <source>Messwerte importieren</source>
         <translation>Import measured values</translation>
-    </message>
-    <message>
-        <source>Ort s</source>
-        <translation>Position s</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit v</source>
-        <translation>Velocity v</translation>
-    </message>
-    <message>
-        <source>Beschleunigung a</source>
-        <translation>Acceleration a</translation>
     </message>
     <message>
         <source>%1 bis %2, %3 Zeilen</source>
@@ -755,22 +747,6 @@
         <translation>T&amp;hick Lines</translation>
     </message>
     <message>
-        <source>Startwert s</source>
-        <translation>Start value s</translation>
-    </message>
-    <message>
-        <source>Startwert v</source>
-        <translation>Start value v</translation>
-    </message>
-    <message>
-        <source>Startwert a</source>
-        <translation>Start value a</translation>
-    </message>
-    <message>
-        <source>Pfeiltasten: %1</source>
-        <translation>Arrow keys: %1</translation>
-    </message>
-    <message>
         <source>Größe</source>
         <translation>Size</translation>
     </message>
@@ -785,6 +761,10 @@
     <message>
         <source>&amp;Kleiner</source>
         <translation>&amp;Smaller</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten: Startwert %1</source>
+        <translation>Arrow keys: Start value %1</translation>
     </message>
 </context>
 <context>
@@ -850,18 +830,6 @@
         <translation>Whole window</translation>
     </message>
     <message>
-        <source>Ort s</source>
-        <translation>Position s</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit v</source>
-        <translation>Velocity v</translation>
-    </message>
-    <message>
-        <source>Beschleunigung a</source>
-        <translation>Acceleration a</translation>
-    </message>
-    <message>
         <source>Bild exportieren</source>
         <translation>Export picture</translation>
     </message>
@@ -891,18 +859,6 @@
     <message>
         <source>Welche Diagramme sollen verdeckt werden? Dort wird die Vorhersage gezeichnet; „Aufdecken“ zeigt dann die wahre Kurve.</source>
         <translation>Which diagrams should be covered? The prediction is drawn there; “Reveal” then shows the true curve.</translation>
-    </message>
-    <message>
-        <source>Ort s</source>
-        <translation>Position s</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit v</source>
-        <translation>Velocity v</translation>
-    </message>
-    <message>
-        <source>Beschleunigung a</source>
-        <translation>Acceleration a</translation>
     </message>
     <message>
         <source>Vorhersage beginnen</source>

@@ -1,6 +1,8 @@
 // The exercise dialogs. See exercisedialogs.h.
 #include "exercisedialogs.h"
 
+#include "diagramnames.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -33,10 +35,8 @@ PredictionDialog::PredictionDialog(bool accelerationShown, QWidget *parent) : QD
     layout->addWidget(new QLabel(tr("Welche Diagramme sollen verdeckt werden? Dort wird die Vorhersage "
                                     "gezeichnet; „Aufdecken“ zeigt dann die wahre Kurve."),
                                  this));
-    const char *const names[DiagramCount] = {QT_TR_NOOP("Ort s"), QT_TR_NOOP("Geschwindigkeit v"),
-                                             QT_TR_NOOP("Beschleunigung a")};
     for (int i = 0; i < DiagramCount; ++i) {
-        m_hide[i] = new QCheckBox(tr(names[i]), this);
+        m_hide[i] = new QCheckBox(QuantityName(DiagramId(i)), this);
         m_hide[i]->setObjectName(QStringLiteral("hide%1").arg(QLatin1String(RuleOf(DiagramId(i)).letter)));
         m_hide[i]->setChecked(i != DiagramS && (i != DiagramA || accelerationShown));
         m_hide[i]->setEnabled(i != DiagramA || accelerationShown);
@@ -64,7 +64,7 @@ ChallengeDialog::ChallengeDialog(std::uint32_t proposedSeed, QWidget *parent) : 
     auto *form = new QFormLayout;
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("kindBox"));
-    m_kind->addItems({tr("Geschwindigkeit v"), tr("Ort s")});
+    m_kind->addItems({QuantityName(DiagramV), QuantityName(DiagramS)});
     m_difficulty = new QComboBox(this);
     m_difficulty->setObjectName(QStringLiteral("difficultyBox"));
     m_difficulty->addItems({tr("leicht"), tr("mittel"), tr("schwer")});
@@ -80,7 +80,7 @@ ChallengeDialog::ChallengeDialog(std::uint32_t proposedSeed, QWidget *parent) : 
     layout->addWidget(current);
     m_handedOver = new QComboBox(this);
     m_handedOver->setObjectName(QStringLiteral("handedOverBox"));
-    m_handedOver->addItems({tr("Geschwindigkeit v"), tr("Ort s")});
+    m_handedOver->addItems({QuantityName(DiagramV), QuantityName(DiagramS)});
     layout->addWidget(m_handedOver);
     layout->addWidget(new QLabel(tr("Dann „aufnehmen“: das Auto ziehen oder einen Balken rechts halten."), this));
     layout->addWidget(Buttons(this, tr("Aufgabe stellen")));

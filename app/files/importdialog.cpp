@@ -3,6 +3,8 @@
 // every choice of a quantity picks the unit conversion its unit asks for.
 #include "importdialog.h"
 
+#include "diagramnames.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -106,9 +108,8 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
 
     m_quantityBox = new QComboBox(this);
     m_quantityBox->setObjectName(QStringLiteral("quantityBox"));
-    m_quantityBox->addItem(tr("Ort s"), int(DiagramS));
-    m_quantityBox->addItem(tr("Geschwindigkeit v"), int(DiagramV));
-    m_quantityBox->addItem(tr("Beschleunigung a"), int(DiagramA));
+    for (const DiagramRule &rule : DiagramRules())
+        m_quantityBox->addItem(QuantityName(rule.id), int(rule.id));
 
     m_factorBox = new QComboBox(this);
     m_factorBox->setObjectName(QStringLiteral("factorBox"));

@@ -1,6 +1,8 @@
 // Files, pictures, the clipboard and printing. See motionfiles.h.
 #include "motionfiles.h"
 
+#include "diagramnames.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -191,9 +193,9 @@ bool MotionFiles::saveTo(const QString &path)
 
 void MotionFiles::exportPicture()
 {
-    QStringList choices{tr("Ganzes Fenster"), tr("Ort s"), tr("Geschwindigkeit v")};
+    QStringList choices{tr("Ganzes Fenster"), QuantityName(DiagramS), QuantityName(DiagramV)};
     if (m_form.lesson().document().accelerationShown())
-        choices << tr("Beschleunigung a");
+        choices << QuantityName(DiagramA);
     bool ok = false;
     const QString choice = QInputDialog::getItem(m_parent, tr("Bild exportieren"),
                                                  tr("Was soll das Bild zeigen?"), choices, 0, false, &ok);

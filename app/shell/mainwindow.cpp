@@ -304,10 +304,9 @@ void MainWindow::showKeyTarget(QWidget *focused)
 {
     if (!m_keysGoTo)
         return;
-    const QString names[DiagramCount] = {tr("Startwert s"), tr("Startwert v"), tr("Startwert a")};
     for (const DiagramRule &rule : DiagramRules())
         if (focused && focused->objectName() == QLatin1String("ScrollBar") + QLatin1String(rule.letter) + QLatin1Char('0')) {
-            m_keysGoTo->setText(tr("Pfeiltasten: %1").arg(names[rule.id]));
+            m_keysGoTo->setText(tr("Pfeiltasten: Startwert %1").arg(QLatin1String(rule.letter)));
             return;
         }
     m_keysGoTo->clear();
