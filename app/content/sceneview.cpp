@@ -97,18 +97,24 @@ int SceneView::valuesSample(const Lesson &lesson, const ViewOptions &options)
     return options.values ? lesson.moment().value_or(-1) : -1;
 }
 
+SceneView::Values SceneView::valuesShown(const Lesson &lesson, const ViewOptions &options, int sample)
+{
+    if (!options.values)
+        return Values{};
+    const MotionRecord &m = lesson.motion();
+    // At a sample the curves' values; otherwise what the car and the dials show.
+    if (sample >= 0 && !lesson.run().isRecording())
+        return {true, m.sCurve[sample], m.vCurve[sample], m.aCurve[sample], lesson.document().accelerationShown()};
+    return {true, m.liveS, m.liveV, m.liveA, lesson.document().accelerationShown()};
+}
+
 QRect SceneView::paintOver(const Lesson &lesson, const ViewOptions &options, QImage &scene, int sample) const
 {
-    const MotionRecord &m = lesson.motion();
-    QRect drawn;
-    if (options.values) {
-        // At a sample the curves' values; otherwise what the car and the dials show.
-        const bool atSample = sample >= 0 && !lesson.run().isRecording();
-        drawn |= PaintValues(scene, sample >= 0 ? sample * double(m.timeStep) : std::nan(""),
-                             atSample ? m.sCurve[sample] : m.liveS, atSample ? m.vCurve[sample] : m.liveV,
-                             atSample ? m.aCurve[sample] : m.liveA, lesson.document().accelerationShown());
-    }
-    return drawn;
+    if (!options.values)
+        return QRect();
+    const Values values = valuesShown(lesson, options, sample);
+    return PaintValues(scene, sample >= 0 ? sample * double(lesson.motion().timeStep) : std::nan(""), values.s,
+                       values.v, values.a, values.showA);
 }
 
 void SceneView::paintScene(const Lesson &lesson, const ViewOptions &options, QColor face)
@@ -119,12 +125,12 @@ void SceneView::paintScene(const Lesson &lesson, const ViewOptions &options, QCo
     const MotionRecord &m = lesson.motion();
     const int sample = valuesSample(lesson, options);
     const double speed = lesson.run().speed();
-    const bool acceleration = lesson.document().accelerationShown();
+    const Values values = valuesShown(lesson, options, sample);
     // The picture depends only on these; an idle tick would draw the same pixels again.
     if (m_last.s == m.liveS && m_last.a == m.liveA && m_last.size == scene.size() && m_last.sample == sample
-        && m_last.speed == speed && m_last.acceleration == acceleration)
+        && m_last.values == values && m_last.speed == speed)
         return;
-    m_last.acceleration = acceleration;
+    m_last.values = values;
     m_last.s = m.liveS;
     m_last.a = m.liveA;
     m_last.size = scene.size();

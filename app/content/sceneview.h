@@ -50,6 +50,17 @@ public:
 private:
     // The sample the values show: during a run or while one is held.
     static int valuesSample(const Lesson &lesson, const ViewOptions &options);
+    // What the values show at that sample.
+    struct Values {
+        bool on = false;
+        float s = 0, v = 0, a = 0;
+        bool showA = false; // they name a only while the acceleration view shows
+        bool operator==(const Values &o) const
+        {
+            return on == o.on && s == o.s && v == o.v && a == o.a && showA == o.showA;
+        }
+    };
+    static Values valuesShown(const Lesson &lesson, const ViewOptions &options, int sample);
     QRect paintOver(const Lesson &lesson, const ViewOptions &options, QImage &scene, int sample) const;
 
     SceneBox *m_box;
@@ -66,7 +77,7 @@ private:
         float s = NAN, a = NAN, v = NAN, dialA = NAN;
         QSize size;
         int sample = -1; // the sample the values show, -1 without values
+        Values values;
         double speed = 1;
-        bool acceleration = false; // the values name a as well
     } m_last;
 };

@@ -155,6 +155,25 @@ private slots:
         QCOMPARE_LE(qAbs(f.lesson().motion().vCurve[105] - base), 1e-5);
     }
 
+    // The values over the scene show what the pen sets: drawn beside the v
+    // diagram it moves v alone, and the values follow with the next frame.
+    void theValuesFollowThePenBesideV()
+    {
+        TForm1 &f = fx.make();
+        f.SetShowValues(true);
+        QTest::mousePress(Control<PaintBox>(f, "vbox"), Qt::LeftButton, {}, QPoint(100, 60));
+        QTest::mouseMove(Control<PaintBox>(f, "vbox"), QPoint(110, 60));
+        f.TimerTimer();
+        const MotionRecord &m = f.lesson().motion();
+        const float s = m.liveS, v = m.liveV;
+        QTest::mouseMove(Control<PaintBox>(f, "vbox"), QPoint(-30, 30));
+        f.TimerTimer();
+        QCOMPARE(m.liveS, s);
+        QVERIFY(m.liveV != v);
+        QCOMPARE(f.picturesUnlikeFresh().join(QLatin1String(", ")), QString());
+        QTest::mouseRelease(Control<PaintBox>(f, "vbox"), Qt::LeftButton, {}, QPoint(-30, 30));
+    }
+
     void aLostLeftReleaseDoesNotHoldTheDiagram()
     {
         TForm1 &f = fx.make();
