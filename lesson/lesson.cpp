@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The names of the undo steps, as the Edit menu shows them.
@@ -92,19 +95,37 @@ void Lesson::cancelGestures()
 void Lesson::stopRun()
 {
     Command command(*this);
-    if (m_run.isRecording()) {
-        // Every finished attempt is scored.
-        if (const auto score = m_challenge.scoreAttempt(motion())) {
-            m_change.score = score;
-            m_change.layers |= DiagramSet::of(m_challenge.diagram());
-        }
-    }
+    if (m_run.isRecording())
+        endRecording();
     if (m_run.heldIndex() >= 0)
         m_change.markers |= DiagramSet::all(); // the markers of the held sample go
     m_run.stop();
     m_input.release();
     m_document.setLiveValues(motion().liveS, 0.0f, 0.0f);
     endRecordingStep();
+}
+
+void Lesson::endRecording()
+{
+    if (m_positionRecorded) {
+        if (m_smoothRecordings) {
+            // As a teacher would click "Kurven glätten": until v and a read, three times at most.
+            m_document.edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &w) {
+                for (int k = 0; k < 3 && LooksSpiky(m); ++k)
+                    SmoothVelocityCurve(m, w);
+            });
+        } else if (LooksSpiky(motion())) {
+            m_change.raggedRecording = true;
+        }
+    } else if (LooksSpiky(motion())) {
+        m_change.raggedRecording = true;
+    }
+    m_positionRecorded = false;
+    // Every finished attempt is scored.
+    if (const auto score = m_challenge.scoreAttempt(motion())) {
+        m_change.score = score;
+        m_change.layers |= DiagramSet::of(m_challenge.diagram());
+    }
 }
 
 void Lesson::endRun()
@@ -150,6 +171,13 @@ void Lesson::startRecording(const std::array<int, DiagramCount> &gauges)
 {
     m_document.beginStep(UndoSteps::tr("Aufnahme"), RecordingMergeKey(++m_recordings));
     m_recordingStep = true;
+    m_positionRecorded = false;
+    if (m_startOnFirstMove) {
+        m_run.recordWaiting(); // the first tick comes with the first move
+        m_run.settleRecording();
+        m_change.frame = true;
+        return;
+    }
     m_run.record();
     runTick(gauges);
     m_run.settleRecording(); // only now: a recording started during a playback ticks once in both modes
@@ -306,6 +334,26 @@ void Lesson::showSample(int index)
     showFrame(); // a held sample shows like a tick of a playback: the car, the dials and the bars follow
 }
 
+void Lesson::stepTime(double seconds)
+{
+    Command command(*this);
+    if (m_run.isRunning() || seconds == 0)
+        return;
+    const int from = m_run.heldIndex() >= 0 ? m_run.heldIndex() : m_run.index();
+    // The samples of the multiples of the step, e.g. 0, 7 or 8, 15, 22 or 23 ... for 0.1 s.
+    const double step = std::fabs(seconds) * SamplesPerSecond;
+    const auto sampleOf = [step](long long k) { return RoundEven(double(k) * step); };
+    long long k = (long long)std::floor(from / step);
+    if (seconds > 0) {
+        while (sampleOf(k) <= from)
+            ++k;
+    } else {
+        while (k > 0 && sampleOf(k) >= from)
+            --k;
+    }
+    showSample(std::clamp(sampleOf(k), 0, LastSampleIndex));
+}
+
 void Lesson::setSpeed(double factor)
 {
     Command command(*this);
@@ -319,6 +367,9 @@ void Lesson::recordSample(const std::array<int, DiagramCount> &gauges, int t, in
 {
     const RecordInputs in{m_input.gaugeHeld[DiagramV], m_input.gaugeHeld[DiagramA], m_input.carRecording,
                           m_input.dragPos, gauges[DiagramS], gauges[DiagramV], gauges[DiagramA]};
+    const InputKind kind = SelectInputKind(in.vGaugeHeld, in.aGaugeHeld, in.carRecording);
+    if (kind == InputKind::Car || kind == InputKind::SGauge)
+        m_positionRecorded = true;
     m_document.edit(DiagramSet(), [&](MotionRecord &m, SmoothScratch &) { ::RecordSample(m, in, t, L); });
 }
 
@@ -477,9 +528,18 @@ void Lesson::pressCar(int x, int carWidth, const std::array<int, DiagramCount> &
         m_input.carGrabbed = true;
     }
     m_input.gaugeHeld = {};
-    if (m_input.carGrabbed && !m_run.isRecording()) {
-        startRecording(gauges); // its first sample comes from the s gauge
-        m_input.carRecording = true;
+    if (m_input.carGrabbed) {
+        // The drag starts where the car stands, not where an earlier drag or the
+        // s gauge left off: its first samples are the car's own, and nothing jumps.
+        const MotionRecord &m = motion();
+        m_input.dragPos = m.liveS;
+        m_pressX = x;
+        std::array<int, DiagramCount> fromCar = gauges;
+        fromCar[DiagramS] = ValueToBarPos(m.liveS, m.sScale);
+        m_change.gauges[DiagramS] = fromCar[DiagramS];
+        m_input.carRecording = true; // the input from the next sample on, or from the first
+        if (!m_run.isRecording())
+            startRecording(fromCar);
     }
     m_gestureStart = m_run.index();
 }
@@ -490,6 +550,8 @@ void Lesson::dragCar(int x)
     if (!m_input.carGrabbed)
         return;
     m_input.dragPos = PixelToPos(static_cast<float>(x - m_input.grabOffset));
+    if (m_run.isWaiting() && x != m_pressX)
+        m_run.startClock(); // the first move begins the recording
     // The gauge follows the car as of the last tick, not the new drag position.
     m_change.gauges[DiagramS] = RoundEven(-double(motion().liveS) * 75.0 / double(motion().sScale));
 }
@@ -509,6 +571,13 @@ void Lesson::holdGauge(DiagramId id, const std::array<int, DiagramCount> &gauges
     if (!m_run.isRecording())
         startRecording(gauges);
     m_gestureStart = m_run.index();
+}
+
+void Lesson::gaugeMoved(DiagramId id)
+{
+    Command command(*this);
+    if (m_run.isWaiting() && m_input.gaugeHeld[id])
+        m_run.startClock();
 }
 
 void Lesson::releaseGauge(DiagramId id)

@@ -85,8 +85,19 @@ public:
     // shown now (stepping), or the sample of a column (scrubbing).
     void step(int steps);
     void showSample(int index);
+    // While no run goes on: to the sample of the next multiple of `seconds`
+    // after the moment shown (before it, for a negative step): 0.1 s, 1 s.
+    void stepTime(double seconds);
     // Motion time runs at `factor` times real time (1, 0.5, 0.25).
     void setSpeed(double factor);
+    // A recording begins with the first move of the car or the first change of
+    // a held gauge bar instead of at the click (off at start).
+    void setStartOnFirstMove(bool on) { m_startOnFirstMove = on; }
+    bool startOnFirstMove() const { return m_startOnFirstMove; }
+    // What a recording by the car or the s gauge derived is smoothed as it
+    // ends, in the recording's undo step (off at start).
+    void setSmoothRecordings(bool on) { m_smoothRecordings = on; }
+    bool smoothRecordings() const { return m_smoothRecordings; }
 
     // --- drawing --------------------------------------------------------------------
     // A press in a diagram ends any run and opens a gesture there.
@@ -120,14 +131,18 @@ public:
 
     // --- live input -----------------------------------------------------------------
     // The car: a press grabs it near its picture (or anywhere while it is off
-    // the track); a grab while no recording goes on starts one at once, from
-    // the gauge bars as they stand, and the car becomes its input.
+    // the track). The drag starts where the car stands (the s gauge goes
+    // there too), and the car becomes the recording's input: from the first
+    // sample of the recording a grab while idle starts at once, or from the
+    // next sample of one that runs.
     void pressCar(int x, int carWidth, const std::array<int, DiagramCount> &gauges);
     // The car follows the pointer; the s gauge follows the car (as of the last tick).
     void dragCar(int x);
     void releaseCar();
     // A gauge bar is held: it becomes the input, and a recording starts at once if none goes on.
     void holdGauge(DiagramId id, const std::array<int, DiagramCount> &gauges);
+    // A gauge bar moved: a held one's first move begins a recording that waits for it.
+    void gaugeMoved(DiagramId id);
     void releaseGauge(DiagramId id);
 
     // --- undo, files and exercises --------------------------------------------------------
@@ -181,6 +196,11 @@ private:
     std::vector<LessonChange> m_queued; // changes of commands the listener ran
     bool m_delivering = false;
     bool m_following = false; // the shift follows the change before it
+    bool m_startOnFirstMove = false;
+    bool m_smoothRecordings = false;
+    bool m_positionRecorded = false; // a sample of this recording came from the car or the s gauge
+    int m_pressX = 0;                // where the car was grabbed, to tell its first move
+    void endRecording();
 };
 
 // Merge keys of the start-value steps: consecutive shifts of one bar are one step.

@@ -20,6 +20,9 @@ struct LessonChange {
     bool moment = false;     // the sample the cursor, the values, the tangent and the areas show
     bool speed = false;      // slow motion
     bool runEnded = false;   // a run reached its last sample
+    // A recording ended with v or a too ragged to read, and was not smoothed:
+    // "Kurven glätten" would make them readable.
+    bool raggedRecording = false;
     bool startBarFocus = false; // the focus goes back to the s start-value bar (the end of a run, Reset)
     // The curves came from elsewhere (undo, redo, a file, a new task): the
     // start-value bars stand at the new start values without shifting anything.
@@ -33,7 +36,7 @@ struct LessonChange {
     DiagramSet repaint() const { return curves | markers | layers; }
     bool empty() const
     {
-        return repaint().empty() && !liveValues && !runMode && !moment && !speed && !runEnded && !startBarFocus && !reloaded && !frame
+        return repaint().empty() && !liveValues && !runMode && !moment && !speed && !runEnded && !raggedRecording && !startBarFocus && !reloaded && !frame
                && !gauges[0] && !gauges[1] && !gauges[2] && !score;
     }
 };

@@ -12,7 +12,7 @@ void RunController::restartAt(int index)
 void RunController::play()
 {
     restartAt(0);
-    m_recording = m_paused = false;
+    m_recording = m_paused = m_waiting = false;
     m_held = -1;
     m_playing = true;
 }
@@ -20,8 +20,24 @@ void RunController::play()
 void RunController::record()
 {
     m_recording = true;
-    m_paused = false;
+    m_paused = m_waiting = false;
     m_held = -1;
+    m_lastIndex = -1;
+    restartAt(0);
+}
+
+void RunController::recordWaiting()
+{
+    record();
+    m_waiting = true;
+    m_index = 0;
+}
+
+void RunController::startClock()
+{
+    if (!m_waiting)
+        return;
+    m_waiting = false;
     m_lastIndex = -1;
     restartAt(0);
 }
@@ -79,12 +95,14 @@ void RunController::settleRecording()
 
 void RunController::stop()
 {
-    m_playing = m_recording = m_paused = false;
+    m_playing = m_recording = m_paused = m_waiting = false;
     m_held = -1;
 }
 
 RunController::Tick RunController::beginTick()
 {
+    if (m_waiting)
+        return {0, false, false}; // nothing moved yet: the recording has not begun
     m_index = m_held >= 0 ? m_held : clockIndex(m_clock->now());
     const bool advanced = isRunning() && m_index != m_lastIndex;
     return {m_index, advanced, advanced && m_index == LastSampleIndex};

@@ -27,6 +27,11 @@ public:
     // Starts a recording from sample 0; its first tick follows at once (the
     // caller runs it), then settleRecording() ends a playback that was going.
     void record();
+    // A recording that waits for its input to move: its clock stands at sample 0
+    // and no tick records until startClock().
+    void recordWaiting();
+    void startClock();
+    bool isWaiting() const { return m_waiting; }
     void settleRecording();
     void stop();
 
@@ -71,4 +76,5 @@ private:
     int m_lastIndex = 0;
     bool m_playing = false;
     bool m_recording = false;
+    bool m_waiting = false; // a recording whose clock waits for the first movement
 };

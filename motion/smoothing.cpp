@@ -91,3 +91,12 @@ void SmoothPositionCurve(MotionRecord &m, SmoothScratch &w)
 
     DifferentiateVelocity(m);
 }
+
+bool LooksSpiky(const MotionRecord &m)
+{
+    int beyond = 0;
+    for (const float a : m.aCurve)
+        if (!(std::fabs(a) <= m.aScale)) // a NaN is beyond, too
+            ++beyond;
+    return beyond >= SpikySamples;
+}

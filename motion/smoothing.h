@@ -18,3 +18,10 @@ void SmoothVelocityRange(MotionRecord &m, SmoothScratch &w, int from, int to);
 void SmoothVelocityCurve(MotionRecord &m, SmoothScratch &w);
 // The whole sCurve in 16 passes; vCurve by central differences, aCurve by forward ones.
 void SmoothPositionCurve(MotionRecord &m, SmoothScratch &w);
+
+// Whether v and a are too ragged to read, as a position dragged by hand leaves
+// them: a pointer that moves in steps gives v that jumps between 0 and a few
+// m/s and a far beyond its diagram. True when at least SpikySamples samples of
+// aCurve lie beyond the a scale.
+constexpr int SpikySamples = 10;
+bool LooksSpiky(const MotionRecord &m);

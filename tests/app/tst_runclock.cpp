@@ -435,20 +435,23 @@ private slots:
         QCOMPARE(f.lesson().motion().liveV, f.lesson().motion().vCurve[12]); // v lags one sample
     }
 
-    void grabbingTheCarStartsARecordingFromTheSGauge()
+    // A grab starts its recording where the car stands: an s gauge left
+    // elsewhere (here at 2 m) moves to the car, and sample 0 is the car's.
+    void grabbingTheCarStartsARecordingWhereTheCarStands()
     {
         TForm1 &f = fx.make();
         Control<GaugeBar>(f, "ScrollBarS")->setPosition(-15);
         QTest::mousePress(Control<SceneBox>(f, "autoBox"), Qt::LeftButton, {}, QPoint(450, 50));
         QVERIFY(f.lesson().input().carGrabbed && f.lesson().input().carRecording && f.IsRecording());
         QCOMPARE(f.lesson().input().grabOffset, 100);
-        QCOMPARE(f.lesson().motion().sCurve[0], 2.0f); // sample 0 from the s gauge
+        QCOMPARE(f.lesson().motion().sCurve[0], 0.0f); // sample 0 where the car stands, not the gauge's 2 m
+        QCOMPARE(Control<GaugeBar>(f, "ScrollBarS")->position(), 0);
         QCOMPARE(f.lesson().gestureStart(), 0);
         QTest::mouseMove(Control<SceneBox>(f, "autoBox"), QPoint(480, 50));
         QCOMPARE(f.lesson().input().dragPos, 1.0f);
         tickAt(f, 5);
         QCOMPARE(f.lesson().motion().sCurve[5], 1.0f);
-        QCOMPARE_LE(qAbs(f.lesson().motion().sCurve[3] - 1.4f), 1e-6);
+        QCOMPARE_LE(qAbs(f.lesson().motion().sCurve[3] - 0.6f), 1e-6); // on the line from 0 m to 1 m
         QTest::mouseRelease(Control<SceneBox>(f, "autoBox"), Qt::LeftButton, {}, QPoint(480, 50));
         QVERIFY(!f.lesson().input().carGrabbed && f.lesson().input().carRecording);
     }

@@ -54,7 +54,8 @@ inline QString Describe(const LessonChange &c)
             parts << QLatin1String(name) + QLatin1Char('=') + Letters(set);
     const std::pair<const char *, bool> flags[] = {
         {"liveValues", c.liveValues}, {"runMode", c.runMode},             {"moment", c.moment},
-        {"speed", c.speed},           {"runEnded", c.runEnded},           {"startBarFocus", c.startBarFocus},
+        {"speed", c.speed},           {"runEnded", c.runEnded},           {"raggedRecording", c.raggedRecording},
+        {"startBarFocus", c.startBarFocus},
         {"reloaded", c.reloaded},     {"frame", c.frame}};
     for (const auto &[name, set] : flags)
         if (set)

@@ -582,20 +582,20 @@ private slots:
             [](const Lesson &l) { QVERIFY(l.document().accelerationShown()); });
 
         // Live input
-        row("pressing the car while idle: a recording from the s gauge starts at once", Nothing,
-            [](Lesson &l, ManualRunClock &) { l.pressCar(360, 60, {-30, 0, 0}); },
-            QStringLiteral("markers=sva, liveValues, runMode, moment, frame, gauges=s:-30 v:0 a:0"),
+        row("pressing the car while idle: a recording from where the car stands starts at once, the s bar there",
+            Nothing, [](Lesson &l, ManualRunClock &) { l.pressCar(360, 60, {-30, 0, 0}); },
+            QStringLiteral("markers=sva, runMode, moment, frame, gauges=s:0 v:0 a:0"),
             [](const Lesson &l) {
                 QVERIFY(l.run().isRecording());
                 QVERIFY(l.input().carGrabbed && l.input().carRecording);
-                QCOMPARE(l.motion().sCurve[0], 4.0f);
+                QCOMPARE(l.motion().sCurve[0], 0.0f); // the car at rest at 0 m, not the s bar's 4 m
             });
         row("pressing beside the car: nothing", Nothing,
             [](Lesson &l, ManualRunClock &) { l.pressCar(700, 60, {-30, 0, 0}); }, QStringLiteral("(nothing)"),
             [](const Lesson &l) { QVERIFY(!l.input().carGrabbed && !l.run().isRunning()); });
-        row("dragging the car: the s bar where the car stood at the last tick",
+        row("dragging the car: the s bar where the car stood at the last tick (the start, 0 m)",
             [](Lesson &l, ManualRunClock &) { l.pressCar(360, 60, {-30, 0, 0}); },
-            [](Lesson &l, ManualRunClock &) { l.dragCar(500); }, QStringLiteral("gauges=s:-30"),
+            [](Lesson &l, ManualRunClock &) { l.dragCar(500); }, QStringLiteral("gauges=s:0"),
             [](const Lesson &l) { QCOMPARE(l.input().dragPos, PixelToPos(490.0f)); });
         row("holding the v gauge while idle: a recording from it starts, its own bar stays", Nothing,
             [](Lesson &l, ManualRunClock &) { l.holdGauge(DiagramV, {0, -30, 0}); },
