@@ -28,6 +28,7 @@ public:
             m_lesson.m_modeBefore = m_lesson.m_run.mode();
             m_lesson.m_playingBefore = m_lesson.m_run.isPlaying();
             m_lesson.m_momentBefore = m_lesson.moment();
+            m_lesson.m_previousBefore = m_lesson.m_document.previousVersion();
         }
     }
     ~Command()
@@ -68,8 +69,14 @@ void Lesson::deliver()
     m_change = LessonChange{};
     if (m_run.mode() != m_modeBefore || m_run.isPlaying() != m_playingBefore)
         change.runMode = true;
-    if (moment() != m_momentBefore)
+    if (moment() != m_momentBefore) {
         change.moment = true;
+        // What showed at the old moment goes with the next frame: the markers,
+        // the tangent and the areas (a stop between ticks leaves none standing).
+        change.markers |= DiagramSet::all();
+    }
+    if (m_document.previousVersion() != m_previousBefore)
+        change.previousCurves = true;
     if (!m_listener || change.empty())
         return;
     // A command the listener runs (a focused bar following its curve, the focus

@@ -193,6 +193,7 @@ private:
     RunController::Mode m_modeBefore = RunController::Mode::Idle;
     bool m_playingBefore = false;
     std::optional<int> m_momentBefore;
+    int m_previousBefore = 0;
     std::vector<LessonChange> m_queued; // changes of commands the listener ran
     bool m_delivering = false;
     bool m_following = false; // the shift follows the change before it

@@ -15,6 +15,7 @@ struct LessonChange {
     DiagramSet curves;  // a curve or a scale changed: these diagrams are painted anew
     DiagramSet markers; // the run's marker moved or went (every diagram, with each new sample)
     DiagramSet layers;  // a prediction, a challenge's target or its score changed here
+    bool previousCurves = false; // the curves before the latest change, which a view may show
     bool liveValues = false; // the car and the dials
     bool runMode = false;    // idle, playing, paused or recording: the run buttons
     bool moment = false;     // the sample the cursor, the values, the tangent and the areas show
@@ -36,7 +37,7 @@ struct LessonChange {
     DiagramSet repaint() const { return curves | markers | layers; }
     bool empty() const
     {
-        return repaint().empty() && !liveValues && !runMode && !moment && !speed && !runEnded && !raggedRecording && !startBarFocus && !reloaded && !frame
+        return repaint().empty() && !previousCurves && !liveValues && !runMode && !moment && !speed && !runEnded && !raggedRecording && !startBarFocus && !reloaded && !frame
                && !gauges[0] && !gauges[1] && !gauges[2] && !score;
     }
 };

@@ -30,6 +30,8 @@ void MotionDocument::beginStep(const QString &text, int mergeKey)
     m_openText = text;
     m_openKey = mergeKey;
     m_before = curves();
+    if (m_before != m_previous)
+        ++m_previousVersion; // the earlier curves are now the ones before this step
 }
 
 void MotionDocument::endStep()
@@ -38,8 +40,11 @@ void MotionDocument::endStep()
         return;
     m_open = false;
     EditStep step{m_openText, m_before, curves(), m_openKey};
-    if (step.before == step.after)
+    if (step.before == step.after) {
+        if (m_before != m_previous)
+            ++m_previousVersion; // no step after all: the earlier curves are the last step's again
         return;
+    }
     m_previous = step.before;
     if (m_listener)
         m_listener(step);
@@ -48,6 +53,7 @@ void MotionDocument::endStep()
 void MotionDocument::restore(const Curves &c)
 {
     m_previous = curves();
+    ++m_previousVersion;
     m_open = false;
     m_motion.sCurve = c.s;
     m_motion.vCurve = c.v;

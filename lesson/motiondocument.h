@@ -56,6 +56,8 @@ public:
     // The curves as they were before the step in progress, or before the last
     // finished step: what the motion looked like before its latest change.
     const Curves &previous() const { return m_open ? m_before : m_previous; }
+    // Counts the changes of previous(), so that a view of it can tell one cheaply.
+    int previousVersion() const { return m_previousVersion; }
     void setStepListener(std::function<void(const EditStep &)> listener) { m_listener = std::move(listener); }
 
     // Hears of every change: the diagrams an edit or a restore named, and
@@ -84,6 +86,7 @@ private:
     Curves m_before;
     Curves m_previous;
     bool m_locked = false;
+    int m_previousVersion = 0;
     std::function<void(const EditStep &)> m_listener;
     std::function<void(DiagramSet, bool)> m_changed;
     void changed(DiagramSet curves, bool liveValues)

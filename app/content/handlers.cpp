@@ -39,6 +39,8 @@ void TForm1::StopRun() { m_lesson->stopRun(); }
 void TForm1::applyChange(const LessonChange &c)
 {
     m_pending |= c.repaint();
+    if (c.previousCurves && m_view.previous)
+        m_pending |= DiagramSet::all(); // the earlier curves the diagrams show moved on
     if (c.runMode)
         syncRunButtons();
     setGauges(c.gauges);

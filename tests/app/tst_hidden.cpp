@@ -95,13 +95,23 @@ private slots:
         WindowFixture::edit(f, [](MotionRecord &m) { m.sCurve.fill(3); });
         Control<QCheckBox>(f, "CheckBoxa")->click(); // shown, the a diagram is painted and waits for nothing
         Control<QPushButton>(f, "ButtonPlay")->click();
-        f.TimerTimer(); // clears the flags
+        f.TimerTimer(); // the frame; the focused s bar follows the curve's new start and shifts it
+        f.TimerTimer(); // which shows with the next
         QVERIFY(f.waitingForPaint().empty());
+        const Curves kept = f.lesson().document().curves(); // s = 3 m, shifted as the focused s bar follows it
         QTimer::singleShot(0, f.openDialog1(), &QDialog::reject);
         Control<QPushButton>(f, "BitBtn1")->click();
         QVERIFY(!f.IsRunning());
+        // The stopped run takes every marker with the next frame; the cancel marks s and v.
+        QCOMPARE(f.waitingForPaint(), DiagramSet::all());
+        QVERIFY(f.lesson().document().curves() == kept);
+        f.TimerTimer();
+        QVERIFY(f.waitingForPaint().empty());
+        // Without a run to stop, the cancel marks s and v alone.
+        QTimer::singleShot(0, f.openDialog1(), &QDialog::reject);
+        Control<QPushButton>(f, "BitBtn1")->click();
         QVERIFY(f.waitingForPaint().has(DiagramS) && f.waitingForPaint().has(DiagramV) && !f.waitingForPaint().has(DiagramA));
-        QCOMPARE(f.lesson().motion().sCurve[10], 3.0f);
+        QVERIFY(f.lesson().document().curves() == kept);
     }
 
     void aGoodFileReplacesSAndVOnly()

@@ -53,7 +53,7 @@ inline QString Describe(const LessonChange &c)
         if (!set.empty())
             parts << QLatin1String(name) + QLatin1Char('=') + Letters(set);
     const std::pair<const char *, bool> flags[] = {
-        {"liveValues", c.liveValues}, {"runMode", c.runMode},             {"moment", c.moment},
+        {"previousCurves", c.previousCurves}, {"liveValues", c.liveValues}, {"runMode", c.runMode},             {"moment", c.moment},
         {"speed", c.speed},           {"runEnded", c.runEnded},           {"raggedRecording", c.raggedRecording},
         {"startBarFocus", c.startBarFocus},
         {"reloaded", c.reloaded},     {"frame", c.frame}};

@@ -198,14 +198,14 @@ private slots:
         // A stroke from row 75 to row 45 over columns 0..20: 4 at the pointer;
         // a line from (100, 75) to (200, 15): 4 at column 150.
         QTest::newRow("s: the car at the pointer; its rubber band moves the car")
-            << int(DiagramS) << 4.0f << 0.0f << QStringList() << allLive << all << nothing << band("s")
+            << int(DiagramS) << 4.0f << 0.0f << QStringList() << allLive << all << QStringLiteral("previousCurves") << band("s")
             << QStringLiteral("curves=va, liveValues") << QStringList() << all;
         QTest::newRow("v: the speedometer at the pointer")
-            << int(DiagramV) << -1.0f << 4.0f << QStringList() << allLive << all << QStringLiteral("liveValues") << band("v")
+            << int(DiagramV) << -1.0f << 4.0f << QStringList() << allLive << all << QStringLiteral("previousCurves, liveValues") << band("v")
             << nothing << QStringList() << allLive;
         QTest::newRow("a: the curves at the column; its stroke shows before the others follow")
             << int(DiagramA) << -1.0f << -1.0f << QStringList{QStringLiteral("paintNow a +stroke")}
-            << QStringLiteral("curves=sv, liveValues") << nothing << QStringLiteral("liveValues") << band("a") << nothing
+            << QStringLiteral("curves=sv, liveValues") << nothing << QStringLiteral("previousCurves, liveValues") << band("a") << nothing
             << QStringList{QStringLiteral("paintNow a +stroke")} << QStringLiteral("curves=sv, liveValues");
     }
     void aGestureFollowsItsDiagramsRule()
@@ -497,7 +497,7 @@ private slots:
         // Runs
         row("a press in a diagram that ends a playback: the mode, the moment and the dials, no repaint",
             PlayingAt30, [](Lesson &l, ManualRunClock &) { l.pressDiagram(DiagramV, 100, 75, false); },
-            QStringLiteral("liveValues, runMode, moment"),
+            QStringLiteral("markers=sva, previousCurves, liveValues, runMode, moment"),
             [](const Lesson &l) { QCOMPARE(l.run().mode(), RunController::Mode::Idle); });
         row("a tick short of the next sample during a playback: the frame and the bars as they are",
             PlayingAt30, [](Lesson &l, ManualRunClock &c) { c.set(10.0 + 30.4 / 75.0); l.tick(GaugesAtZero); },
@@ -515,7 +515,7 @@ private slots:
             });
         row("record() during a playback: its first sample from the s gauge, the playback's bars for that tick",
             PlayingAt30, [](Lesson &l, ManualRunClock &) { l.record({-30, 0, 0}); },
-            QStringLiteral("markers=sva, liveValues, runMode, moment, frame, gauges=s:-30 v:%1 a:%2")
+            QStringLiteral("markers=sva, previousCurves, liveValues, runMode, moment, frame, gauges=s:-30 v:%1 a:%2")
                 .arg(ValueToBarPos(ramp.vCurve[0], 10))
                 .arg(ValueToBarPos(ramp.aCurve[0], 10)),
             [ramp](const Lesson &l) {
@@ -546,36 +546,36 @@ private slots:
 
         // Curves
         row("a shift of the v start value: s and v, not a", Nothing,
-            [](Lesson &l, ManualRunClock &) { l.shiftStartValue(DiagramV, -30); }, QStringLiteral("curves=sv"),
+            [](Lesson &l, ManualRunClock &) { l.shiftStartValue(DiagramV, -30); }, QStringLiteral("curves=sv, previousCurves"),
             [](const Lesson &l) { QCOMPARE(l.motion().vCurve[0], 4.0f); });
         row("a shift of the s start value: s, the car and its bar", Nothing,
             [](Lesson &l, ManualRunClock &) { l.shiftStartValue(DiagramS, -30); },
-            QStringLiteral("curves=s, liveValues, gauges=s:-30"), [](const Lesson &l) { QCOMPARE(l.motion().liveS, 4.0f); });
+            QStringLiteral("curves=s, previousCurves, liveValues, gauges=s:-30"), [](const Lesson &l) { QCOMPARE(l.motion().liveS, 4.0f); });
         row("the coarse scale: v and a", Nothing, [](Lesson &l, ManualRunClock &) { l.setCoarseScale(true); },
             QStringLiteral("curves=va"), none);
         row("the fine scale it has already: nothing", Nothing,
             [](Lesson &l, ManualRunClock &) { l.setCoarseScale(false); }, QStringLiteral("(nothing)"), none);
         row("smoothing the velocity: all curves", Nothing, [](Lesson &l, ManualRunClock &) { l.smoothVelocity(); },
-            QStringLiteral("curves=sva"), none);
+            QStringLiteral("curves=sva, previousCurves"), none);
         row("the edit call: the diagrams it names", Nothing,
             [](Lesson &l, ManualRunClock &) {
                 l.edit(DiagramSet::of(DiagramA), [](MotionRecord &m, SmoothScratch &) { m.aCurve[3] = 1; });
             },
-            QStringLiteral("curves=a"), none);
+            QStringLiteral("curves=a, previousCurves"), none);
         row("the hidden import: s and v", Nothing,
-            [](Lesson &l, ManualRunClock &) { l.importSamples(Filled(1.0f), Filled(2.0f)); }, QStringLiteral("curves=sv"),
+            [](Lesson &l, ManualRunClock &) { l.importSamples(Filled(1.0f), Filled(2.0f)); }, QStringLiteral("curves=sv, previousCurves"),
             none);
         row("reset: all curves, the bars at zero, the focus to the s bar", Nothing,
             [](Lesson &l, ManualRunClock &) { l.reset(GaugesAtZero); },
-            QStringLiteral("curves=sva, startBarFocus, frame, gauges=s:0 v:0 a:0"),
+            QStringLiteral("curves=sva, previousCurves, startBarFocus, frame, gauges=s:0 v:0 a:0"),
             [](const Lesson &l) { QVERIFY(l.document().curves() == Curves{}); });
         row("undo or redo: reloaded, all curves, the car and the bars at the start values", PlayingAt30,
             [opened](Lesson &l, ManualRunClock &) { l.restore(opened); },
-            QStringLiteral("curves=sva, liveValues, runMode, moment, reloaded, frame, gauges=s:-30 v:-15 a:15"),
+            QStringLiteral("curves=sva, markers=sva, previousCurves, liveValues, runMode, moment, reloaded, frame, gauges=s:-30 v:-15 a:15"),
             [](const Lesson &l) { QCOMPARE(l.motion().liveS, 4.0f); });
         row("opening a file: like undo, as a step of its own", Nothing,
             [opened](Lesson &l, ManualRunClock &) { l.openCurves(opened, QStringLiteral("Öffnen")); },
-            QStringLiteral("curves=sva, liveValues, reloaded, frame, gauges=s:-30 v:-15 a:15"),
+            QStringLiteral("curves=sva, previousCurves, liveValues, reloaded, frame, gauges=s:-30 v:-15 a:15"),
             [opened](const Lesson &l) { QVERIFY(l.document().curves() == opened); });
         row("showing the acceleration: nothing to show before the next values", Nothing,
             [](Lesson &l, ManualRunClock &) { l.setAccelerationShown(true); }, QStringLiteral("(nothing)"),
@@ -584,7 +584,7 @@ private slots:
         // Live input
         row("pressing the car while idle: a recording from where the car stands starts at once, the s bar there",
             Nothing, [](Lesson &l, ManualRunClock &) { l.pressCar(360, 60, {-30, 0, 0}); },
-            QStringLiteral("markers=sva, runMode, moment, frame, gauges=s:0 v:0 a:0"),
+            QStringLiteral("markers=sva, previousCurves, runMode, moment, frame, gauges=s:0 v:0 a:0"),
             [](const Lesson &l) {
                 QVERIFY(l.run().isRecording());
                 QVERIFY(l.input().carGrabbed && l.input().carRecording);
@@ -599,7 +599,7 @@ private slots:
             [](const Lesson &l) { QCOMPARE(l.input().dragPos, PixelToPos(490.0f)); });
         row("holding the v gauge while idle: a recording from it starts, its own bar stays", Nothing,
             [](Lesson &l, ManualRunClock &) { l.holdGauge(DiagramV, {0, -30, 0}); },
-            QStringLiteral("markers=sva, runMode, moment, frame, gauges=s:0 a:0"),
+            QStringLiteral("markers=sva, previousCurves, runMode, moment, frame, gauges=s:0 a:0"),
             [](const Lesson &l) {
                 QVERIFY(l.run().isRecording() && l.input().gaugeHeld[DiagramV]);
                 QCOMPARE(l.motion().vCurve[0], 4.0f);
@@ -611,12 +611,12 @@ private slots:
                 c.set(30.0);
                 l.tick({0, -30, 0}); // the last sample: the run ends with the bar still held
             },
-            [](Lesson &l, ManualRunClock &) { l.releaseGauge(DiagramV); }, QStringLiteral("curves=sva"),
+            [](Lesson &l, ManualRunClock &) { l.releaseGauge(DiagramV); }, QStringLiteral("curves=sva, previousCurves"),
             [](const Lesson &l) { QVERIFY(!l.run().isRunning()); });
 
         // Undo, exercises
         row("undo's preamble during a recording: the run ends, its step is closed", RecordingAt4m,
-            [](Lesson &l, ManualRunClock &) { QVERIFY(l.prepareUndo()); }, QStringLiteral("runMode, moment"),
+            [](Lesson &l, ManualRunClock &) { QVERIFY(l.prepareUndo()); }, QStringLiteral("markers=sva, runMode, moment"),
             [](const Lesson &l) { QVERIFY(!l.run().isRunning() && !l.document().stepOpen()); });
         row("undo's preamble during a stroke: the dials fall to zero, its step is closed",
             [](Lesson &l, ManualRunClock &) {
@@ -637,7 +637,7 @@ private slots:
             QStringLiteral("(nothing)"), none);
         row("starting a challenge during a recording: one change for the run's end, the cleared motion and the target",
             RecordingAt4m, [](Lesson &l, ManualRunClock &) { l.startChallenge(4711, TargetKind::Velocity, 1); },
-            QStringLiteral("curves=sva, layers=sva, liveValues, runMode, moment, reloaded, frame, gauges=s:0 v:0 a:0"),
+            QStringLiteral("curves=sva, markers=sva, layers=sva, previousCurves, liveValues, runMode, moment, reloaded, frame, gauges=s:0 v:0 a:0"),
             [](const Lesson &l) { QVERIFY(l.challenge().active() && l.document().curves() == Curves{}); });
         row("ending a challenge: its layers",
             [](Lesson &l, ManualRunClock &) { l.startChallenge(4711, TargetKind::Velocity, 1); },
@@ -684,7 +684,7 @@ private slots:
         lesson.edit(DiagramSet::all(), Ramp, QStringLiteral("Rampe"));
         QCOMPARE(heardInside, size_t(1)); // the bar's change did not come inside the one shown
         QCOMPARE(deepest, 1);
-        QCOMPARE(Describe(changes), QStringLiteral("curves=sva | curves=s, liveValues, gauges=s:-30"));
+        QCOMPARE(Describe(changes), QStringLiteral("curves=sva | curves=s, previousCurves, liveValues, gauges=s:-30"));
         QCOMPARE(lesson.motion().sCurve[0], 4.0f);
         // The bar's shift belongs to the edit before it: the history joins the two.
         QCOMPARE(steps.size(), size_t(2));
@@ -710,13 +710,13 @@ private slots:
         lesson.startChallengeFromMotion(DiagramV);
         QCOMPARE(heard.changes.size(), size_t(1));
         QCOMPARE(heard.text(),
-                 QStringLiteral("curves=sva, layers=sva, liveValues, runMode, moment, reloaded, frame, gauges=s:0 v:0 a:0"));
+                 QStringLiteral("curves=sva, markers=sva, layers=sva, previousCurves, liveValues, runMode, moment, reloaded, frame, gauges=s:0 v:0 a:0"));
         QCOMPARE(lesson.challenge().target()[40], 4.0f); // the recorded v is the target
 
         // The release of a line writes it through the pen's move.
-        heard.changes.clear();
         NoSurface surface;
         lesson.pressDiagram(DiagramS, 100, 75, true);
+        heard.changes.clear();
         lesson.releaseGesture(DiagramS, false, 200, 15, surface);
         QCOMPARE(heard.text(), QStringLiteral("curves=sva, liveValues"));
         QCOMPARE(lesson.motion().sCurve[150], 4.0f);

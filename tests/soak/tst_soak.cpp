@@ -6,7 +6,9 @@
 // clock between them. After every event it checks what must always hold: the
 // curves stay finite, the live values and all bars stay in range, the time
 // cursor shows only while a run goes on, and the run buttons are never both
-// disabled.
+// disabled. Every few hundred events, at the next tick that leaves no shown
+// diagram waiting for its paint, every shown picture must equal the one drawn
+// anew for the lesson's state: no kept picture may miss a change.
 //
 // Environment:
 //   LORVENTO_SOAK_SEED     the stream (default 20240611)
@@ -52,6 +54,11 @@ namespace {
 constexpr quint32 DefaultSeed = 20240611;
 constexpr qint64 DefaultEvents = 200000;
 constexpr qint64 HistoryStretch = 2000; // events between two checks of the undo history
+// Events between two checks of the shown pictures. A change between two ticks
+// shows with the next one, and one that a tick's own painting brings about (a
+// focused start-value bar following its curve) with the tick after it: the
+// check waits for a tick after which no shown diagram waits for its paint.
+constexpr qint64 PictureStretch = 250;
 
 // The event in progress, written out when the process dies under it. A signal
 // handler may only write bytes that are already there, so it is kept formatted.
@@ -277,6 +284,7 @@ public:
     }
 
     char text[320] = {};
+    bool ticked() const { return wasTick; } // the last event ran the window's tick
 
 private:
     TForm1 &f;
@@ -674,6 +682,16 @@ private:
     }
 };
 
+// A shown diagram whose change came after the last frame.
+bool WaitsForPaint(const TForm1 &f)
+{
+    const DiagramSet waiting = f.waitingForPaint();
+    for (const auto &[id, box] : {std::pair{DiagramS, "sbox"}, {DiagramV, "vbox"}, {DiagramA, "abox"}})
+        if (waiting.has(id) && Control<PaintBox>(f, box)->isVisible())
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestSoak : public QObject {
@@ -713,7 +731,8 @@ private slots:
         QElapsedTimer elapsed;
         elapsed.start();
         Curves stretchStart = form.lesson().document().curves();
-        qint64 historyChecks = 0, stepsChecked = 0;
+        qint64 historyChecks = 0, stepsChecked = 0, pictureChecks = 0;
+        qint64 pictureCheckDueSince = -1;
         for (qint64 i = 0; i < count; ++i) {
             g_currentLength = size_t(std::snprintf(g_current, sizeof g_current,
                                                    "soak: died at seed %u, event %lld, which came after: %s\n", seed, i,
@@ -727,6 +746,21 @@ private slots:
             if (trace) // straight to stderr: Qt Test would stop printing after a few thousand messages
                 std::fprintf(stderr, "%lld: %s\n", i, stream.text);
             problem = stream.broken();
+            if (pictureCheckDueSince < 0 && (i + 1) % PictureStretch == 0)
+                pictureCheckDueSince = i;
+            if (problem.isEmpty() && pictureCheckDueSince >= 0 && stream.ticked()) {
+                if (!WaitsForPaint(form)) {
+                    pictureCheckDueSince = -1;
+                    ++pictureChecks;
+                    const QStringList unlike = form.picturesUnlikeFresh();
+                    if (!unlike.isEmpty())
+                        problem = QStringLiteral("shown unlike the picture drawn anew: %1")
+                                      .arg(unlike.join(QLatin1String(", ")));
+                } else if (i - pictureCheckDueSince > PictureStretch) {
+                    problem = QStringLiteral("a shown diagram waited for its paint through %1 events")
+                                  .arg(i - pictureCheckDueSince);
+                }
+            }
             if (!problem.isEmpty()) {
                 QString history;
                 for (qint64 k = std::max<qint64>(0, i - Kept + 1); k <= i; ++k)
@@ -765,6 +799,7 @@ private slots:
             }
         }
         qInfo("soak: history checked %lld times, %lld steps undone and redone", historyChecks, stepsChecked);
+        qInfo("soak: shown pictures checked against ones drawn anew %lld times", pictureChecks);
 
         const auto &s = stream.stats;
         qInfo("soak: seed %u, %lld events in %.1f s", seed, count, elapsed.elapsed() / 1000.0);
