@@ -13,15 +13,16 @@
 
 namespace {
 
-// The plan keeps 7 m/s, 6.5 m/s^2 and a 15 m span, well inside the 80 % that a
-// target may use, so that sampling, float rounding and the last centimetre
-// of rounding the start position never push a derived curve over it.
+// The plan keeps 7 m/s, 6.5 m/s^2 and 7.5 m either side of the start at 0,
+// inside the 80 % that a target may use, so that sampling and float rounding
+// never push a derived curve over it.
 constexpr int SlotSamples = 5; // sections are whole multiples of 1/15 s
 constexpr int Slots = SampleCount / SlotSamples;
 constexpr int MaxKnot = 700;          // |v| in hundredths of m/s
 constexpr int PlanAcceleration = 650; // |a| in hundredths of m/s^2
-constexpr double SpanLimit = 15.0;    // highest minus lowest position, m
-constexpr int MaxDraws = 32;
+constexpr double Reach = 7.5;         // |s| from the start at 0, m
+constexpr int SectionDraws = 8;
+constexpr int MaxDraws = 8;
 
 // splitmix64 (Steele, Lea, Flood 2014): tiny, fast, well mixed and fixed bit
 // for bit, which is all a shared task number needs.
@@ -59,18 +60,23 @@ struct Plan {
     std::array<Section, TargetMaxSections> sections{};
 };
 
-// Velocity and position (from 0) at sample i of the plan, exact in double.
-void Evaluate(const Plan &p, int i, double &v, double &s)
+// Velocity and position at sample i of section c (u = 1 at its end), exact in double.
+void SectionAt(const Section &c, int i, double &v, double &s)
 {
-    int k = 0;
-    while (k + 1 < p.count && i >= p.sections[k + 1].start)
-        ++k;
-    const Section &c = p.sections[k];
     const double T = c.Seconds();
     const double u = (i - c.start) / double(c.end - c.start);
     const double dv = c.vOut - c.vIn;
     v = c.vIn + dv * u + c.bulge * u * (1.0 - u);
     s = c.sIn + T * (c.vIn * u + dv * u * u / 2.0 + c.bulge * (u * u / 2.0 - u * u * u / 3.0));
+}
+
+// Velocity and position (from 0) at sample i of the plan.
+void Evaluate(const Plan &p, int i, double &v, double &s)
+{
+    int k = 0;
+    while (k + 1 < p.count && i >= p.sections[k + 1].start)
+        ++k;
+    SectionAt(p.sections[k], i, v, s);
 }
 
 // A knot in hundredths of m/s, drawn from lo..hi but at least minStep away from v.
@@ -81,6 +87,94 @@ int DrawKnot(SplitMix64 &rng, int v, int lo, int hi, int minStep)
         if (std::abs(w - v) >= minStep)
             return w;
     }
+}
+
+// Shape, end speed and bend of section k of p, which starts at v: c.vIn,
+// c.vOut and c.bulge in m/s; returns the end speed in hundredths of m/s.
+int DrawSection(SplitMix64 &rng, const Plan &p, int k, bool position, int v, Section &c)
+{
+    // Largest change of speed the section allows at the planned acceleration.
+    const int reach = PlanAcceleration * (c.end - c.start) / 75;
+    const int lo = std::max(-MaxKnot, v - reach);
+    const int hi = std::min(MaxKnot, v + reach);
+    int out = v;
+    int bulge = 0;
+    if (position) {
+        // Shapes of s: at rest (from v = 0), at a constant speed (from
+        // v != 0), or at constant acceleration, to a stop or to a new
+        // speed at least 2 m/s away.
+        int choice = rng.Range(0, 2);
+        // Two rests or two stretches at one speed in a row would look
+        // like one section, and a crawl below 1 m/s like a rest; these
+        // turn into an acceleration.
+        if (choice == 0 && k > 0 && p.sections[k - 1].shape == (v == 0 ? SectionShape::Constant : SectionShape::Linear))
+            choice = 2;
+        if (choice == 0 && v != 0 && std::abs(v) < 100)
+            choice = 2;
+        // A rest beside one acceleration, all of a plan of two sections, is
+        // told apart from others only by its length and one speed, and
+        // since every target starts at 0, many task numbers would share
+        // each of the few that keep within reach; it turns into an
+        // acceleration, too.
+        if (choice == 0 && v == 0 && p.count == 2)
+            choice = 2;
+        if (choice == 0 && v == 0) {
+            c.shape = SectionShape::Constant;
+        } else if (choice == 0) {
+            c.shape = SectionShape::Linear;
+        } else {
+            c.shape = SectionShape::Quadratic;
+            const bool canStop = std::abs(v) >= 200 && std::abs(v) <= reach;
+            out = (choice == 1 && canStop) ? 0 : DrawKnot(rng, v, lo, hi, 200);
+        }
+    } else {
+        // A bend of at least 2 m/s must fit beside the change of speed in
+        // the acceleration limit, and its crest (a quarter of it) under 7 m/s.
+        const bool canBend = std::abs(v) <= MaxKnot - 50;
+        int choice = rng.Range(0, canBend ? 2 : 1);
+        if (choice == 0 && k > 0 && p.sections[k - 1].shape == SectionShape::Constant)
+            choice = 1; // not one constant speed split in two
+        if (choice == 0) {
+            c.shape = SectionShape::Constant;
+        } else if (choice == 1) {
+            c.shape = SectionShape::Linear;
+            out = DrawKnot(rng, v, lo, hi, 100);
+        } else {
+            c.shape = SectionShape::Quadratic;
+            const int room = reach - 200;
+            out = rng.Range(std::max(-(MaxKnot - 50), v - room), std::min(MaxKnot - 50, v + room));
+            const int crest = 4 * (MaxKnot - std::max(std::abs(v), std::abs(out)));
+            const int size = rng.Range(200, std::min(reach - std::abs(out - v), crest));
+            bulge = rng.OneIn(2) ? size : -size;
+        }
+    }
+    c.vIn = v / 100.0;
+    c.vOut = out / 100.0;
+    c.bulge = bulge / 100.0;
+    return out;
+}
+
+// Whether section c keeps the car within Reach of 0 on its samples, and
+// leaves it where it can still keep there: braking as hard as the plan
+// allows, it goes on at its end speed until it stands or the last sample has
+// passed, and even that way has to end within Reach. No section of a plan
+// that keeps within Reach fails this, so it only turns away what the whole
+// plan would lose.
+bool KeepsWithinReach(const Section &c)
+{
+    const int last = std::min(c.end, SampleCount - 1);
+    double v = 0.0, s = 0.0;
+    for (int i = c.start; i <= last; ++i) {
+        SectionAt(c, i, v, s);
+        if (std::abs(s) > Reach)
+            return false;
+    }
+    SectionAt(c, c.end, v, s);
+    const double brake = PlanAcceleration / 100.0;
+    const double left = std::max(0, SampleCount - 1 - c.end) / 75.0;
+    const double t = std::min(std::abs(c.vOut) / brake, left);
+    const double onward = std::abs(c.vOut) * t - brake * t * t / 2.0;
+    return std::abs(s + (c.vOut < 0.0 ? -onward : onward)) <= Reach;
 }
 
 Plan DrawPlan(SplitMix64 &rng, TargetKind kind, int difficulty)
@@ -106,59 +200,16 @@ Plan DrawPlan(SplitMix64 &rng, TargetKind kind, int difficulty)
         Section &c = p.sections[k];
         c.start = start;
         c.end = start + slots[k] * SlotSamples;
-        start = c.end;
-        // Largest change of speed the section allows at the planned acceleration.
-        const int reach = PlanAcceleration * (c.end - c.start) / 75;
-        const int lo = std::max(-MaxKnot, v - reach);
-        const int hi = std::min(MaxKnot, v + reach);
-        int out = v;
-        int bulge = 0;
-        if (position) {
-            // Shapes of s: at rest (from v = 0), at a constant speed (from
-            // v != 0), or at constant acceleration, to a stop or to a new
-            // speed at least 2 m/s away.
-            int choice = rng.Range(0, 2);
-            // Two rests or two stretches at one speed in a row would look
-            // like one section, and a crawl below 1 m/s like a rest; these
-            // turn into an acceleration.
-            if (choice == 0 && k > 0 && p.sections[k - 1].shape == (v == 0 ? SectionShape::Constant : SectionShape::Linear))
-                choice = 2;
-            if (choice == 0 && v != 0 && std::abs(v) < 100)
-                choice = 2;
-            if (choice == 0 && v == 0) {
-                c.shape = SectionShape::Constant;
-            } else if (choice == 0) {
-                c.shape = SectionShape::Linear;
-            } else {
-                c.shape = SectionShape::Quadratic;
-                const bool canStop = std::abs(v) >= 200 && std::abs(v) <= reach;
-                out = (choice == 1 && canStop) ? 0 : DrawKnot(rng, v, lo, hi, 200);
-            }
-        } else {
-            // A bend of at least 2 m/s must fit beside the change of speed in
-            // the acceleration limit, and its crest (a quarter of it) under 7 m/s.
-            const bool canBend = std::abs(v) <= MaxKnot - 50;
-            int choice = rng.Range(0, canBend ? 2 : 1);
-            if (choice == 0 && k > 0 && p.sections[k - 1].shape == SectionShape::Constant)
-                choice = 1; // not one constant speed split in two
-            if (choice == 0) {
-                c.shape = SectionShape::Constant;
-            } else if (choice == 1) {
-                c.shape = SectionShape::Linear;
-                out = DrawKnot(rng, v, lo, hi, 100);
-            } else {
-                c.shape = SectionShape::Quadratic;
-                const int room = reach - 200;
-                out = rng.Range(std::max(-(MaxKnot - 50), v - room), std::min(MaxKnot - 50, v + room));
-                const int crest = 4 * (MaxKnot - std::max(std::abs(v), std::abs(out)));
-                const int size = rng.Range(200, std::min(reach - std::abs(out - v), crest));
-                bulge = rng.OneIn(2) ? size : -size;
-            }
-        }
-        c.vIn = v / 100.0;
-        c.vOut = out / 100.0;
-        c.bulge = bulge / 100.0;
         c.sIn = s;
+        start = c.end;
+        // A section that would drive the car too far is drawn again, from
+        // the same speed; if it never keeps within reach, the whole plan is.
+        int out = v;
+        for (int draw = 1; draw <= SectionDraws; ++draw) {
+            out = DrawSection(rng, p, k, position, v, c);
+            if (KeepsWithinReach(c))
+                break;
+        }
         s += c.Seconds() * (c.vIn + (c.vOut - c.vIn) / 2.0 + c.bulge / 6.0);
         v = out;
     }
@@ -176,12 +227,13 @@ void Scale(Plan &p, double f)
     }
 }
 
-// Lowest and highest position over the samples, from 0 at t = 0: the exact
-// integral where the samples of s are the target, and the running sum of the
-// stored velocities, as DeriveFromV will form it, where v is.
-void PositionRange(const Plan &p, TargetKind kind, float dt, double &lowest, double &highest)
+// The farthest the car gets from 0, where it starts, over the samples: the
+// exact integral where the samples of s are the target, and the running sum
+// of the stored velocities from 0, as DeriveFromV and the v gauge form it,
+// where v is.
+double Farthest(const Plan &p, TargetKind kind, float dt)
 {
-    lowest = highest = 0.0;
+    double farthest = 0.0;
     double sum = 0.0;
     for (int i = 0; i < SampleCount; ++i) {
         double v, s;
@@ -190,9 +242,9 @@ void PositionRange(const Plan &p, TargetKind kind, float dt, double &lowest, dou
             s = sum;
             sum += double(StoreSample(v)) * double(dt);
         }
-        lowest = std::min(lowest, s);
-        highest = std::max(highest, s);
+        farthest = std::max(farthest, std::abs(s));
     }
+    return farthest;
 }
 
 } // namespace
@@ -206,27 +258,26 @@ ChallengeTarget GenerateTarget(std::uint32_t seed, TargetKind kind, int difficul
                    | std::uint64_t(difficulty) << 40);
 
     const float dt = static_cast<float>(double(MotionRecord{}.totalTime) / 750.0);
-    Plan plan;
-    double lowest = 0.0, highest = 0.0;
+    // Most plans keep within reach at the first draw; when MaxDraws in a row
+    // do not, the one that drives least far, slowed down evenly, keeps its
+    // shape and its sections and fits.
+    Plan plan, closest;
+    double closestFarthest = 0.0;
     for (int draw = 1;; ++draw) {
         plan = DrawPlan(rng, kind, difficulty);
-        PositionRange(plan, kind, dt, lowest, highest);
-        if (highest - lowest <= SpanLimit)
+        const double farthest = Farthest(plan, kind, dt);
+        if (farthest <= Reach)
             break;
+        if (draw == 1 || farthest < closestFarthest) {
+            closest = plan;
+            closestFarthest = farthest;
+        }
         if (draw == MaxDraws) {
-            // Rarely a run of plans all drift too far; the last one, slowed
-            // down evenly, keeps its shape and fits.
-            const double f = SpanLimit / (highest - lowest);
-            Scale(plan, f);
-            lowest *= f;
-            highest *= f;
+            plan = closest;
+            Scale(plan, Reach / closestFarthest);
             break;
         }
     }
-    // Anywhere the room left over allows, on a whole centimetre.
-    const double room = (SpanLimit - (highest - lowest)) / 2.0;
-    const double centre = -(lowest + highest) / 2.0 + room * rng.Range(-1000, 1000) / 1000.0;
-    const double s0 = std::nearbyint(centre * 100.0) / 100.0;
 
     ChallengeTarget t;
     t.kind = kind;
@@ -244,14 +295,14 @@ ChallengeTarget GenerateTarget(std::uint32_t seed, TargetKind kind, int difficul
         double v, s;
         Evaluate(plan, i, v, s);
         if (kind == TargetKind::Position)
-            m.sCurve[i] = StoreSample(s0 + s);
+            m.sCurve[i] = StoreSample(s);
         else
             m.vCurve[i] = StoreSample(v);
     }
     if (kind == TargetKind::Position) {
         DeriveFromS(m);
     } else {
-        m.sCurve[0] = StoreSample(s0);
+        m.sCurve[0] = 0.0f; // where the challenge sets the car
         DeriveFromV(m);
     }
     return t;

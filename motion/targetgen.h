@@ -8,9 +8,26 @@
 // constant, linear or quadratic shape. Higher difficulty means more and shorter
 // sections. Each target can be driven: it joins without jumps where the pupil's
 // input has to follow it (a position target has no kinks either, since a kink
-// is a jump of the speed), and s, v and a as the derivation rules make them
-// stay within 80 % of the fine scale 10 of their diagrams and gauges, so the
-// car stays on the track and no gauge has to go to its end stop.
+// is a jump of the speed).
+//
+// Every target starts where a challenge sets the car: the motion goes back to
+// zero (Challenge::clearMotion), so the car stands at s = 0 when the pupil
+// begins. A position target's first sample is 0; a velocity target's s is the
+// running sum of its v from 0, as DeriveFromV forms it and as holding the v
+// gauge records it. From there, s, v and a as the derivation rules make them
+// stay within TargetLimit, for either kind:
+// - a position target (driven with the car): |s| keeps the car on the track
+//   with room to spare; |v|, its first differences, stays within the v dial
+//   and gauge; |a|, its second differences, matters least, since nobody drives
+//   it, but it is held to the bound as well: the plan has no kinks, so a only
+//   steps where two sections meet, by no more than the planned acceleration,
+//   and never spikes there;
+// - a velocity target (driven with the v gauge, or the a gauge): |v| and |a|
+//   lie within what the gauges record at the fine scale, and |s| keeps the car
+//   that follows the v curve from 0 on the track.
+// A drawn plan that would break a bound is drawn again from the same number
+// (a section first, then the whole plan), and in the rare case that none of
+// a few fits, the closest one is slowed down evenly.
 #pragma once
 
 #include "motionrecord.h"
@@ -22,7 +39,9 @@ enum class TargetKind { Position, Velocity };
 enum class SectionShape { Constant, Linear, Quadratic };
 
 constexpr int TargetMaxSections = 8;
-// Bound for |s|, |v| and |a| of every target: 80 % of the fine scale 10.
+// Bound for |s|, |v| and |a| of every target: 80 % of the fine scale 10, that
+// is 2 m inside the ends of the track at ±10 m and 2 m/s or 2 m/s² inside the
+// end stops of the v and a gauges.
 constexpr double TargetLimit = 8.0;
 
 struct ChallengeTarget {

@@ -1,6 +1,7 @@
 // Tests of the generated challenge targets: in range and drivable for many
-// seeds at every kind and difficulty, made of the sections they claim, the
-// same for the same seed and different for different seeds.
+// seeds at every kind and difficulty, from where the car stands when a
+// challenge begins, made of the sections they claim, the same for the same
+// seed and different for different seeds.
 #include "targetgen.h"
 
 #include <QtTest>
@@ -27,6 +28,15 @@ double MaxAbs(const Curve &c)
     for (float x : c)
         m = std::max(m, std::abs(double(x)));
     return m;
+}
+
+// The first sample beyond limit in size, or -1.
+int FirstBeyond(const Curve &c, double limit)
+{
+    for (int i = 0; i < SampleCount; ++i)
+        if (!(std::abs(double(c[i])) <= limit))
+            return i;
+    return -1;
 }
 
 bool SameCurve(const Curve &a, const Curve &b) { return std::memcmp(a.data(), b.data(), sizeof(Curve)) == 0; }
@@ -83,6 +93,8 @@ class TestTargetGen : public QObject {
 private slots:
     void targetsCanBeDriven_data();
     void targetsCanBeDriven();
+    void drivenFromWhereTheCarStands_data();
+    void drivenFromWhereTheCarStands();
     void sameSeedSameTarget_data();
     void sameSeedSameTarget();
     void differentSeedsDifferentTargets_data();
@@ -111,8 +123,8 @@ void TestTargetGen::targetsCanBeDriven_data() { AddKindsAndDifficulties(); }
 // one of them stays within 80 % of its scale (a kink or a jump would show as
 // a spike of a, so this also says the target is smooth enough to follow), and
 // the sections are as many, as long and as shaped as the difficulty says.
-// The seeds include the rare ones whose drawn plans all drift too far and end
-// slowed down (255 for position and 943 for velocity at difficulty 1).
+// The seeds include the rare ones whose drawn plans all drive too far and end
+// slowed down (534 and 546 for position at difficulty 1).
 void TestTargetGen::targetsCanBeDriven()
 {
     QFETCH(TargetKind, kind);
@@ -157,6 +169,75 @@ void TestTargetGen::targetsCanBeDriven()
     }
 }
 
+// A challenge puts the motion back to zero, so the car stands at 0 when the
+// pupil begins: a position target starts there, and a velocity target's s is
+// what the v gauge records from there, the running sum of its v from 0. That
+// motion, not one shifted to wherever the target would fit, must keep the
+// car on the track and the gauges off their end stops: every sample of s, v
+// and a within 80 % of the fine scale. Each row holds 200 task numbers and
+// more: 1..200 with large ones and the rare ones that end slowed down, and
+// the task of the classroom trial with its neighbours. Aufgabe 31281, v,
+// leicht, was 2.2 m/s for the first 5.4 s; from 0 the car reached the end of
+// the track at 4.55 s.
+void TestTargetGen::drivenFromWhereTheCarStands_data()
+{
+    QTest::addColumn<TargetKind>("kind");
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<QList<std::uint32_t>>("seeds");
+    const auto range = [](std::uint32_t first, std::uint32_t count, QList<std::uint32_t> more) {
+        for (std::uint32_t seed = first; seed < first + count; ++seed)
+            more.append(seed);
+        return more;
+    };
+    const QList<std::uint32_t> large = {4711u, 65536u, 999999u, 2147483647u, 2147483648u, 4294967295u};
+    static const char *const names[] = {"leicht", "mittel", "schwer"};
+    for (int d = 1; d <= 3; ++d) {
+        QTest::addRow("s, %s: 1..200 and large numbers", names[d - 1])
+            << TargetKind::Position << d << range(1, 200, d == 1 ? large + QList<std::uint32_t>{534u, 546u} : large);
+        QTest::addRow("v, %s: 1..200 and large numbers", names[d - 1])
+            << TargetKind::Velocity << d << range(1, 200, d == 1 ? large + QList<std::uint32_t>{3081u} : large);
+    }
+    QList<std::uint32_t> classroom = {31281u};
+    for (std::uint32_t seed = 31182; seed <= 31381; ++seed)
+        if (seed != 31281)
+            classroom.append(seed);
+    QTest::addRow("v, leicht: Aufgabe 31281 of the classroom trial and its neighbours")
+        << TargetKind::Velocity << 1 << classroom;
+}
+
+void TestTargetGen::drivenFromWhereTheCarStands()
+{
+    QFETCH(TargetKind, kind);
+    QFETCH(int, difficulty);
+    QFETCH(QList<std::uint32_t>, seeds);
+    for (std::uint32_t seed : seeds) {
+        const ChallengeTarget t = GenerateTarget(seed, kind, difficulty);
+        const QString where = QStringLiteral("seed %1: ").arg(seed);
+        // The motion as a pupil who follows the target drives it, from the
+        // zero motion the challenge leaves.
+        MotionRecord drive;
+        drive.timeStep = t.motion.timeStep;
+        if (kind == TargetKind::Position) {
+            drive.sCurve = t.motion.sCurve;
+            QVERIFY2(drive.sCurve[0] == 0.0f, qPrintable(where + QStringLiteral("starts at %1 m").arg(drive.sCurve[0])));
+            DeriveFromS(drive);
+        } else {
+            drive.vCurve = t.motion.vCurve;
+            DeriveFromV(drive);
+        }
+        for (const auto &[curve, name] : {std::pair{&MotionRecord::sCurve, "s"}, std::pair{&MotionRecord::vCurve, "v"},
+                                          std::pair{&MotionRecord::aCurve, "a"}}) {
+            const int i = FirstBeyond(drive.*curve, Limit);
+            if (i >= 0)
+                QFAIL(qPrintable(where + QStringLiteral("%1 = %2 at sample %3").arg(QLatin1String(name)).arg((drive.*curve)[std::size_t(i)]).arg(i)));
+        }
+        // And the diagrams show the target as that motion.
+        QVERIFY2(SameCurve(drive.sCurve, t.motion.sCurve) && SameCurve(drive.vCurve, t.motion.vCurve)
+                     && SameCurve(drive.aCurve, t.motion.aCurve),
+                 qPrintable(where + "the target is not the motion driven from 0"));
+    }
+}
+
 void TestTargetGen::sameSeedSameTarget_data() { AddKindsAndDifficulties(); }
 
 void TestTargetGen::sameSeedSameTarget()
@@ -194,36 +275,38 @@ void TestTargetGen::differentSeedsDifferentTargets()
 
 // Task numbers go round a class and into worksheets, so a number has to keep
 // its curve from one version and one computer to the next. These are the
-// values task 4711 at difficulty 2 had when the generator was written; a
-// change to the generator that moves them hands every class new tasks under
-// old numbers.
+// values task 4711 at difficulty 2 has since targets start where the car
+// stands. Before, the position target began at 5.74 m and the velocity one at
+// 6.46 m; driven from 0, that v took the car to -10.6 m at 5 s, off the
+// track. A change to the generator that moves them hands every class new
+// tasks under old numbers.
 void TestTargetGen::task4711()
 {
     const ChallengeTarget s = GenerateTarget(4711, TargetKind::Position, 2);
-    QCOMPARE_EQ(s.sectionCount, 5);
-    QCOMPARE_EQ(s.sectionStart, (std::array<int, TargetMaxSections + 1>{0, 120, 285, 425, 580, 750}));
-    QCOMPARE_EQ(s.sectionShape[0], SectionShape::Constant);
+    QCOMPARE_EQ(s.sectionCount, 4);
+    QCOMPARE_EQ(s.sectionStart, (std::array<int, TargetMaxSections + 1>{0, 175, 345, 540, 750}));
+    QCOMPARE_EQ(s.sectionShape[0], SectionShape::Quadratic);
     QCOMPARE_EQ(s.sectionShape[1], SectionShape::Quadratic);
     QCOMPARE_EQ(s.sectionShape[2], SectionShape::Quadratic);
-    QCOMPARE_EQ(s.sectionShape[3], SectionShape::Quadratic);
-    QCOMPARE_EQ(s.sectionShape[4], SectionShape::Linear);
-    QCOMPARE_EQ(s.motion.sCurve[0], 5.74f);
-    QCOMPARE_EQ(s.motion.sCurve[375], -5.24800014f);
-    QCOMPARE_EQ(s.motion.vCurve[375], -2.02950239f);
-    QCOMPARE_EQ(s.motion.sCurve[749], 2.21959996f);
+    QCOMPARE_EQ(s.sectionShape[3], SectionShape::Constant);
+    QCOMPARE_EQ(s.motion.sCurve[0], 0.0f);
+    QCOMPARE_EQ(s.motion.vCurve[0], -3.31428576f);
+    QCOMPARE_EQ(s.motion.sCurve[375], -0.735487163f);
+    QCOMPARE_EQ(s.motion.vCurve[375], -5.53395128f);
+    QCOMPARE_EQ(s.motion.sCurve[749], -6.84133339f);
 
     const ChallengeTarget v = GenerateTarget(4711, TargetKind::Velocity, 2);
     QCOMPARE_EQ(v.sectionCount, 4);
-    QCOMPARE_EQ(v.sectionStart, (std::array<int, TargetMaxSections + 1>{0, 185, 405, 550, 750}));
-    QCOMPARE_EQ(v.sectionShape[0], SectionShape::Linear);
+    QCOMPARE_EQ(v.sectionStart, (std::array<int, TargetMaxSections + 1>{0, 145, 385, 560, 750}));
+    QCOMPARE_EQ(v.sectionShape[0], SectionShape::Constant);
     QCOMPARE_EQ(v.sectionShape[1], SectionShape::Linear);
-    QCOMPARE_EQ(v.sectionShape[2], SectionShape::Linear);
-    QCOMPARE_EQ(v.sectionShape[3], SectionShape::Constant);
-    QCOMPARE_EQ(v.motion.vCurve[0], -0.55f);
-    QCOMPARE_EQ(v.motion.vCurve[375], 2.55f);
-    QCOMPARE_EQ(v.motion.vCurve[749], 0.57f);
-    QCOMPARE_EQ(v.motion.sCurve[0], 6.46f);
-    QCOMPARE_EQ(v.motion.sCurve[749], 2.88760328f);
+    QCOMPARE_EQ(v.sectionShape[2], SectionShape::Constant);
+    QCOMPARE_EQ(v.sectionShape[3], SectionShape::Linear);
+    QCOMPARE_EQ(v.motion.vCurve[0], -1.32f);
+    QCOMPARE_EQ(v.motion.vCurve[375], 1.64125001f);
+    QCOMPARE_EQ(v.motion.vCurve[749], -2.45763159f);
+    QCOMPARE_EQ(v.motion.sCurve[0], 0.0f);
+    QCOMPARE_EQ(v.motion.sCurve[749], 1.43916202f);
 }
 
 void TestTargetGen::difficultyIsClamped()
