@@ -31,6 +31,9 @@ constexpr int ZeroRow = 75;
 constexpr int LabelMargin = 3;  // from the diagram's edge, as the overlays' labels
 constexpr int LabelPadding = 4; // inside the white box
 constexpr int LabelPixelSize = 17;
+// Four phrases of findings take two or three lines; a fourth would hide too
+// much of the diagram (four lines of 19 px and the padding are 84 of its 150).
+constexpr int MaxNoteLines = 3;
 
 
 // The pixels of the motion that must stay exact, with their colours.
@@ -109,6 +112,30 @@ int BusyPixels(const QImage &image, const QRect &box)
     return n;
 }
 
+// The label's lines: the text, then the notes joined by " · ", wrapped
+// between notes, on at most MaxNoteLines lines.
+QStringList LabelLines(const OverlayText &font, const QString &text, const QStringList &notes)
+{
+    const QString separator = QStringLiteral(" · ");
+    const double wrap = std::max(font.width(text), double(NotesWidth));
+    QStringList lines{text};
+    QString line;
+    for (const QString &note : notes) {
+        const QString longer = line.isEmpty() ? note : line + separator + note;
+        if (line.isEmpty() || font.width(longer) <= wrap) {
+            line = longer;
+            continue;
+        }
+        lines << line;
+        line = note;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    while (lines.size() > 1 + MaxNoteLines)
+        lines.removeLast();
+    return lines;
+}
+
 } // namespace
 
 void PaintGridOnly(QImage &diagram)
@@ -156,12 +183,17 @@ void PaintTargetCurve(QImage &diagram, const Curve &c, float scale)
     StrokeCurve(diagram, c, scale, CurvePen(TargetBandColour, TargetBandWidth, TargetBandAlpha));
 }
 
-QRect PaintResultLabel(QImage &diagram, const QString &text)
+QRect PaintResultLabel(QImage &diagram, const QString &text, const QStringList &notes)
 {
     if (!IsDiagramPicture(diagram))
         return QRect();
     const OverlayText &font = OverlayText::ofSize(LabelPixelSize);
-    const QSize size(int(std::ceil(font.width(text))) + 2 * LabelPadding, font.lineHeight() + 2 * LabelPadding);
+    const QStringList lines = LabelLines(font, text, notes);
+    double widest = 0.0;
+    for (const QString &line : lines)
+        widest = std::max(widest, font.width(line));
+    const QSize size(std::min(int(std::ceil(widest)) + 2 * LabelPadding, DiagramWidth - 2 * LabelMargin),
+                     int(lines.size()) * font.lineHeight() + 2 * LabelPadding);
     const int left = LabelMargin;
     const int right = DiagramWidth - LabelMargin - size.width();
     const int top = LabelMargin;
@@ -181,9 +213,14 @@ QRect PaintResultLabel(QImage &diagram, const QString &text)
     QPainter painter(&diagram);
     painter.fillRect(box, QColor::fromRgb(GridDark));
     painter.fillRect(box.adjusted(1, 1, -1, -1), Qt::white);
+    painter.setClipRect(box.adjusted(1, 1, -1, -1));
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(QColor::fromRgb(LabelTextColour));
-    font.draw(painter, QPointF(box.left() + LabelPadding, box.top() + LabelPadding + font.ascent()), text);
+    double baseline = box.top() + LabelPadding + font.ascent();
+    for (const QString &line : lines) {
+        font.draw(painter, QPointF(box.left() + LabelPadding, baseline), line);
+        baseline += font.lineHeight();
+    }
     return box;
 }
 
@@ -206,4 +243,56 @@ QString ScoreText(const MatchScore &last, const std::optional<MatchScore> &best,
             .arg(deviation, PercentText(last.percent));
     return QCoreApplication::translate("Diagrams", "Abweichung %1 · Übereinstimmung %2 · Bestwert %3")
         .arg(deviation, PercentText(last.percent), PercentText(best->percent));
+}
+
+QStringList FindingsTexts(const MatchFindings &f, const QString &unit)
+{
+    // Each finding's words, marked for the translation here and translated below.
+    const auto note = [](const char *text) { return QCoreApplication::translate("Diagrams", text); };
+    if (f.staysAtZero)
+        return {note(QT_TRANSLATE_NOOP("Diagrams", "Kurve bleibt bei null"))};
+    const char *sign = nullptr;
+    switch (f.sign) {
+    case SignFinding::Right: sign = QT_TRANSLATE_NOOP("Diagrams", "Vorzeichen stimmt"); break;
+    case SignFinding::Partly: sign = QT_TRANSLATE_NOOP("Diagrams", "Vorzeichen stimmt nur zum Teil"); break;
+    case SignFinding::Wrong: sign = QT_TRANSLATE_NOOP("Diagrams", "Vorzeichen falsch"); break;
+    case SignFinding::Unknown: break;
+    }
+    const char *level = nullptr;
+    switch (f.level) {
+    case LevelFinding::TooHigh: level = QT_TRANSLATE_NOOP("Diagrams", "Kurve etwa %1 zu hoch"); break;
+    case LevelFinding::TooLow: level = QT_TRANSLATE_NOOP("Diagrams", "Kurve etwa %1 zu tief"); break;
+    case LevelFinding::Right:
+    case LevelFinding::Unknown: break;
+    }
+    const char *timing = nullptr;
+    switch (f.timing) {
+    case TimingFinding::OnTime: timing = QT_TRANSLATE_NOOP("Diagrams", "Wendepunkte zur rechten Zeit"); break;
+    case TimingFinding::Late: timing = QT_TRANSLATE_NOOP("Diagrams", "Wendepunkte etwa %1 zu spät"); break;
+    case TimingFinding::Early: timing = QT_TRANSLATE_NOOP("Diagrams", "Wendepunkte etwa %1 zu früh"); break;
+    case TimingFinding::Unknown: break;
+    }
+    const char *slope = nullptr;
+    switch (f.slope) {
+    case SlopeFinding::Right: slope = QT_TRANSLATE_NOOP("Diagrams", "Steigungen stimmen"); break;
+    case SlopeFinding::TooSteep: slope = QT_TRANSLATE_NOOP("Diagrams", "Steigungen zu steil"); break;
+    case SlopeFinding::TooFlat: slope = QT_TRANSLATE_NOOP("Diagrams", "Steigungen zu flach"); break;
+    case SlopeFinding::Reversed: slope = QT_TRANSLATE_NOOP("Diagrams", "Steigungen verkehrt"); break;
+    case SlopeFinding::Unknown: break;
+    }
+
+    QStringList notes;
+    if (sign)
+        notes << note(sign);
+    if (f.phasesMissing)
+        notes << note(QT_TRANSLATE_NOOP("Diagrams", "Phasen fehlen"));
+    if (level)
+        notes << note(level).arg(FormatValue(std::fabs(f.offset), 1, unit));
+    if (timing)
+        notes << (f.timing == TimingFinding::OnTime
+                      ? note(timing)
+                      : note(timing).arg(FormatValue(std::fabs(f.shift), 1, QStringLiteral("s"))));
+    if (slope)
+        notes << note(slope);
+    return notes;
 }

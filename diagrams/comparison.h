@@ -1,7 +1,7 @@
 // What "predict, compare and match" draws on a diagram: the bare grid of a
 // hidden diagram, the pupil's predicted curve, the ghost of the curve before
-// its latest change, the band of a driving target, and a label with the score;
-// and the German texts of those scores.
+// its latest change, the band of a driving target, and a label with the score
+// and what the attempt got wrong; and the German texts of those.
 //
 // Everything is grey, so that it never competes with the motion's red curve,
 // and the painters keep the exact red pixels of that curve (and the blue ones
@@ -13,12 +13,14 @@
 // diagram's edges, as the red curve is; NaN samples leave a gap.
 #pragma once
 
+#include "matchfindings.h"
 #include "matchscore.h"
 #include "motionrecord.h"
 
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -51,8 +53,14 @@ void PaintTargetCurve(QImage &diagram, const Curve &c, float scale);
 
 // Writes text in a white box like the overlays' labels, in the corner of the
 // diagram that covers the fewest painted curve pixels; returns the box, in
-// logical coordinates (an empty one if the image is not a diagram).
-QRect PaintResultLabel(QImage &diagram, const QString &text);
+// logical coordinates (an empty one if the image is not a diagram). The notes
+// follow on lines below it, joined by " · " and wrapped between notes: a line
+// is no wider than the text or NotesWidth, whichever is wider, unless a single
+// note is; at most three lines of notes, what follows is left out. The box
+// stays inside the diagram: what is too wide for it is cut off at its right
+// edge.
+constexpr int NotesWidth = 460;
+QRect PaintResultLabel(QImage &diagram, const QString &text, const QStringList &notes = {});
 
 // "87 %": whole percent, cut down rather than rounded, so that 100 % means a
 // match to the last bit and not merely a close one.
@@ -62,3 +70,11 @@ QString ResultText(const MatchScore &score, const QString &unit);
 // "Abweichung 0,84 m/s · Übereinstimmung 91 % · Bestwert 93 %"; without the
 // best score when there is none.
 QString ScoreText(const MatchScore &last, const std::optional<MatchScore> &best, const QString &unit);
+// The findings in words, one note each, in this order: "Kurve bleibt bei
+// null" alone for an attempt that stays at zero; else the sign ("Vorzeichen
+// stimmt", "Vorzeichen stimmt nur zum Teil", "Vorzeichen falsch"), "Phasen
+// fehlen", the level ("Kurve etwa 1,0 m/s zu hoch" / "zu tief"), the timing
+// ("Wendepunkte zur rechten Zeit", "Wendepunkte etwa 1,0 s zu spät" / "zu
+// früh") and the slopes ("Steigungen stimmen", "zu steil", "zu flach",
+// "verkehrt"), each where it was found.
+QStringList FindingsTexts(const MatchFindings &findings, const QString &unit);

@@ -52,6 +52,7 @@ void Challenge::begin(const QByteArray &key, DiagramId which)
     m_key = key;
     m_seed.reset();
     m_last.reset();
+    m_lastFindings.reset();
 }
 
 void Challenge::clearMotion(Lesson &lesson)
@@ -64,8 +65,10 @@ std::optional<ChallengeScore> Challenge::scoreAttempt(const MotionRecord &attemp
     if (!m_active)
         return std::nullopt;
     // Why RMS and this percent: see matchscore.h.
-    const ChallengeScore score = ScoreAttempt(target(), attempt.*RuleOf(m_diagram).curve, scale());
+    const Curve &driven = attempt.*RuleOf(m_diagram).curve;
+    const ChallengeScore score = ScoreAttempt(target(), driven, scale());
     m_last = score;
+    m_lastFindings = FindDifferences(target(), driven, scale());
     const auto best = m_best.find(m_key);
     if (best == m_best.end() || score.percent > best->second.percent
         || (score.percent == best->second.percent && score.rms < best->second.rms))
@@ -78,6 +81,7 @@ void Challenge::end()
     m_active = false;
     m_seed.reset();
     m_last.reset();
+    m_lastFindings.reset();
     m_key.clear();
 }
 

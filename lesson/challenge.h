@@ -12,6 +12,7 @@
 #pragma once
 
 #include "diagramtable.h"
+#include "matchfindings.h"
 #include "matchscore.h"
 #include "motionrecord.h"
 #include "targetgen.h"
@@ -26,7 +27,7 @@
 class Lesson;
 
 // The score of an attempt: the one of matchscore.h (RMS in the target's unit,
-// and the match in percent against the diagram's scale), not one of our own.
+// and the match in percent against the target's size), not one of our own.
 using ChallengeScore = MatchScore;
 
 class Challenge {
@@ -41,8 +42,9 @@ public:
     static void clearMotion(Lesson &lesson);
 
     // A recording ended: scores the attempt's curve in the target's diagram
-    // over the whole 10 s, keeps it as the last score and, if it is the best
-    // of this task so far, as its best. Nothing while no challenge goes on.
+    // over the whole 10 s, keeps it as the last score with its findings and,
+    // if it is the best of this task so far, as its best. Nothing while no
+    // challenge goes on.
     std::optional<ChallengeScore> scoreAttempt(const MotionRecord &attempt);
 
     // The challenge ends; the best scores stay.
@@ -53,13 +55,15 @@ public:
     const Curve &target() const { return m_motion.*RuleOf(m_diagram).curve; }
     // The target's whole motion: the target curve and the two derived from it.
     const MotionRecord &targetMotion() const { return m_motion; }
-    // The yardstick of the percent: the diagram's scale when the task was set,
-    // so that all attempts at one task are measured alike, whatever scale the
-    // window shows in between.
+    // The scale of the percent's yardstick (its floor, see matchscore.h): the
+    // diagram's scale when the task was set, so that all attempts at one task
+    // are measured alike, whatever scale the window shows in between.
     float scale() const { return m_motion.*RuleOf(m_diagram).scale; }
     // The task number of a generated target; none for a handed-over motion.
     std::optional<std::uint32_t> seed() const { return m_seed; }
     std::optional<ChallengeScore> lastScore() const { return m_last; }
+    // What the last attempt got wrong, to be told in words beside its score.
+    std::optional<MatchFindings> lastFindings() const { return m_lastFindings; }
     std::optional<ChallengeScore> bestScore() const;
     // "Aufgabe 4711" or "Aufgabe: vorgegebene Bewegung"; empty while inactive.
     QString title() const;
@@ -75,5 +79,6 @@ private:
     std::optional<std::uint32_t> m_seed;
     QByteArray m_key;
     std::optional<ChallengeScore> m_last;
+    std::optional<MatchFindings> m_lastFindings;
     std::map<QByteArray, ChallengeScore> m_best;
 };

@@ -1,4 +1,5 @@
-// The state of a prediction: its documents, the lock on the real one, the scores.
+// The state of a prediction: its documents, the lock on the real one, the
+// scores and findings.
 #include "prediction.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ void Prediction::reveal()
         if (!m_hidden.has(r.id))
             continue;
         m_results[r.id] = ScoreAttempt(real.*r.curve, predicted(r.id), real.*r.scale);
+        m_findings[r.id] = FindDifferences(real.*r.curve, predicted(r.id), real.*r.scale);
         // What was scored stays as it was: a late stroke cannot improve it.
         m_predictions[r.id].setLocked(true);
     }
@@ -78,6 +80,7 @@ void Prediction::end()
     listen();
     m_edited = {};
     m_results = {};
+    m_findings = {};
     m_active = false;
     m_revealed = false;
     if (wasActive) {

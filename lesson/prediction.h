@@ -16,6 +16,7 @@
 #pragma once
 
 #include "diagramtable.h"
+#include "matchfindings.h"
 #include "matchscore.h"
 #include "motiondocument.h"
 
@@ -52,7 +53,8 @@ public:
     void setChangeListener(std::function<void(DiagramSet)> listener) { m_changed = std::move(listener); }
 
     // The real curves show again beside the predictions, and each hidden
-    // diagram gets its score, against the real curve at the real scale.
+    // diagram gets its score and its findings, against the real curve at the
+    // real scale.
     void reveal();
     // Removes the predictions and unlocks the real document.
     void end();
@@ -64,6 +66,9 @@ public:
     const Curve &predicted(DiagramId id) const;
     // The score of a hidden diagram, once revealed.
     std::optional<PredictionResult> result(DiagramId id) const { return m_results[id]; }
+    // What the prediction of a hidden diagram got wrong, in findings to be
+    // told in words beside the score; once revealed.
+    std::optional<MatchFindings> findings(DiagramId id) const { return m_findings[id]; }
 
 private:
     void listen();
@@ -74,6 +79,7 @@ private:
     std::array<MotionDocument, DiagramCount> m_predictions;
     std::array<bool, DiagramCount> m_edited{};
     std::array<std::optional<PredictionResult>, DiagramCount> m_results;
+    std::array<std::optional<MatchFindings>, DiagramCount> m_findings;
     DiagramSet m_hidden;
     bool m_active = false;
     bool m_revealed = false;

@@ -3,19 +3,39 @@
 // curve is predicted before the run shows the real one, and where a target
 // has to be driven.
 //
-// The percent is
+// The percent measures the deviation against the target's own size:
 //
-//     match = 100 % * max(0, 1 - RMS / scale),
+//     match     = 100 % * max(0, 1 - RMS / yardstick),
+//     yardstick = max(RMS of the target about zero, scale / 10),
 //
-// with scale the value at the top edge of the diagram the curves live in. The
-// scale is the yardstick the pupils see: the zero line is half a diagram away
-// from either edge, so an attempt that is off by that much on average has
-// missed by as far as the diagram allows and scores 0 %; identical curves
-// score 100 %, and in between the percent falls in step with the deviation,
-// so one metre more off costs the same everywhere. RMS rather than the mean
-// absolute deviation, because a short wild miss should cost more than a
-// steady small one of the same total. An attempt off by more than the scale
-// still scores 0 %, never less.
+// with scale the value at the top edge of the diagram the curves live in.
+//
+// Why the target's RMS about zero: zero is where every attempt starts. A
+// prediction is all zero until the pupils draw, and a challenge clears the
+// motion before it is driven. How far the target lies from zero is therefore
+// exactly how far off the blank diagram is, so 0 % means "no closer than
+// drawing nothing", 100 % means identical, and in between the percent is the
+// share of that distance the attempt has made good (the skill score of a
+// forecast, with the blank diagram as the forecast to beat). An attempt with
+// the wrong sign lies twice as far off as the blank one and scores 0 %, as
+// does anything worse than blank; the percent never goes below 0 %. Measured
+// against the height of the diagram instead, a target of a few units left
+// every honest attempt at 80 to 95 %: a v prediction 1 m/s too high that
+// turns 1 s late scored 85 %; against the target it scores about 30 %.
+//
+// Why linear in the RMS: half as far off as blank is 50 %, a quarter 75 %. A
+// mapping of the squared deviation (1 - RMS² / yardstick²) would give those
+// 75 % and 94 % and bunch the attempts near the top again. RMS rather than
+// the mean absolute deviation, because a short wild miss should cost more
+// than a steady small one of the same total.
+//
+// Why the floor of a tenth of the scale (1 m, 1 m/s or 1 m/s² at the fine
+// scale 10, half a grid step): a target that stays at or near zero, the car at
+// rest or a constant speed in the a diagram, would leave no yardstick, and a
+// pen's width off would count as a total miss. Below the floor the diagram's
+// grid is the measure: an attempt half a grid step off a flat zero target
+// scores 0 %. A flat target away from zero (the car standing at 5 m) is
+// measured against its distance from zero, as any other.
 #pragma once
 
 #include "motionrecord.h"
@@ -26,10 +46,16 @@ struct MatchScore {
     int samples = 0;      // how many samples were compared
 };
 
+// The yardstick of the percent over the samples first..last (clamped and
+// ordered as in ScoreRange): the target's RMS about zero, at least a tenth of
+// a positive scale. Zero only for a target that is all zero with a scale that
+// is not positive; NaN when a target sample is.
+double MatchYardstick(const Curve &target, float scale, int first, int last);
+
 // Compares the samples first..last (both clamped to 0..749, either order, both
-// included). With a scale that is not positive there is no yardstick: only an
-// exact match scores 100 %, anything else 0 %. A deviation that is not a
-// number (NaN) scores 0 %.
+// included); target and yardstick are taken over the same samples. When the
+// yardstick is zero (see above) only an exact match scores 100 %, anything
+// else 0 %. A deviation or yardstick that is not a number (NaN) scores 0 %.
 MatchScore ScoreRange(const Curve &target, const Curve &attempt, float scale, int first, int last);
 // The whole 10 s.
 MatchScore ScoreAttempt(const Curve &target, const Curve &attempt, float scale);

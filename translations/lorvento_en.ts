@@ -89,6 +89,62 @@
         <source>Beschleunigung a</source>
         <translation>Acceleration a</translation>
     </message>
+    <message>
+        <source>Kurve bleibt bei null</source>
+        <translation>Curve stays at zero</translation>
+    </message>
+    <message>
+        <source>Vorzeichen stimmt</source>
+        <translation>Sign right</translation>
+    </message>
+    <message>
+        <source>Vorzeichen stimmt nur zum Teil</source>
+        <translation>Sign only partly right</translation>
+    </message>
+    <message>
+        <source>Vorzeichen falsch</source>
+        <translation>Sign wrong</translation>
+    </message>
+    <message>
+        <source>Kurve etwa %1 zu hoch</source>
+        <translation>Curve about %1 too high</translation>
+    </message>
+    <message>
+        <source>Kurve etwa %1 zu tief</source>
+        <translation>Curve about %1 too low</translation>
+    </message>
+    <message>
+        <source>Wendepunkte zur rechten Zeit</source>
+        <translation>Turning points on time</translation>
+    </message>
+    <message>
+        <source>Wendepunkte etwa %1 zu spät</source>
+        <translation>Turning points about %1 late</translation>
+    </message>
+    <message>
+        <source>Wendepunkte etwa %1 zu früh</source>
+        <translation>Turning points about %1 early</translation>
+    </message>
+    <message>
+        <source>Steigungen stimmen</source>
+        <translation>Slopes right</translation>
+    </message>
+    <message>
+        <source>Steigungen zu steil</source>
+        <translation>Slopes too steep</translation>
+    </message>
+    <message>
+        <source>Steigungen zu flach</source>
+        <translation>Slopes too flat</translation>
+    </message>
+    <message>
+        <source>Steigungen verkehrt</source>
+        <translation>Slopes reversed</translation>
+    </message>
+    <message>
+        <source>Phasen fehlen</source>
+        <translation>Phases missing</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseDialogs</name>

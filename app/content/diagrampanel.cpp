@@ -93,8 +93,10 @@ void DiagramPanel::paintComparison(const Lesson &lesson, bool hidden, bool previ
             return;
         }
         PaintPredictionCurve(picture, prediction.predicted(rule.id), m.*rule.scale, true);
+        const QString unit = QString::fromUtf8(rule.unit);
         if (const auto result = prediction.result(rule.id))
-            PaintResultLabel(picture, ResultText(*result, QString::fromUtf8(rule.unit)));
+            PaintResultLabel(picture, ResultText(*result, unit),
+                             FindingsTexts(prediction.findings(rule.id).value_or(MatchFindings{}), unit));
     }
     if (previous)
         PaintGhostCurve(picture, lesson.document().previous().*rule.kept, m.*rule.scale);
@@ -102,9 +104,12 @@ void DiagramPanel::paintComparison(const Lesson &lesson, bool hidden, bool previ
     if (target) {
         PaintTargetCurve(picture, challenge.target(), m.*rule.scale);
         const auto last = challenge.lastScore();
-        PaintResultLabel(picture, last ? challenge.title() + QStringLiteral(" · ")
-                                             + ScoreText(*last, challenge.bestScore(), challenge.unit())
-                                       : challenge.title());
+        const auto findings = challenge.lastFindings();
+        PaintResultLabel(picture,
+                         last ? challenge.title() + QStringLiteral(" · ")
+                                    + ScoreText(*last, challenge.bestScore(), challenge.unit())
+                              : challenge.title(),
+                         findings ? FindingsTexts(*findings, challenge.unit()) : QStringList());
     }
 }
 

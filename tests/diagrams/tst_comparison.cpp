@@ -1,8 +1,11 @@
 // Pixel probes of what predictions and challenges draw on a diagram: the bare
 // grid, solid and dashed predictions, the thin ghost, the translucent target
-// band, all leaving the red curve exact; the score label and the score texts.
+// band, all leaving the red curve exact; the score label with its notes, the
+// score texts and the findings in words.
 #include "comparison.h"
 #include "diagrampainter.h"
+#include "diagramscaled.h"
+#include "overlays.h"
 
 #include <QtTest>
 
@@ -44,6 +47,20 @@ Curve Sine(double amplitude)
     return c;
 }
 
+// A curve from a function of the time in s (sample i at i/75 s).
+template <typename F> Curve OfTime(F f)
+{
+    Curve c{};
+    for (int i = 0; i < SampleCount; ++i)
+        c[i] = float(f(i / 75.0));
+    return c;
+}
+
+// v up at 1 m/s² to 4 m/s at 4 s, then down to -2 m/s: the car turns round at 8 s.
+double Peak(double t) { return t < 4.0 ? t : 8.0 - t; }
+// Four phases of a, 2.5 s each: +1, -1, +1, -1 m/s².
+double FourPhases(double t) { return int(t / 2.5) % 2 == 0 ? 1.0 : -1.0; }
+
 // An empty diagram at a device pixel ratio: the grid, no curve.
 QImage GridAt(double ratio)
 {
@@ -83,6 +100,7 @@ int ChangedRows(const QImage &before, const QImage &after, double x)
 } // namespace
 
 Q_DECLARE_METATYPE(Painter)
+Q_DECLARE_METATYPE(Curve)
 
 class TestComparison : public QObject {
     Q_OBJECT
@@ -363,6 +381,137 @@ private slots:
             for (int x = box.left() * 2 + 2; x < box.right() * 2; ++x)
                 dark += qRed(image.pixel(x, y)) < 0x60;
         QVERIFY(dark > 400);
+    }
+
+    // A revealed prediction, a scored attempt and more notes than fit: the
+    // label with its notes stays inside the diagram, leaves most of it free,
+    // wraps the notes below its first line, and changes nothing outside its box.
+    void theLabelWithNotesStaysInside_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("notes");
+        QTest::addColumn<bool>("wraps"); // the notes take more than one line
+        const Curve real = OfTime(Peak);
+        const Curve late = OfTime([](double t) { return Peak(t - 1.0) + 1.0; });
+        const QString unit = QStringLiteral("m/s");
+        const QString result = ResultText(ScoreAttempt(real, late, 10.0f), unit);
+        const QStringList said = FindingsTexts(FindDifferences(real, late, 10.0f), unit);
+        const QString challenge = QStringLiteral("Aufgabe 4711 · ")
+                                  + ScoreText(MatchScore{0.84, 31.0, SampleCount},
+                                              MatchScore{0.5, 93.0, SampleCount}, unit);
+        QStringList many;
+        for (int i = 0; i < 12; ++i)
+            many << said;
+        for (double r : {1.0, 2.0}) {
+            QTest::addRow("revealed v prediction at %g", r) << r << result << said << true;
+            QTest::addRow("scored attempt at %g", r) << r << challenge << said << true;
+            QTest::addRow("more notes than the diagram holds at %g", r) << r << result << many << true;
+            QTest::addRow("a note wider than the diagram at %g", r)
+                << r << result << QStringList{QString(said.join(QStringLiteral(" · "))).repeated(2)} << false;
+            QTest::addRow("no notes at %g", r) << r << result << QStringList() << false;
+        }
+    }
+
+    void theLabelWithNotesStaysInside()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QString, text);
+        QFETCH(QStringList, notes);
+        QFETCH(bool, wraps);
+        // The picture of a revealed prediction: the real curve, the dashed
+        // prediction, then the label.
+        QImage image;
+        PaintDiagramScaled(image, OfTime(Peak), 10.0f, ratio, false);
+        PaintPredictionCurve(image, OfTime([](double t) { return Peak(t - 1.0) + 1.0; }), 10.0f, true);
+        const QImage before = image;
+        const QRect box = PaintResultLabel(image, text, notes);
+
+        QVERIFY(QRect(0, 0, DiagramWidth, DiagramHeight).contains(box));
+        QVERIFY2(box.width() * box.height() <= DiagramWidth * DiagramHeight / 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+        const OverlayText &font = OverlayText::ofSize(17);
+        const int lines = (box.height() - 8) / font.lineHeight();
+        QCOMPARE(box.height(), lines * font.lineHeight() + 8); // whole lines and the padding
+        QCOMPARE(lines > 2, wraps);
+        QCOMPARE(lines >= 2, !notes.isEmpty());
+        // No line wider than the first or the notes' width, but for a single
+        // note that is: then the diagram's width minus the margins.
+        const double widest = std::max(font.width(text), double(NotesWidth));
+        QVERIFY(box.width() <= int(std::ceil(widest)) + 8 || box.width() == DiagramWidth - 6);
+
+        // Every line has its text, in the grey frame's white box.
+        const auto dark = [&](int top, int bottom) {
+            int n = 0;
+            for (int y = int(top * ratio); y < int(bottom * ratio); ++y)
+                for (int x = int((box.left() + 1) * ratio); x < int(box.right() * ratio); ++x)
+                    n += qRed(image.pixel(x, y)) < 0x60;
+            return n;
+        };
+        for (int line = 0; line < lines; ++line) {
+            const int top = box.top() + 4 + line * font.lineHeight();
+            QVERIFY2(dark(top, top + font.lineHeight()) > 50 * ratio, qPrintable(QString::number(line)));
+        }
+        QCOMPARE(image.pixel(int(box.left() * ratio), int(box.top() * ratio)), DarkGrey);
+        // Outside the box the picture of the prediction is as it was.
+        const QRect device(QPoint(int(box.left() * ratio), int(box.top() * ratio)),
+                           QPoint(int((box.right() + 1) * ratio) - 1, int((box.bottom() + 1) * ratio) - 1));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!device.contains(x, y) && image.pixel(x, y) != before.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
+    }
+
+    void findingsInWords_data()
+    {
+        QTest::addColumn<Curve>("target");
+        QTest::addColumn<Curve>("attempt");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QStringList>("words");
+        const Curve peak = OfTime(Peak);
+        const Curve phases = OfTime(FourPhases);
+        const QString v = QStringLiteral("m/s");
+        QTest::newRow("v 1 m/s too high, turning 1 s late")
+            << peak << OfTime([](double t) { return Peak(t - 1.0) + 1.0; }) << v
+            << QStringList{"Vorzeichen stimmt", "Kurve etwa 1,0 m/s zu hoch", "Wendepunkte etwa 1,0 s zu spät",
+                           "Steigungen stimmen"};
+        QTest::newRow("a missing two of four phases")
+            << phases << OfTime([](double t) { return t < 5.0 ? FourPhases(t) : 0.0; }) << QStringLiteral("m/s²")
+            << QStringList{"Vorzeichen stimmt", "Phasen fehlen"};
+        QTest::newRow("exact") << peak << peak << v
+                               << QStringList{"Vorzeichen stimmt", "Wendepunkte zur rechten Zeit",
+                                              "Steigungen stimmen"};
+        QTest::newRow("wrong sign") << peak << OfTime([](double t) { return -Peak(t); }) << v
+                                    << QStringList{"Vorzeichen falsch", "Wendepunkte zur rechten Zeit",
+                                                   "Steigungen verkehrt"};
+        QTest::newRow("forward where it turns back")
+            << OfTime([](double t) { return t < 5.0 ? 2.0 : -2.0; }) << Flat(2.0f) << v
+            << QStringList{"Vorzeichen stimmt nur zum Teil", "Steigungen zu flach"};
+        QTest::newRow("nothing drawn") << peak << Curve{} << v << QStringList{"Kurve bleibt bei null"};
+        QTest::newRow("s too steep") << OfTime([](double t) { return 0.5 * t; })
+                                     << OfTime([](double t) { return 0.75 * t; }) << QStringLiteral("m")
+                                     << QStringList{"Vorzeichen stimmt", "Steigungen zu steil"};
+        QTest::newRow("a step half a second early")
+            << OfTime([](double t) { return t < 4.0 ? 0.0 : 2.0; })
+            << OfTime([](double t) { return t < 3.5 ? 0.0 : 2.0; }) << v
+            << QStringList{"Vorzeichen stimmt", "Wendepunkte etwa 0,5 s zu früh", "Steigungen stimmen"};
+        QTest::newRow("standing 1 m too close") << Flat(5.0f) << Flat(4.0f) << QStringLiteral("m")
+                                                << QStringList{"Vorzeichen stimmt", "Kurve etwa 1,0 m zu tief",
+                                                               "Steigungen stimmen"};
+        QTest::newRow("at rest, drawn at 0.5 m/s") << Curve{} << Flat(0.5f) << v
+                                                   << QStringList{"Kurve etwa 0,5 m/s zu hoch", "Steigungen stimmen"};
+        Curve broken = peak;
+        broken[100] = std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("a broken number: nothing to tell") << peak << broken << v << QStringList();
+    }
+
+    void findingsInWords()
+    {
+        QFETCH(Curve, target);
+        QFETCH(Curve, attempt);
+        QFETCH(QString, unit);
+        QFETCH(QStringList, words);
+        QCOMPARE(FindingsTexts(FindDifferences(target, attempt, 10.0f), unit), words);
     }
 
     void otherImagesAreLeftAlone()

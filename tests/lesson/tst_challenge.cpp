@@ -36,6 +36,42 @@ MotionRecord Swing(double amplitude)
     return m;
 }
 
+// The target's size about zero, worked out here on its own: the yardstick of
+// the percent (matchscore.h) for a target above a tenth of the scale.
+double SizeOf(const Curve &c)
+{
+    double sum = 0.0;
+    for (float x : c)
+        sum += double(x) * double(x);
+    return std::sqrt(sum / SampleCount);
+}
+
+// The percent of an attempt off by `offset` everywhere: the share of the
+// target's size it made good, 100 % * (1 - |offset| / size), never below 0.
+// The generated targets are larger than the floor, a tenth of the scale 10.
+double PercentOff(const Challenge &c, double offset)
+{
+    return std::max(0.0, 100.0 * (1.0 - std::fabs(offset) / SizeOf(c.target())));
+}
+
+// A handed-over v target that holds one speed for the whole 10 s.
+MotionRecord Cruise(float v)
+{
+    MotionRecord m;
+    m.timeStep = m.totalTime / SampleCount;
+    m.vCurve.fill(v);
+    DeriveFromV(m);
+    return m;
+}
+
+bool SameFindings(const MatchFindings &a, const MatchFindings &b)
+{
+    return a.staysAtZero == b.staysAtZero && a.sign == b.sign && a.oppositeShare == b.oppositeShare
+           && a.zeroShare == b.zeroShare && a.phasesMissing == b.phasesMissing && a.timing == b.timing
+           && a.shift == b.shift && a.slope == b.slope && a.slopeRatio == b.slopeRatio && a.level == b.level
+           && a.offset == b.offset;
+}
+
 // How an attempt, or a playback, ends.
 enum class Ending { LastTick, Esc, PressInDiagram };
 
@@ -83,38 +119,68 @@ private slots:
     {
         QTest::addColumn<float>("offset");
         QTest::addColumn<double>("rms");
-        QTest::addColumn<double>("percent");
-        QTest::newRow("the target itself") << 0.0f << 0.0 << 100.0;
-        QTest::newRow("half a metre ahead") << 0.5f << 0.5 << 95.0;
-        QTest::newRow("3 m behind") << -3.0f << 3.0 << 70.0;
-        QTest::newRow("off the diagram") << 10.5f << 10.5 << 0.0;
+        // The percent is measured against the target's size (it was against
+        // the scale 10: 100 %, 95 %, 70 %, 0 %).
+        QTest::newRow("the target itself") << 0.0f << 0.0;
+        QTest::newRow("half a metre ahead") << 0.5f << 0.5;
+        QTest::newRow("3 m behind") << -3.0f << 3.0;
+        QTest::newRow("off the diagram") << 10.5f << 10.5;
     }
 
     void anAttemptIsScoredAgainstTheTarget()
     {
         QFETCH(float, offset);
         QFETCH(double, rms);
-        QFETCH(double, percent);
         Challenge c;
         c.startGenerated(4711, TargetKind::Position, 2);
         QCOMPARE(c.unit(), QStringLiteral("m"));
         QVERIFY(!c.lastScore());
+        QVERIFY(!c.lastFindings());
+        // The targets stay within 8 m: 10.5 m off is beyond their size.
+        QVERIFY(SizeOf(c.target()) > 1.0 && SizeOf(c.target()) <= 8.0);
         const std::optional<ChallengeScore> score = c.scoreAttempt(Attempt(c, offset));
         QVERIFY(score);
         // Float samples a few metres large: the offset holds to about 1e-6 m.
         QVERIFY(std::fabs(score->rms - rms) < 1e-5);
-        QVERIFY(std::fabs(score->percent - percent) < 1e-4);
+        QVERIFY2(std::fabs(score->percent - PercentOff(c, offset)) < 1e-4, qPrintable(QString::number(score->percent)));
+        if (offset == 0.0f)
+            QCOMPARE(score->percent, 100.0);
+        if (offset > 10.0f)
+            QCOMPARE(score->percent, 0.0);
         QCOMPARE(c.lastScore()->percent, score->percent);
         QCOMPARE(c.bestScore()->percent, score->percent);
+        // The findings of the same attempt come with the score.
+        QVERIFY(c.lastFindings());
+        QVERIFY(SameFindings(*c.lastFindings(), FindDifferences(c.target(), Attempt(c, offset).sCurve, c.scale())));
+    }
+
+    // The scale of the task sets the floor of the yardstick, a tenth of it
+    // (matchscore.h); the window's scale while driving does not.
+    void theScaleIsTheTasksNotTheWindows_data()
+    {
+        QTest::addColumn<bool>("generated");
+        QTest::addColumn<double>("percent"); // negative: PercentOff(c, 2), above the floor
+        QTest::newRow("a generated target") << true << -1.0;
+        // 0.5 m/s throughout, 0.5 m/s off: against the task's floor of 1 m/s
+        // 50 %, against the window's 2.5 m/s it would be 80 %.
+        QTest::newRow("a target slower than the floor") << false << 50.0;
     }
 
     void theScaleIsTheTasksNotTheWindows()
     {
+        QFETCH(bool, generated);
+        QFETCH(double, percent);
         Challenge c;
-        c.startGenerated(4711, TargetKind::Velocity, 1);
-        MotionRecord attempt = Attempt(c, 2.0f);
+        if (generated)
+            c.startGenerated(4711, TargetKind::Velocity, 1);
+        else
+            c.startFromMotion(Cruise(0.5f), DiagramV);
+        const float offset = generated ? 2.0f : 0.5f;
+        MotionRecord attempt = Attempt(c, offset);
         attempt.vScale = 25.0f; // "kleiner skalieren" while driving
-        QVERIFY(std::fabs(c.scoreAttempt(attempt)->percent - 80.0) < 1e-4);
+        const double expected = percent < 0.0 ? PercentOff(c, offset) : percent;
+        QVERIFY2(std::fabs(c.scoreAttempt(attempt)->percent - expected) < 1e-4,
+                 qPrintable(QString::number(c.lastScore()->percent)));
         QCOMPARE(c.scale(), 10.0f);
     }
 
@@ -122,34 +188,44 @@ private slots:
     {
         Challenge c;
         c.startGenerated(4711, TargetKind::Velocity, 2);
-        const std::vector<std::pair<float, double>> attempts = {{2.0f, 80.0}, {0.5f, 95.0}, {1.0f, 95.0}};
+        // Offsets and the best so far; the percents are the target's (they
+        // were 80 %, 95 %, 95 % against the scale).
+        const std::vector<std::pair<float, float>> attempts = {{2.0f, 2.0f}, {0.5f, 0.5f}, {1.0f, 0.5f}};
         for (const auto &[offset, best] : attempts) {
             c.scoreAttempt(Attempt(c, offset));
-            QVERIFY(std::fabs(c.bestScore()->percent - best) < 1e-4);
+            QVERIFY(std::fabs(c.bestScore()->percent - PercentOff(c, best)) < 1e-4);
         }
-        QVERIFY(std::fabs(c.lastScore()->percent - 90.0) < 1e-4);
+        QVERIFY(std::fabs(c.lastScore()->percent - PercentOff(c, 1.0)) < 1e-4);
+        QVERIFY(c.lastScore()->percent < c.bestScore()->percent);
 
         // Another task has a best of its own; the first one's waits.
         c.startGenerated(4712, TargetKind::Velocity, 2);
         QVERIFY(!c.bestScore());
         c.scoreAttempt(Attempt(c, 0.0f));
+        QVERIFY(c.lastFindings());
         c.startGenerated(4711, TargetKind::Position, 2);
         QVERIFY(!c.bestScore());
+        QVERIFY(!c.lastFindings()); // a new task, no attempt yet
         c.startGenerated(4711, TargetKind::Velocity, 3);
         QVERIFY(!c.bestScore());
 
+        // The end takes the last attempt's findings along.
+        c.scoreAttempt(Attempt(c, 0.0f));
+        QVERIFY(c.lastFindings());
         c.end();
         QVERIFY(!c.active());
         QVERIFY(!c.bestScore());
+        QVERIFY(!c.lastFindings());
         QVERIFY(!c.scoreAttempt(MotionRecord{}));
         QCOMPARE(c.title(), QString());
 
         c.startGenerated(4711, TargetKind::Velocity, 2);
         QVERIFY(!c.lastScore());
-        QVERIFY(std::fabs(c.bestScore()->percent - 95.0) < 1e-4);
+        QVERIFY(!c.lastFindings());
+        QVERIFY(std::fabs(c.bestScore()->percent - PercentOff(c, 0.5)) < 1e-4);
         c.scoreAttempt(Attempt(c, 4.0f));
-        QVERIFY(std::fabs(c.lastScore()->percent - 60.0) < 1e-4);
-        QVERIFY(std::fabs(c.bestScore()->percent - 95.0) < 1e-4);
+        QVERIFY(std::fabs(c.lastScore()->percent - PercentOff(c, 4.0)) < 1e-4);
+        QVERIFY(std::fabs(c.bestScore()->percent - PercentOff(c, 0.5)) < 1e-4);
         c.startGenerated(4712, TargetKind::Velocity, 2);
         QCOMPARE(c.bestScore()->percent, 100.0);
     }
@@ -289,6 +365,8 @@ private slots:
         QCOMPARE(change.score->percent, expected.percent);
         QCOMPARE(c.lastScore()->rms, expected.rms);
         QVERIFY(expected.rms > 0.0);
+        QVERIFY(c.lastFindings());
+        QVERIFY(SameFindings(*c.lastFindings(), FindDifferences(c.target(), lesson.motion().vCurve, c.scale())));
     }
 };
 

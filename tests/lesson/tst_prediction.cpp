@@ -1,6 +1,6 @@
 // Predictions: the real motion locked while the pupils draw, each hidden
 // diagram drawing into a document of its own, nothing of it in the undo
-// history, and the scores on the reveal.
+// history, and the scores and findings on the reveal.
 #include "lesson.h"
 #include "lessontesting.h"
 #include "prediction.h"
@@ -39,6 +39,7 @@ enum class RealEdit { EditCall, Gesture, Reset, Smoothing, Open, Import };
 } // namespace
 
 Q_DECLARE_METATYPE(RealEdit)
+Q_DECLARE_METATYPE(LevelFinding)
 
 class TestPrediction : public QObject {
     Q_OBJECT
@@ -205,11 +206,19 @@ private slots:
         QTest::addColumn<float>("offset");
         QTest::addColumn<double>("rms");
         QTest::addColumn<double>("percent");
-        QTest::newRow("the real curve") << 10.0f << 0.0f << 0.0 << 100.0;
-        QTest::newRow("1.5 above") << 10.0f << 1.5f << 1.5 << 85.0;
-        QTest::newRow("2 below") << 10.0f << -2.0f << 2.0 << 80.0;
-        QTest::newRow("2 below, coarse scale") << 25.0f << -2.0f << 2.0 << 92.0;
-        QTest::newRow("off by more than the scale") << 10.0f << 12.0f << 12.0 << 0.0;
+        QTest::addColumn<LevelFinding>("level");
+        // The real v rises from -3 to 4.49 m/s: its mean is 0.745 m/s, its
+        // spread squared 1e-4 * (750^2 - 1) / 12 = 4.6875, so its size about
+        // zero is sqrt(4.6875 + 0.745^2) = 2.289654 m/s, the yardstick. (Against
+        // the scale the percents were 100, 85, 80, 92 and 0.)
+        QTest::newRow("the real curve") << 10.0f << 0.0f << 0.0 << 100.0 << LevelFinding::Right;
+        // 100 % * (1 - 1.5 / 2.289654)
+        QTest::newRow("1.5 above") << 10.0f << 1.5f << 1.5 << 34.48792593934221 << LevelFinding::TooHigh;
+        // 100 % * (1 - 2 / 2.289654)
+        QTest::newRow("2 below") << 10.0f << -2.0f << 2.0 << 12.650567926064804 << LevelFinding::TooLow;
+        // At the scale 25 the floor of 2.5 m/s lies above the size: 100 % * (1 - 2 / 2.5).
+        QTest::newRow("2 below, coarse scale") << 25.0f << -2.0f << 2.0 << 20.0 << LevelFinding::TooLow;
+        QTest::newRow("off by more than the scale") << 10.0f << 12.0f << 12.0 << 0.0 << LevelFinding::TooHigh;
     }
 
     void theRevealScoresEachHiddenDiagram()
@@ -218,6 +227,7 @@ private slots:
         QFETCH(float, offset);
         QFETCH(double, rms);
         QFETCH(double, percent);
+        QFETCH(LevelFinding, level);
         MotionDocument real;
         real.edit(DiagramSet::all(), Ramp);
         real.setScale(DiagramV, scale);
@@ -229,18 +239,30 @@ private slots:
                 m.vCurve[i] = target[i] + offset;
         });
         QVERIFY(!prediction.result(DiagramV));
+        QVERIFY(!prediction.findings(DiagramV));
 
         prediction.reveal();
         QVERIFY(prediction.revealed());
         QVERIFY(prediction.result(DiagramV));
         // Sums of float samples: a few ulps of the values, far below 1e-5.
         QVERIFY(std::fabs(prediction.result(DiagramV)->rms - rms) < 1e-5);
-        QVERIFY(std::fabs(prediction.result(DiagramV)->percent - percent) < 1e-4);
-        // Nothing drawn in s: the prediction "all zero" against the real s.
+        QVERIFY2(std::fabs(prediction.result(DiagramV)->percent - percent) < 1e-4,
+                 qPrintable(QString::number(prediction.result(DiagramV)->percent, 'g', 12)));
+        // The findings beside it: a straight line of the right slope, moved up
+        // or down, has no turning points to time.
+        QVERIFY(prediction.findings(DiagramV));
+        QCOMPARE(prediction.findings(DiagramV)->level, level);
+        QCOMPARE(prediction.findings(DiagramV)->slope, SlopeFinding::Right);
+        QCOMPARE(prediction.findings(DiagramV)->timing, TimingFinding::Unknown);
+        // Nothing drawn in s: the prediction "all zero" against the real s,
+        // as far off as the blank diagram, 0 %; the findings say so.
         QVERIFY(prediction.result(DiagramS));
         const MatchScore zero = ScoreAttempt(real.motion().sCurve, Curve{}, real.motion().sScale);
         QCOMPARE(prediction.result(DiagramS)->rms, zero.rms);
+        QCOMPARE(prediction.result(DiagramS)->percent, 0.0);
+        QVERIFY(prediction.findings(DiagramS)->staysAtZero);
         QVERIFY(!prediction.result(DiagramA));
+        QVERIFY(!prediction.findings(DiagramA));
         // What was scored stays: a stroke after the reveal changes nothing.
         DrawingGesture v(DiagramV, *prediction.targetFor(DiagramV));
         const Curve scored = prediction.predicted(DiagramV);
@@ -326,6 +348,7 @@ private slots:
         DrawingGesture a(DiagramA, *prediction.targetFor(DiagramA));
         Stroke(a, 0, 30, 700, 30);
         prediction.reveal();
+        QVERIFY(prediction.result(DiagramA) && prediction.findings(DiagramA));
 
         prediction.end();
         QVERIFY(!prediction.active());
@@ -333,6 +356,7 @@ private slots:
         QVERIFY(prediction.hidden().empty());
         QVERIFY(!prediction.targetFor(DiagramA));
         QVERIFY(!prediction.result(DiagramA));
+        QVERIFY(!prediction.findings(DiagramA));
         QVERIFY(AllZero(prediction.predicted(DiagramA)));
 
         // A new prediction starts at zero and may be drawn in again.
