@@ -74,7 +74,7 @@ private slots:
     void theFocusFrameShowsOnTheBarTheUserFocusedOnly()
     {
         TForm1 &f = fx.make();
-        // At start the program gives the s bar the focus: no frame, the specified picture.
+        // At start the program gives the s bar the focus: no frame, the plain picture.
         QVERIFY(Control<StartBar>(f, "ScrollBars0")->hasFocus());
         QCOMPARE(FrameBlue(Control<StartBar>(f, "ScrollBars0")), 0);
         Control<StartBar>(f, "ScrollBarv0")->setFocus(Qt::TabFocusReason);
