@@ -21,6 +21,8 @@ constexpr double Cy = 65.0;
 constexpr QRgb LayerClear = 0x00C0C0C0;
 constexpr QRgb TreeGreen = 0xFF00FF00;
 constexpr QRgb Black = 0xFF000000;
+constexpr QRgb CoverGrey = 0xFF505050; // the "?" of a covered dial, the grey of a prediction
+constexpr int CoverPixelSize = 64;
 
 void FillPolygon(QPainter &painter, const QPolygonF &polygon, QColor colour)
 {
@@ -327,4 +329,24 @@ void DrawAccelerometer(QImage &beschlLayer, float a)
     PaintLayer(
         beschlLayer, [a](QPainter &painter, bool hubPlaced) { AccelerometerParts(painter, a, hubPlaced); },
         AccelerometerHubGrey, ValueColour(ClampDialValue(a)));
+}
+
+void PaintCoveredDialParts(QPainter &painter)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(CoverPixelSize);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(CoverGrey));
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.drawText(QRectF(0, 0, 2 * Cx, 2 * Cy), Qt::AlignCenter, QStringLiteral("?"));
+}
+
+void DrawCoveredDial(QImage &layer)
+{
+    if (layer.isNull())
+        return;
+    layer.fill(layer.format() == QImage::Format_ARGB32_Premultiplied ? 0u : LayerClear);
+    QPainter painter(&layer);
+    PaintCoveredDialParts(painter);
 }

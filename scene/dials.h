@@ -28,6 +28,13 @@ void PaintAccelerometerParts(QPainter &painter, float a);
 void PaintSpeedometerLayer(QImage &clearLayer, float v);
 void PaintAccelerometerLayer(QImage &clearLayer, float a);
 
+// A dial whose value is not to be seen yet, while a prediction of its quantity
+// is drawn: no hub, needle or tree, only a large "?" in the middle of the face.
+// On a 130 x 130 layer as DrawSpeedometer takes it (cleared first), and painted
+// in the layer's logical pixels for a layer of any device pixel ratio.
+void DrawCoveredDial(QImage &layer);
+void PaintCoveredDialParts(QPainter &painter);
+
 // Makes the shape the accelerometer's tree is outlined with, which is made once
 // on first use; from any thread, so that the first needle costs no more than
 // the next.

@@ -194,6 +194,17 @@ void DrawAccelerometerScaled(QImage &layer, float a, qreal ratio)
     PaintLayerAt(layer, ratio, PaintAccelerometerLayer, a);
 }
 
+void DrawCoveredDialScaled(QImage &layer, qreal ratio)
+{
+    PaintLayerAt(
+        layer, ratio,
+        [](QImage &clear, float) {
+            QPainter painter(&clear);
+            PaintCoveredDialParts(painter);
+        },
+        0.0f);
+}
+
 QRegion ScaledSceneFrame::render(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,
                                  const ScaledScenePictures &pictures, const ScenePictures &reachPictures)
 {

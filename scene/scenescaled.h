@@ -74,3 +74,5 @@ private:
 // ratio that is not a positive finite number counts as 1.
 void DrawSpeedometerScaled(QImage &layer, float v, qreal ratio);
 void DrawAccelerometerScaled(QImage &layer, float a, qreal ratio);
+// The covered dial (DrawCoveredDial) on such a layer.
+void DrawCoveredDialScaled(QImage &layer, qreal ratio);

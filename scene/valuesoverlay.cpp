@@ -19,6 +19,7 @@ constexpr int BoxPadding = 5;     // inside the box
 constexpr int ColumnGap = 4;      // between a value and its unit
 constexpr int ValuesPixelSize = 16;
 constexpr int NotePixelSize = 13;
+constexpr int NoteGap = 2;        // between two notes, one below the other
 const QColor TextColour(0x20, 0x20, 0x20);
 const QColor NoteColour(0x1A, 0x3F, 0x8F);
 const QColor BoxFill(255, 255, 255, 190);
@@ -181,17 +182,33 @@ QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool sh
     return box;
 }
 
-QRect PaintSpeedNote(QImage &scene, const QString &text)
+namespace {
+
+// A one-line note on a light box whose top left corner is at `corner`.
+QRect PaintNote(QImage &scene, const QString &text, QColor colour, QPoint corner)
 {
     if (!Paintable(scene) || text.isEmpty())
         return QRect();
     const OverlayText &font = OverlayText::ofSize(NotePixelSize);
-    const QRect box(EdgeMargin, EdgeMargin - 1, int(std::ceil(font.width(text))) + 2 * BoxPadding,
+    const QRect box(corner.x(), corner.y(), int(std::ceil(font.width(text))) + 2 * BoxPadding,
                     font.lineHeight() + 4);
 
     PaintBox(scene, box, [&](QPainter &painter) {
-        painter.setPen(NoteColour);
+        painter.setPen(colour);
         font.draw(painter, QPointF(box.left() + BoxPadding, box.top() + 2 + font.ascent()), text);
     });
     return box;
+}
+
+} // namespace
+
+QRect PaintSpeedNote(QImage &scene, const QString &text)
+{
+    return PaintNote(scene, text, NoteColour, QPoint(EdgeMargin, EdgeMargin - 1));
+}
+
+QRect PaintRunNote(QImage &scene, const QString &text, QColor colour, const QRect &above)
+{
+    const int top = above.isEmpty() ? EdgeMargin - 1 : above.bottom() + 1 + NoteGap;
+    return PaintNote(scene, text, colour, QPoint(EdgeMargin, top));
 }

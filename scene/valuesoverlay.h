@@ -2,7 +2,9 @@
 // acceleration in a small table, and a note on the playback speed. Both keep to
 // the parts of the strip the car leaves free on its usual way (|s| up to 10 m
 // puts its body between columns 55 and 836): the table stands at the right
-// end above the road, the note in the top left corner.
+// end above the road, the note in the top left corner. A note on the run (a
+// recording, a pause) stands in that corner too, below the speed note when
+// both show; near -10 m the car passes under it.
 //
 // Layout is in the image's logical pixels, so an image with a device pixel
 // ratio gets the same picture, only sharper. Each painter returns the box it
@@ -27,3 +29,9 @@ QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool sh
 // A short note such as "Zeitlupe ¼×" in the top left corner, on a light box.
 // An empty text paints nothing.
 QRect PaintSpeedNote(QImage &scene, const QString &text);
+
+// A note on the run such as "● Aufnahme 6,2 s" or "Pause" in the manner of the
+// speed note, in the top left corner below the box `above` (the speed note's;
+// an empty box: in the corner itself), written in `colour`. An empty text
+// paints nothing.
+QRect PaintRunNote(QImage &scene, const QString &text, QColor colour, const QRect &above);

@@ -145,6 +145,10 @@
         <source>Phasen fehlen</source>
         <translation>Phases missing</translation>
     </message>
+    <message>
+        <source>Vorhersage hier zeichnen</source>
+        <translation>Draw the prediction here</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseDialogs</name>
@@ -371,10 +375,6 @@
         <translation>Sets all three curves to zero and the car back to the start.</translation>
     </message>
     <message>
-        <source>Kurven glätten</source>
-        <translation>Smooth curves</translation>
-    </message>
-    <message>
         <source>Glättet die Geschwindigkeit; Ort und Beschleunigung folgen.</source>
         <translation>Smooths the velocity; position and acceleration follow.</translation>
     </message>
@@ -409,6 +409,10 @@
     <message>
         <source>Auto mit der linken Maustaste ziehen: nimmt den Ort s in Echtzeit auf.</source>
         <translation>Drag the car with the left button: records position s in real time.</translation>
+    </message>
+    <message>
+        <source>Glättet v; s und a folgen. Macht gezogene Aufnahmen lesbar.</source>
+        <translation>Smooths v; s and a follow. Makes dragged recordings readable.</translation>
     </message>
 </context>
 <context>
@@ -822,6 +826,38 @@
         <source>Pfeiltasten: Startwert %1</source>
         <translation>Arrow keys: Start value %1</translation>
     </message>
+    <message>
+        <source>Aufnahme</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Tipp: „Kurven glätten“ macht v und a lesbar.</source>
+        <translation>Tip: “Smooth curves” makes v and a readable.</translation>
+    </message>
+    <message>
+        <source>Eine Zehntelsekunde zurück</source>
+        <translation>A tenth of a second back</translation>
+    </message>
+    <message>
+        <source>Eine Zehntelsekunde vor</source>
+        <translation>A tenth of a second forward</translation>
+    </message>
+    <message>
+        <source>Eine Sekunde zurück</source>
+        <translation>One second back</translation>
+    </message>
+    <message>
+        <source>Eine Sekunde vor</source>
+        <translation>One second forward</translation>
+    </message>
+    <message>
+        <source>Aufnahme beginnt mit der ersten &amp;Bewegung</source>
+        <translation>Recording starts with the first &amp;move</translation>
+    </message>
+    <message>
+        <source>Aufnahmen &amp;glätten</source>
+        <translation>&amp;Smooth recordings</translation>
+    </message>
 </context>
 <context>
     <name>MotionFiles</name>
@@ -954,6 +990,18 @@
     <message>
         <source>Wave-Datei (*.wav)</source>
         <translation>Wave file (*.wav)</translation>
+    </message>
+    <message>
+        <source>● Aufnahme: bereit</source>
+        <translation>● Recording: ready</translation>
+    </message>
+    <message>
+        <source>● Aufnahme %1</source>
+        <translation>● Recording %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Paused</translation>
     </message>
 </context>
 <context>

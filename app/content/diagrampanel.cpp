@@ -89,6 +89,7 @@ void DiagramPanel::paintComparison(const Lesson &lesson, bool hidden, bool previ
     if (hidden) {
         if (!prediction.revealed()) {
             PaintGridOnly(picture); // the real curve stays hidden until "Aufdecken"
+            PaintPredictionHint(picture); // "Vorhersage hier zeichnen"
             PaintPredictionCurve(picture, prediction.predicted(rule.id), m.*rule.scale, false);
             return;
         }

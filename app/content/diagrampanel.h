@@ -8,6 +8,7 @@
 
 #include "diagramframe.h"
 #include "lesson.h"
+#include "predictionhint.h"
 #include "viewoptions.h"
 
 #include <QHash>

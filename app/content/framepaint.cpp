@@ -50,6 +50,6 @@ void TForm1::PaintDiagramOf(DiagramId id)
 
 void TForm1::autoBoxPaint() { m_scene->paintScene(*m_lesson, m_view, palette().color(QPalette::Button)); }
 
-void TForm1::DrawSpeedometer() { m_scene->paintSpeedometer(m_lesson->motion().liveV); }
+void TForm1::DrawSpeedometer() { m_scene->paintSpeedometer(*m_lesson); }
 
-void TForm1::DrawAccelerometer() { m_scene->paintAccelerometer(m_lesson->motion().liveA); }
+void TForm1::DrawAccelerometer() { m_scene->paintAccelerometer(*m_lesson); }

@@ -72,6 +72,11 @@ void TForm1::applyChange(const LessonChange &c)
         DrawSpeedometer();
         DrawAccelerometer();
     }
+    // The end first: the hint on a ragged recording comes with it and stays.
+    if (c.runEnded || (c.runMode && m_lesson->run().mode() == RunController::Mode::Idle))
+        emit runEnded();
+    if (c.raggedRecording)
+        emit raggedRecording();
 }
 
 void TForm1::paintNow(DiagramId id) { PaintDiagramOf(id); }

@@ -51,7 +51,7 @@ const HelpText Texts[] = {
      Qt::ArrowCursor},
     {"ButtonReset", QT_TRANSLATE_NOOP("HelpTexts", "Alles auf null"),
      QT_TRANSLATE_NOOP("HelpTexts", "Setzt alle drei Kurven auf null und das Auto an den Start."), Qt::ArrowCursor},
-    {"ButtonSmooth", QT_TRANSLATE_NOOP("HelpTexts", "Kurven glätten"),
+    {"ButtonSmooth", QT_TRANSLATE_NOOP("HelpTexts", "Glättet v; s und a folgen. Macht gezogene Aufnahmen lesbar."),
      QT_TRANSLATE_NOOP("HelpTexts", "Glättet die Geschwindigkeit; Ort und Beschleunigung folgen."), Qt::ArrowCursor},
     {"CheckBoxa", QT_TRANSLATE_NOOP("HelpTexts", "Beschleunigung zeigen"),
      QT_TRANSLATE_NOOP("HelpTexts", "Zeigt das Beschleunigungsdiagramm und den Beschleunigungsmesser."),

@@ -1,4 +1,4 @@
-// The window's views of the lesson beyond its specified content, all off until
+// The window's views of the lesson beyond its plain content, all off until
 // asked for: the comparison pictures (prediction, previous motion, challenge
 // target), thick curves, values, tangent and areas, the exercises, and pause,
 // stepping, slow motion and scrubbing; the car's pointer.
@@ -78,6 +78,8 @@ void TForm1::PauseOrResume()
 void TForm1::EndRun() { m_lesson->endRun(); }
 
 void TForm1::StepBy(int samples) { m_lesson->step(samples); }
+
+void TForm1::StepTime(double seconds) { m_lesson->stepTime(seconds); }
 
 void TForm1::SetSpeed(double factor) { m_lesson->setSpeed(factor); }
 

@@ -6,6 +6,7 @@
 #include "dialfaces.h"
 #include "dialimage.h"
 #include "dials.h"
+#include "overlays.h"
 #include "scenebox.h"
 #include "valuesoverlay.h"
 
@@ -19,31 +20,49 @@ QString SpeedNote(double speed)
                         : QCoreApplication::translate("TForm1", "Zeitlupe ¼×");
 }
 
+// The note of a recording in the red of a recording light, of a pause in the speed note's blue.
+const QColor RecordingNoteColour(0xB0, 0x10, 0x10);
+const QColor PauseNoteColour(0x1A, 0x3F, 0x8F);
+
+// Draws a dial's layer: its parts for the value, or covered.
+void DrawDialLayer(QImage &layer, float value, bool covered, qreal ratio, void (*draw)(QImage &, float),
+                   void (*drawScaled)(QImage &, float, qreal))
+{
+    if (ratio == 1.0) {
+        if (covered)
+            DrawCoveredDial(layer);
+        else
+            draw(layer, value);
+    } else {
+        if (covered)
+            DrawCoveredDialScaled(layer, ratio);
+        else
+            drawScaled(layer, value, ratio);
+    }
+}
+
 // A dial's layer, drawn again only when the value it shows changed: beyond the
-// end of its scale a dial shows the end, the same picture.
-void RedrawDial(float value, float &shown, QImage &layer, DialImage *dial, qreal ratio,
-                void (*draw)(QImage &, float), void (*drawScaled)(QImage &, float, qreal))
+// end of its scale a dial shows the end, the same picture; covered, it shows
+// no value at all.
+void RedrawDial(float value, bool covered, float &shown, bool &shownCovered, QImage &layer, DialImage *dial,
+                qreal ratio, void (*draw)(QImage &, float), void (*drawScaled)(QImage &, float, qreal))
 {
     value = ClampDialValue(value);
-    if (shown == value)
+    if (covered ? shownCovered : (!shownCovered && shown == value))
         return;
-    shown = value;
-    if (ratio == 1.0)
-        draw(layer, value);
-    else
-        drawScaled(layer, value, ratio);
+    shown = covered ? NAN : value;
+    shownCovered = covered;
+    DrawDialLayer(layer, value, covered, ratio, draw, drawScaled);
     dial->setLayer(layer);
 }
 
-QImage FreshDial(float value, qreal ratio, void (*draw)(QImage &, float), void (*drawScaled)(QImage &, float, qreal))
+QImage FreshDial(float value, bool covered, qreal ratio, void (*draw)(QImage &, float),
+                 void (*drawScaled)(QImage &, float, qreal))
 {
     QImage layer;
-    if (ratio == 1.0) {
+    if (ratio == 1.0)
         layer = QImage(130, 130, QImage::Format_ARGB32_Premultiplied);
-        draw(layer, ClampDialValue(value));
-    } else {
-        drawScaled(layer, ClampDialValue(value), ratio);
-    }
+    DrawDialLayer(layer, ClampDialValue(value), covered, ratio, draw, drawScaled);
     return layer;
 }
 
@@ -108,6 +127,40 @@ SceneView::Values SceneView::valuesShown(const Lesson &lesson, const ViewOptions
     return {true, m.liveS, m.liveV, m.liveA, lesson.document().accelerationShown()};
 }
 
+bool SceneView::covered(const Lesson &lesson, DiagramId id)
+{
+    const Prediction &prediction = lesson.prediction();
+    return prediction.active() && prediction.hidden().has(id) && !prediction.revealed();
+}
+
+QString SceneView::runNote(const Lesson &lesson)
+{
+    const RunController &run = lesson.run();
+    if (run.isRecording() && run.isWaiting())
+        return QCoreApplication::translate("TForm1", "● Aufnahme: bereit");
+    if (run.isRecording()) {
+        const double left = double(LastSampleIndex - run.index()) / SamplesPerSecond;
+        return QCoreApplication::translate("TForm1", "● Aufnahme %1").arg(FormatValue(left, 1, QStringLiteral("s")));
+    }
+    if (run.isPaused())
+        return QCoreApplication::translate("TForm1", "Pause");
+    return QString();
+}
+
+QRect SceneView::paintRunNote(QImage &scene, const Lesson &lesson, const QRect &speedNote)
+{
+    return PaintRunNote(scene, runNote(lesson), lesson.run().isRecording() ? RecordingNoteColour : PauseNoteColour,
+                        speedNote);
+}
+
+template <typename Drew> void SceneView::paintNotes(QImage &scene, const Lesson &lesson, Drew drew)
+{
+    const double speed = lesson.run().speed();
+    const QRect speedNote = speed != 1.0 ? PaintSpeedNote(scene, SpeedNote(speed)) : QRect();
+    drew(speedNote);
+    drew(paintRunNote(scene, lesson, speedNote));
+}
+
 QRect SceneView::paintOver(const Lesson &lesson, const ViewOptions &options, QImage &scene, int sample) const
 {
     if (!options.values)
@@ -126,10 +179,12 @@ void SceneView::paintScene(const Lesson &lesson, const ViewOptions &options, QCo
     const int sample = valuesSample(lesson, options);
     const double speed = lesson.run().speed();
     const Values values = valuesShown(lesson, options, sample);
+    const QString note = runNote(lesson);
     // The picture depends only on these; an idle tick would draw the same pixels again.
     if (m_last.s == m.liveS && m_last.a == m.liveA && m_last.size == scene.size() && m_last.sample == sample
-        && m_last.values == values && m_last.speed == speed)
+        && m_last.values == values && m_last.speed == speed && m_last.runNote == note)
         return;
+    m_last.runNote = note;
     m_last.values = values;
     m_last.s = m.liveS;
     m_last.a = m.liveA;
@@ -152,20 +207,20 @@ void SceneView::paintScene(const Lesson &lesson, const ViewOptions &options, QCo
         }
     };
     drew(paintOver(lesson, options, scene, sample));
-    if (speed != 1.0)
-        drew(PaintSpeedNote(scene, SpeedNote(speed)));
+    paintNotes(scene, lesson, drew);
     m_box->shown(changed);
 }
 
-void SceneView::paintSpeedometer(float v)
+void SceneView::paintSpeedometer(const Lesson &lesson)
 {
-    RedrawDial(v, m_last.v, m_speedLayer, m_speedometer, m_ratio, ::DrawSpeedometer, DrawSpeedometerScaled);
+    RedrawDial(lesson.motion().liveV, covered(lesson, DiagramV), m_last.v, m_last.vCovered, m_speedLayer,
+               m_speedometer, m_ratio, ::DrawSpeedometer, DrawSpeedometerScaled);
 }
 
-void SceneView::paintAccelerometer(float a)
+void SceneView::paintAccelerometer(const Lesson &lesson)
 {
-    RedrawDial(a, m_last.dialA, m_accelerationLayer, m_accelerometer, m_ratio, ::DrawAccelerometer,
-               DrawAccelerometerScaled);
+    RedrawDial(lesson.motion().liveA, covered(lesson, DiagramA), m_last.dialA, m_last.aCovered, m_accelerationLayer,
+               m_accelerometer, m_ratio, ::DrawAccelerometer, DrawAccelerometerScaled);
 }
 
 QStringList SceneView::unlikeFresh(const Lesson &lesson, const ViewOptions &options, QColor face) const
@@ -181,18 +236,18 @@ QStringList SceneView::unlikeFresh(const Lesson &lesson, const ViewOptions &opti
         RenderSceneScaled(scene, m_box->size(), m.liveS, m.liveA, face, m_scaledPictures);
     }
     paintOver(lesson, options, scene, valuesSample(lesson, options));
-    const double speed = lesson.run().speed();
-    if (speed != 1.0)
-        PaintSpeedNote(scene, SpeedNote(speed));
+    paintNotes(scene, lesson, [](const QRect &) {});
     if (m_box->buffer() != scene)
         unlike << m_box->objectName();
 
     // The dials' moving parts for the live values, on a layer of their own.
     if (!m_speedometer->isHidden()
-        && m_speedometer->layer() != FreshDial(m.liveV, m_ratio, ::DrawSpeedometer, DrawSpeedometerScaled))
+        && m_speedometer->layer()
+               != FreshDial(m.liveV, covered(lesson, DiagramV), m_ratio, ::DrawSpeedometer, DrawSpeedometerScaled))
         unlike << m_speedometer->objectName();
     if (!m_accelerometer->isHidden()
-        && m_accelerometer->layer() != FreshDial(m.liveA, m_ratio, ::DrawAccelerometer, DrawAccelerometerScaled))
+        && m_accelerometer->layer()
+               != FreshDial(m.liveA, covered(lesson, DiagramA), m_ratio, ::DrawAccelerometer, DrawAccelerometerScaled))
         unlike << m_accelerometer->objectName();
     return unlike;
 }

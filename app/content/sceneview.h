@@ -1,7 +1,8 @@
 // The scene on screen: the car on its track in the scene box, with what lies
-// over it (the values, the slow-motion note), and the two dials. Each picture
-// is drawn again only when what it shows changed, and then around the car
-// only; at a device pixel ratio from pictures made for that ratio.
+// over it (the values, the slow-motion note, the note on a recording or a
+// pause), and the two dials, covered while a prediction of their quantity is
+// drawn. Each picture is drawn again only when what it shows changed, and then
+// around the car only; at a device pixel ratio from pictures made for that ratio.
 #pragma once
 
 #include "lesson.h"
@@ -37,8 +38,18 @@ public:
 
     // The scene and the dials as the lesson stands now.
     void paintScene(const Lesson &lesson, const ViewOptions &options, QColor face);
-    void paintSpeedometer(float v);
-    void paintAccelerometer(float a);
+    // The dials for the live values, or covered while their quantity is predicted.
+    void paintSpeedometer(const Lesson &lesson);
+    void paintAccelerometer(const Lesson &lesson);
+    // A dial of the diagram's quantity shows no value: the diagram is hidden for a prediction, not yet revealed.
+    static bool covered(const Lesson &lesson, DiagramId id);
+    // The note on the run over the scene: "● Aufnahme 6,2 s" with the time left,
+    // "● Aufnahme: bereit" while a recording waits for its first move, "Pause";
+    // empty while no recording or pause goes on.
+    static QString runNote(const Lesson &lesson);
+    // Paints that note over a scene as the scene view does, below the speed note's box
+    // (an empty one without it); returns the note's box, an empty one without a note.
+    static QRect paintRunNote(QImage &scene, const Lesson &lesson, const QRect &speedNote);
 
     // The object names of the pictures unlike ones drawn from nothing for the lesson's state.
     QStringList unlikeFresh(const Lesson &lesson, const ViewOptions &options, QColor face) const;
@@ -62,6 +73,8 @@ private:
     };
     static Values valuesShown(const Lesson &lesson, const ViewOptions &options, int sample);
     QRect paintOver(const Lesson &lesson, const ViewOptions &options, QImage &scene, int sample) const;
+    // The slow-motion note and the run's note below it; calls drew with each box painted.
+    template <typename Drew> static void paintNotes(QImage &scene, const Lesson &lesson, Drew drew);
 
     SceneBox *m_box;
     DialImage *m_speedometer, *m_accelerometer;
@@ -75,9 +88,11 @@ private:
     // What the scene and the dials last showed, so an idle tick does not redraw the same picture.
     struct Shown {
         float s = NAN, a = NAN, v = NAN, dialA = NAN;
+        bool vCovered = false, aCovered = false; // the dials show "?" instead (their values then do not count)
         QSize size;
         int sample = -1; // the sample the values show, -1 without values
         Values values;
         double speed = 1;
+        QString runNote;
     } m_last;
 };

@@ -339,6 +339,8 @@ void TForm1::connectHandlers()
         GaugeBar *bar = gauge(id);
         connect(bar, &GaugeBar::mouseDown, this, [this, bar] { ScrollbarRightMouseDown(bar); });
         connect(bar, &GaugeBar::mouseUp, this, [this, bar] { ScrollbarRightMouseUp(bar); });
+        // A held bar's first move begins a recording that waits for it; the lesson tells.
+        connect(bar, &GaugeBar::changed, this, [this, id] { m_lesson->gaugeMoved(id); });
     }
     connect(autoBox, &SceneBox::resized, this, &TForm1::autoBoxPaint);
     // Live values ask "Beschleunigung " every time; the lesson hears of every change of it.

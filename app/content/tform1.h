@@ -159,6 +159,7 @@ public:
     void PauseOrResume();      // Space
     void EndRun();             // Esc
     void StepBy(int samples);  // "," and ".": while no run goes on
+    void StepTime(double seconds); // by 0.1 s or 1 s to the next multiple (negative: back), while no run goes on
     void SetSpeed(double factor);
     // A left press or drag in the time strip (the labels' row, the cursor): column of the diagrams.
     void TimeStripMouse(int column);
@@ -208,6 +209,10 @@ signals:
     // "Beschleunigung " and "kleiner skalieren" changed, for the menu entries that mirror them.
     void accelerationToggled(bool shown);
     void coarseScaleToggled(bool coarse);
+    // A run ended (its last sample, Esc, a click elsewhere): what the status bar says of it goes.
+    void runEnded();
+    // A recording ended with v or a too ragged to read: "Kurven glätten" would help.
+    void raggedRecording();
 
 private:
     friend class MouseRouter; // it routes the mouse events of the controls to their handlers

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QScreen>
+#include <QSettings>
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -61,8 +63,21 @@ const char *const MenuTitles[] = {QT_TRANSLATE_NOOP("MainWindow", "Datei"),
                                   QT_TRANSLATE_NOOP("MainWindow", "Ansicht"),
                                   QT_TRANSLATE_NOOP("MainWindow", "Hilfe")};
 const char *const SubmenuTitles[] = {QT_TRANSLATE_NOOP("MainWindow", "Geschwindigkeit"),
+                                     QT_TRANSLATE_NOOP("MainWindow", "Aufnahme"),
                                      QT_TRANSLATE_NOOP("MainWindow", "Übungen"),
                                      QT_TRANSLATE_NOOP("MainWindow", "Größe")};
+
+// The recording options change what the lesson does, not what the window
+// shows: off until a teacher sets them, and kept from one start to the next.
+struct RecordingOptionRow {
+    const char *action; // the menu entry's object name
+    const char *key;    // where it is kept
+    void (Lesson::*set)(bool);
+};
+const RecordingOptionRow RecordingOptions[] = {
+    {"actionStartOnFirstMove", "recording/startOnFirstMove", &Lesson::setStartOnFirstMove},
+    {"actionSmoothRecordings", "recording/smooth", &Lesson::setSmoothRecordings},
+};
 
 } // namespace
 
@@ -79,6 +94,15 @@ MainWindow::MainWindow(TForm1::Options options, Start start)
     m_form = new TForm1(options, this);
     m_history = std::make_unique<History>(m_form->lesson(), options.undoLimit);
     setCentralWidget(m_form);
+    {
+        const QSettings settings(QStringLiteral("Lorvento"), QStringLiteral("Lorvento"));
+        for (const RecordingOptionRow &row : RecordingOptions)
+            (m_form->lesson().*row.set)(settings.value(QLatin1String(row.key), false).toBool());
+    }
+    // What the status bar says of a run goes with it; a hint on a ragged recording comes after.
+    connect(m_form, &TForm1::runEnded, statusBar(), &QStatusBar::clearMessage);
+    connect(m_form, &TForm1::raggedRecording, this,
+            [this] { statusBar()->showMessage(tr("Tipp: „Kurven glätten“ macht v und a lesbar.")); });
     // The program puts the focus on the s bar at start, after Reset and after a
     // run; the status bar says so, so a key press has a visible target.
     m_keysGoTo = new QLabel;
@@ -163,6 +187,14 @@ std::vector<MainWindow::Entry> MainWindow::entries()
          {QKeySequence(Qt::SHIFT | Qt::Key_Comma), QKeySequence(Qt::Key_Semicolon)}, [f] { f->StepBy(-10); }},
         {"actionTenForward", "Ansicht", tr("Zehn Schritte vor"),
          {QKeySequence(Qt::SHIFT | Qt::Key_Period), QKeySequence(Qt::Key_Colon)}, [f] { f->StepBy(10); }},
+        {"actionTenthBack", "Ansicht", tr("Eine Zehntelsekunde zurück"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+         [f] { f->StepTime(-0.1); }},
+        {"actionTenthForward", "Ansicht", tr("Eine Zehntelsekunde vor"), {QKeySequence(Qt::CTRL | Qt::Key_Period)},
+         [f] { f->StepTime(0.1); }},
+        {"actionSecondBack", "Ansicht", tr("Eine Sekunde zurück"), {QKeySequence(Qt::ALT | Qt::Key_Comma)},
+         [f] { f->StepTime(-1.0); }},
+        {"actionSecondForward", "Ansicht", tr("Eine Sekunde vor"), {QKeySequence(Qt::ALT | Qt::Key_Period)},
+         [f] { f->StepTime(1.0); }},
         {"actionSpeed1", "Ansicht/Geschwindigkeit", QStringLiteral("1×"), {QKeySequence(Qt::Key_1)},
          [f] { f->SetSpeed(1.0); }, true, "speed", true},
         {"actionSpeed2", "Ansicht/Geschwindigkeit", QStringLiteral("½×"), {QKeySequence(Qt::Key_2)},
@@ -177,6 +209,10 @@ std::vector<MainWindow::Entry> MainWindow::entries()
          [f, this] { f->SetThickLines(action(QStringLiteral("actionThick"))->isChecked()); }, true},
         {"actionPrevious", "Ansicht", tr("&Vorherige Bewegung zeigen"), {QKeySequence(Qt::Key_G)},
          [f, this] { f->SetShowPrevious(action(QStringLiteral("actionPrevious"))->isChecked()); }, true},
+        {"actionStartOnFirstMove", "Ansicht/Aufnahme", tr("Aufnahme beginnt mit der ersten &Bewegung"), {},
+         [this] { setRecordingOption("actionStartOnFirstMove"); }, true, nullptr, f->lesson().startOnFirstMove()},
+        {"actionSmoothRecordings", "Ansicht/Aufnahme", tr("Aufnahmen &glätten"), {},
+         [this] { setRecordingOption("actionSmoothRecordings"); }, true, nullptr, f->lesson().smoothRecordings()},
         {"actionPredict", "Ansicht/Übungen", tr("&Vorhersage …"), {QKeySequence(Qt::Key_F5)},
          [this] { startPrediction(); }},
         {"actionReveal", "Ansicht/Übungen", tr("&Aufdecken"), {QKeySequence(Qt::Key_F6)},
@@ -268,6 +304,17 @@ void MainWindow::buildMenus()
     // Made after the first frame, they take the boxes as they are by then.
     acceleration->setChecked(m_form->accelerationShown());
     coarse->setChecked(m_form->coarseScale());
+}
+
+void MainWindow::setRecordingOption(const char *name)
+{
+    for (const RecordingOptionRow &row : RecordingOptions) {
+        if (std::strcmp(row.action, name) != 0)
+            continue;
+        const bool on = action(QString::fromLatin1(name))->isChecked();
+        (m_form->lesson().*row.set)(on);
+        QSettings(QStringLiteral("Lorvento"), QStringLiteral("Lorvento")).setValue(QLatin1String(row.key), on);
+    }
 }
 
 void MainWindow::startPrediction()

@@ -43,6 +43,9 @@ public:
     void showAbout();
     void startPrediction();
     void startChallenge();
+    // A recording option's menu entry (e.g. "actionSmoothRecordings") was ticked
+    // or cleared: the lesson takes it, and the settings keep it for the next start.
+    void setRecordingOption(const char *name);
     // The content at a size: 1 for its own, 1.25, 1.5, 2; 0 makes it fit the window.
     void showAtSize(qreal zoom);
     void setFullScreen(bool on); // Vollbild: the content as large as the screen allows

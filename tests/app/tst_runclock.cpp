@@ -14,6 +14,7 @@
 #include "pictures.h"
 #include "scenerenderer.h"
 #include "scenescaled.h"
+#include "sceneview.h"
 #include "paintbox.h"
 #include "windowfixture.h"
 
@@ -63,12 +64,14 @@ class TestRunClock : public QObject {
             QImage scene(f.sceneImage().size(), QImage::Format_ARGB32);
             ScenePictures pictures{Control<PictureControl>(f, "imageAuto")->picture, Control<PictureControl>(f, "ImageRad")->picture, Control<PictureControl>(f, "ImageBaum")->picture};
             RenderScene(scene, m.liveS, m.liveA, f.palette().color(QPalette::Button), pictures);
+            SceneView::paintRunNote(scene, f.lesson(), QRect()); // "Pause", "● Aufnahme …" over it
             QVERIFY(f.sceneImage() == scene);
             QVERIFY(Control<SceneBox>(f, "autoBox")->buffer() == scene);
         } else {
             QImage scene;
             RenderSceneScaled(scene, Control<SceneBox>(f, "autoBox")->size(), m.liveS, m.liveA, f.palette().color(QPalette::Button),
                               ScenePicturesAt(ratio));
+            SceneView::paintRunNote(scene, f.lesson(), QRect());
             QCOMPARE(f.sceneImage().size(), (QSizeF(Control<SceneBox>(f, "autoBox")->size()) * ratio).toSize());
             QVERIFY(f.sceneImage() == scene);
         }

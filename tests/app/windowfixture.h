@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -12,6 +13,14 @@
 #include "runclock.h"
 #include "history.h"
 #include "tform1.h"
+
+// The window tests keep away from the user's settings (the main window reads
+// its recording options there): from the start of the program, Qt's test
+// directories stand in for them.
+inline const bool TestSettingsApart = [] {
+    QStandardPaths::setTestModeEnabled(true);
+    return true;
+}();
 
 struct WindowFixture {
     ManualRunClock clock;

@@ -1,7 +1,8 @@
 // Tests of the text over the car scene: the values table stays right of the
 // car's usual way and above the road, changes nothing outside its box, keeps
 // its size while the numbers run, shows the car through, and lays its lines
-// out in the order t, s, v, a; the speed note keeps to the top left corner.
+// out in the order t, s, v, a; the speed note keeps to the top left corner,
+// the note on the run stands there or below it.
 // The scene is drawn with flat synthetic pictures, so the car's pixels are
 // known exactly.
 #include "scenerenderer.h"
@@ -81,6 +82,8 @@ private slots:
     void keptTableEqualsTableDrawnWhole();
     void followsDevicePixelRatio();
     void speedNote();
+    void runNote_data();
+    void runNote();
     void nothingToPaintOn();
 };
 
@@ -272,6 +275,39 @@ void TestValuesOverlay::speedNote()
 
     QImage untouched = plain;
     QVERIFY(PaintSpeedNote(untouched, QString()).isNull());
+    QCOMPARE(untouched, plain);
+}
+
+// The note on a recording or a pause: in the corner, or below the speed note,
+// clear of it and of the values table, above the road.
+void TestValuesOverlay::runNote_data()
+{
+    QTest::addColumn<bool>("slowMotion");
+    QTest::newRow("alone") << false;
+    QTest::newRow("below the speed note") << true;
+}
+
+void TestValuesOverlay::runNote()
+{
+    QFETCH(bool, slowMotion);
+    const QImage plain = Scene(0.0f);
+    QImage image = plain;
+    const QRect speed = slowMotion ? PaintSpeedNote(image, QStringLiteral("Zeitlupe ¼×")) : QRect();
+    const QImage beforeNote = image;
+    const QRect box = PaintRunNote(image, QStringLiteral("● Aufnahme 10,0 s"), QColor(0xB0, 0x10, 0x10), speed);
+    QVERIFY(box.left() >= 0 && box.left() <= 6);
+    QVERIFY(box.bottom() < SceneRoadRow);
+    if (slowMotion)
+        QVERIFY(box.top() > speed.bottom());
+    else
+        QVERIFY(box.top() >= 0 && box.top() <= 6);
+    QVERIFY(box.contains(ChangedArea(beforeNote, image)));
+    const auto redText = [](QRgb p) { return qRed(p) > qBlue(p) + 40 && qGray(p) < 130; };
+    QVERIFY(Count(image, box, redText) > 40);
+    QVERIFY(!box.intersects(PaintValues(image, 1.0, 2.0, 3.0, 4.0, true)));
+
+    QImage untouched = plain;
+    QVERIFY(PaintRunNote(untouched, QString(), Qt::black, speed).isNull());
     QCOMPARE(untouched, plain);
 }
 
