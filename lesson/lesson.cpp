@@ -236,7 +236,9 @@ void Lesson::runTick(const std::array<int, DiagramCount> &gauges)
         const MotionRecord &m = motion();
         m_document.setLiveValues(m.sCurve[t], m.vCurve[t], m.aCurve[t]);
         for (const DiagramRule &rule : DiagramRules())
-            m_change.gauges[rule.id] = ValueToBarPos((m.*rule.curve)[t], m.*rule.scale);
+            // A diagram hidden for a prediction keeps its bar still: it would give the answer away.
+            if (!(m_prediction.active() && !m_prediction.revealed() && m_prediction.hidden().has(rule.id)))
+                m_change.gauges[rule.id] = ValueToBarPos((m.*rule.curve)[t], m.*rule.scale);
     }
     m_run.endTick();
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
+#include <QStandardPaths>
 #include <QtTest>
 #include <random>
 
@@ -56,6 +57,8 @@ class TestFiles : public QObject {
     }
 
 private slots:
+    // The main window reads its recording options from the settings: Qt's test directories, not the user's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup() { window.reset(); }
 
     void savingAndOpeningGiveTheSameFloats()

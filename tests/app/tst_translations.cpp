@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <map>
@@ -198,6 +199,7 @@ class TestTranslations : public QObject {
 private slots:
     void initTestCase()
     {
+        QStandardPaths::setTestModeEnabled(true); // the main window reads its options from Qt's test settings
         startLocale = QLocale();
         // The catalogue compiled into the program, not a file on disk.
         QVERIFY(english.load(QStringLiteral(":/i18n/lorvento_en.qm")));

@@ -307,6 +307,31 @@ private slots:
         QCOMPARE(lesson.prediction().predicted(DiagramV)[400], 25.0f);
     }
 
+    // A playback during a prediction moves the bars of the shown diagrams only:
+    // the bar of a hidden one would show the answer. Revealed, it moves again.
+    void aHiddenDiagramsBarStaysStill()
+    {
+        ManualRunClock clock;
+        clock.set(10.0);
+        Lesson lesson(clock);
+        lesson.edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) {
+            m.vCurve.fill(4.0f);
+            DeriveFromV(m);
+        });
+        lesson.startPrediction(DiagramSet::of(DiagramV));
+        std::vector<LessonChange> heard;
+        lesson.setChangeListener([&](const LessonChange &c) { heard.push_back(c); });
+        lesson.play();
+        clock.set(10.0 + 30.1 / 75.0);
+        lesson.tick({0, 0, 0});
+        QVERIFY(!heard.back().gauges[DiagramV]);
+        QVERIFY(heard.back().gauges[DiagramS] && heard.back().gauges[DiagramA]);
+        lesson.revealPrediction();
+        clock.set(10.0 + 40.1 / 75.0);
+        lesson.tick({0, 0, 0});
+        QCOMPARE(heard.back().gauges[DiagramV], std::optional<int>(ValueToBarPos(4.0f, 10)));
+    }
+
     void drawingsInAPredictionReachTheWindow()
     {
         MotionDocument real;
