@@ -283,6 +283,8 @@ void Lesson::startChallenge(std::uint32_t seed, TargetKind kind, int difficulty)
 {
     Command command(*this);
     stopRun();
+    if (m_prediction.active())
+        endPrediction(); // it holds the motion, which the task clears
     m_challenge.startGenerated(seed, kind, difficulty);
     Challenge::clearMotion(*this);
     m_change.layers |= DiagramSet::all();
@@ -292,6 +294,8 @@ void Lesson::startChallengeFromMotion(DiagramId which)
 {
     Command command(*this);
     stopRun();
+    if (m_prediction.active())
+        endPrediction(); // it holds the motion, which the task clears
     m_challenge.startFromMotion(motion(), which);
     Challenge::clearMotion(*this);
     m_change.layers |= DiagramSet::all();

@@ -332,6 +332,33 @@ private slots:
         QCOMPARE(heard.back().gauges[DiagramV], std::optional<int>(ValueToBarPos(4.0f, 10)));
     }
 
+    // A driving task set while a prediction goes on ends the prediction: the
+    // task clears the motion, which the prediction holds as it is.
+    void aTaskEndsThePrediction_data()
+    {
+        QTest::addColumn<bool>("revealed");
+        QTest::newRow("before the reveal") << false;
+        QTest::newRow("after the reveal") << true;
+    }
+    void aTaskEndsThePrediction()
+    {
+        QFETCH(bool, revealed);
+        ManualRunClock clock;
+        Lesson lesson(clock);
+        lesson.edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) {
+            m.vCurve.fill(2.0f);
+            DeriveFromV(m);
+        });
+        lesson.startPrediction(DiagramSet::of(DiagramV));
+        if (revealed)
+            lesson.revealPrediction();
+        lesson.startChallenge(4711, TargetKind::Velocity, 1);
+        QVERIFY(!lesson.prediction().active());
+        QVERIFY(!lesson.document().locked());
+        QVERIFY(lesson.challenge().active());
+        QVERIFY(lesson.document().curves() == Curves{}); // the task's own start: all at rest
+    }
+
     void drawingsInAPredictionReachTheWindow()
     {
         MotionDocument real;
