@@ -29,6 +29,8 @@ constexpr int LastPaintedColumn = 748; // the polyline leaves its last point, co
 const QPoint PlayButton(873 + 52, 148 + 20);
 const QRect PlayText(873 + 10, 148 + 10, 85, 20);
 const QRect RecordText(873 + 10, 197 + 5, 85, 15);
+const QPoint RecordButton(873 + 52, 197 + 12);
+const QRect SGauge(827, 147, 20, 171);
 const QPoint ResetButton(872 + 52, 225 + 12);
 const QPoint AccelerationBox(872 + 8, 284 + 8);
 const QPoint ScaleBox(872 + 8, 304 + 8);
@@ -91,6 +93,32 @@ int topmostRed(const QImage &img, int top, int col)
         if (isRed(diagramPixel(img, top, col, row)))
             return row;
     return -1;
+}
+
+// The largest step of the curve between neighbouring samples in from..to, in rows, or
+// more: a segment runs from the pixel of its first sample to the one before its last, and
+// the next begins on that, so two neighbouring columns hold the rows of both their samples.
+int largestStep(const QImage &img, int top, int from, int to)
+{
+    int largest = 0;
+    for (int col = from; col < to; ++col) {
+        int upper = DiagramHeight, lower = -1;
+        for (int c : {col, col + 1})
+            for (int row = 0; row < DiagramHeight; ++row)
+                if (isRed(diagramPixel(img, top, c, row))) {
+                    upper = qMin(upper, row);
+                    lower = qMax(lower, row);
+                }
+        if (lower < 0)
+            return DiagramHeight; // no curve there at all
+        largest = qMax(largest, lower - upper);
+    }
+    return largest;
+}
+
+double sOfRow(int row)
+{
+    return (ZeroRow - row) / 7.5;
 }
 
 // Mean column of the red marker pixels: the apex column of the symmetric triangle, NaN without one.
@@ -168,6 +196,17 @@ class TestEndToEnd : public QObject {
     }
     bool click(QPoint client) { return pointer({QStringLiteral("click"), QStringLiteral("1")}, client); }
     static QPoint inV(int col, int row) { return QPoint(DiagramLeft + col, VTop + row); }
+
+    // xdotool commands that move the pointer along client row y from column `from` to `to`,
+    // `step` px at a time (negative to the left), pausing `pause` seconds after each move.
+    QStringList pointerPath(int from, int to, int y, int step, const QString &pause) const
+    {
+        QStringList moves;
+        for (int x = from; step > 0 ? x <= to : x >= to; x += step)
+            moves << QStringLiteral("mousemove") << session.rootX(x) << session.rootY(y) << QStringLiteral("sleep")
+                  << pause;
+        return moves;
+    }
 
     // The client size after a change of layout; the server applies it a moment later.
     QSize settledClientSize(QSize expected)
@@ -472,6 +511,144 @@ private slots:
         QCOMPARE(countIn(end, QRect(DiagramLeft, VTop + ZeroRow + 2, 750, DiagramHeight - ZeroRow - 2), isRed), 0);
         QVERIFY(countIn(end, QRect(DiagramLeft + 1, VTop, heldFrom - 8, ZeroRow - 5), isRed) > 0);
         QCOMPARE(firstRedMiss(end, VTop, heldFrom, LastPaintedColumn, flat(ZeroRow), 0), -1);
+    }
+
+    // "aufnehmen" records the s gauge; a grab of the car while that recording runs makes the
+    // car its input from the next sample on. After Reset the car and the gauge stand at 0 m,
+    // while the drag before left off at 5 m: the car's first samples must be its 0 m.
+    void grabbingTheCarDuringARecordingMakesItTheInput()
+    {
+        QVERIFY(click(ResetButton));
+        QTest::qWait(400);
+        const QImage reset = session.grab(QStringLiteral("6a-reset"));
+        QVERIFY(!reset.isNull());
+        expectZeroCurvesAndCarAtZero(reset);
+        if (QTest::currentTestFailed())
+            return;
+
+        const qint64 start = clock.elapsed();
+        QVERIFY(click(RecordButton));
+        const qint64 clicked = clock.elapsed();
+        // The recording runs before the car is grabbed: the time cursor shows; the car stands at 0 m.
+        const QImage running = session.grab(QStringLiteral("6a-recording-the-gauge"));
+        QVERIFY2(cursorColumn(running) >= 0, "no time cursor after a click on aufnehmen");
+        const double carBefore = (markerApex(running) - 450.0) / 30.0;
+        QCOMPARE_LE(qAbs(carBefore), 0.05);
+        waitUntil(clicked, 600);
+        QVERIFY(pointer({QStringLiteral("mousedown"), QStringLiteral("1")}, QPoint(450, 50)));
+        const qint64 pressed = clock.elapsed();
+        waitUntil(pressed, 500); // held still, then 150 px (5 m) to the right in 2 s, 1 px a sample
+        const qint64 moving = clock.elapsed();
+        QVERIFY(session.xdo(pointerPath(451, 600, 50, 1, QStringLiteral("0.013"))));
+        QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("1")}, QPoint(600, 50)));
+        const qint64 released = clock.elapsed();
+        waitUntil(clicked, 10800);
+        const QImage end = session.grab(QStringLiteral("6a-recorded-by-the-car"));
+        QVERIFY(!end.isNull());
+        QCOMPARE(cursorColumn(end), -1);
+        QCOMPARE_LE(qAbs(markerApex(end) - 600.0), 1.5);
+
+        // From the start, past the press, until the first move, s lies on the car's row: the
+        // gauge's 0 m before the grab, the car's own 0 m after it, nothing left from 5 m. The
+        // first move comes no earlier than half the hold after the press.
+        const int carRow = int(std::lround(sRow(carBefore)));
+        const int firstMove = firstRedMiss(end, STop, 0, LastPaintedColumn, flat(carRow), 0);
+        QCOMPARE_GE(firstMove, int(75 * ((pressed + moving) / 2 - start) / 1000));
+        // No jump where the drag begins, nor in its first 0.2 s: a row is 0.133 m, so 3 rows
+        // hold a step of 0.3 m with both samples rounded; 1 px a sample is 0.033 m.
+        const int step = largestStep(end, STop, firstMove - 1, firstMove + 15);
+        QCOMPARE_LE(step, 3);
+        // s rises by the 5 m of the drag (a row is 0.133 m; 0.3 m leaves each end its row)
+        // and holds there to the end, where the car was let go.
+        const int heldFrom = int(std::ceil(75.0 * (released - start) / 1000)) + 8;
+        const int heldRow = topmostRed(end, STop, heldFrom);
+        const double rise = sOfRow(heldRow) - sOfRow(carRow);
+        qInfo("car before the grab %.2f m, s %.2f m up to sample %d (the grab at about %d), largest step at the "
+              "start %d rows, s held at %.2f m from sample %d: a rise of %.2f m",
+              carBefore, sOfRow(carRow), firstMove - 1, int(75 * (pressed - clicked) / 1000), step,
+              sOfRow(heldRow), heldFrom, rise);
+        QCOMPARE_LE(qAbs(rise - 5.0), 0.3);
+        QCOMPARE(firstRedMiss(end, STop, heldFrom, LastPaintedColumn, flat(heldRow), 0), -1);
+    }
+
+    // A grab starts where the car stands, also when it got there otherwise than by a drag:
+    // dragged to -3 m, then Reset puts car and s gauge at 0 m, and a line in s sets the car
+    // at 4 m. A recording begun by pressing the car there starts at 4 m: neither at the
+    // -3 m where the last drag ended nor at the gauge's 0 m.
+    void aGrabStartsWhereTheCarStands()
+    {
+        // A first recording by the car, from 5 m to -3 m, stopped with Esc.
+        QVERIFY(pointer({QStringLiteral("mousedown"), QStringLiteral("1")}, QPoint(600, 50)));
+        QVERIFY(session.xdo(pointerPath(596, 360, 50, -4, QStringLiteral("0.01"))));
+        QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("1")}, QPoint(360, 50)));
+        QTest::qWait(200);
+        QVERIFY(session.xdo({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTest::qWait(300);
+        const QImage dragged = session.grab(QStringLiteral("6b-dragged"));
+        QVERIFY(!dragged.isNull());
+        QCOMPARE(cursorColumn(dragged), -1);
+        QCOMPARE_LE(qAbs(markerApex(dragged) - 360.0), 1.5);
+
+        QVERIFY(click(ResetButton));
+        QTest::qWait(400);
+        const QImage reset = session.grab(QStringLiteral("6b-reset"));
+        QVERIFY(!reset.isNull());
+        expectZeroCurvesAndCarAtZero(reset);
+        if (QTest::currentTestFailed())
+            return;
+
+        // A right-button line in s at row 45 (4 m) over columns 400..700: the car goes to
+        // 4 m; the s gauge stays at 0 m.
+        const auto inS = [this](int col, int row) {
+            return QStringList{session.rootX(DiagramLeft + col), session.rootY(STop + row)};
+        };
+        QVERIFY(session.xdo(QStringList{QStringLiteral("mousemove")} + inS(400, 45)
+                            + QStringList{QStringLiteral("mousedown"), QStringLiteral("3"), QStringLiteral("mousemove")}
+                            + inS(550, 45) + QStringList{QStringLiteral("mousemove")} + inS(700, 45)
+                            + QStringList{QStringLiteral("mouseup"), QStringLiteral("3")}));
+        QTest::qWait(400);
+        const QImage line = session.grab(QStringLiteral("6b-s-line"));
+        QVERIFY(!line.isNull());
+        QCOMPARE(firstRedMiss(line, STop, 0, 398, flat(ZeroRow), 0), -1);
+        QCOMPARE(firstRedMiss(line, STop, 401, 699, flat(45), 0), -1);
+        const double carBefore = (markerApex(line) - 450.0) / 30.0;
+        QCOMPARE_LE(qAbs(carBefore - 4.0), 0.05);
+        QVERIFY2(line.copy(SGauge) == reset.copy(SGauge), "the s gauge moved with the line");
+
+        // Press the car where it stands, hold it still, then drag it 90 px (3 m) to the right.
+        const qint64 start = clock.elapsed();
+        QVERIFY(pointer({QStringLiteral("mousedown"), QStringLiteral("1")}, QPoint(570, 50)));
+        const qint64 pressed = clock.elapsed();
+        waitUntil(pressed, 500);
+        const qint64 moving = clock.elapsed();
+        QVERIFY(session.xdo(pointerPath(571, 660, 50, 1, QStringLiteral("0.013"))));
+        QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("1")}, QPoint(660, 50)));
+        const qint64 released = clock.elapsed();
+        waitUntil(released, 600);
+        QVERIFY(session.xdo({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTest::qWait(300);
+        const QImage rec = session.grab(QStringLiteral("6b-recorded-from-where-the-car-stood"));
+        QVERIFY(!rec.isNull());
+        QCOMPARE(cursorColumn(rec), -1);
+        QCOMPARE_LE(qAbs(markerApex(rec) - 660.0), 1.5);
+
+        // From sample 0 until the first move, half the hold or more later, s is the car's 4 m
+        // (row 45): not the drag's -3 m (row 97 or 98), nor the gauge's 0 m (row 75), which
+        // the first samples took before.
+        const int firstMove = firstRedMiss(rec, STop, 0, LastPaintedColumn, flat(45), 0);
+        QCOMPARE_GE(firstMove, int(75 * (moving - pressed) / 2000));
+        const int step = largestStep(rec, STop, firstMove - 1, firstMove + 15);
+        QCOMPARE_LE(step, 3);
+        // Then s follows the car to 7 m and holds there until Esc, where the old zeros begin.
+        const int heldFrom = int(std::ceil(75.0 * (released - start) / 1000)) + 8;
+        const int heldRow = topmostRed(rec, STop, heldFrom);
+        const int heldTo = firstRedMiss(rec, STop, heldFrom, LastPaintedColumn, flat(heldRow), 0);
+        qInfo("car at the press %.2f m, s %.2f m for samples 0..%d, largest step at the start %d rows, "
+              "s held at %.2f m for samples %d..%d: a rise of %.2f m",
+              carBefore, sOfRow(45), firstMove - 1, step, sOfRow(heldRow), heldFrom, heldTo - 1,
+              sOfRow(heldRow) - sOfRow(45));
+        QCOMPARE_LE(qAbs(sOfRow(heldRow) - 7.0), 0.15);
+        QCOMPARE_GE(heldTo - heldFrom, 15);
     }
 
     // A driving challenge from a task number, driven by holding the v gauge bar for the
