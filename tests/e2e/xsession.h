@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 class XSession {
 public:
@@ -70,4 +71,6 @@ private:
     QByteArray output;
     QSize screenSize{1280, 1024};
     QString scaleFactor;
+    // The program's settings (its recording options) live here, not in the tester's.
+    QTemporaryDir settings;
 };
