@@ -858,6 +858,10 @@
         <source>Aufnahmen &amp;glätten</source>
         <translation>&amp;Smooth recordings</translation>
     </message>
+    <message>
+        <source>&amp;Tabelle für Tabellenkalkulation …</source>
+        <translation>&amp;Table for a spreadsheet …</translation>
+    </message>
 </context>
 <context>
     <name>MotionFiles</name>
@@ -941,6 +945,26 @@
         <source>Drucken</source>
         <translation>Print</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Tabelle für Tabellenkalkulation exportieren</source>
+        <translation>Export a table for a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Tabelle (*.csv)</source>
+        <translation>Table (*.csv)</translation>
+    </message>
+    <message>
+        <source> (Tabelle)</source>
+        <translation> (table)</translation>
+    </message>
+    <message>
+        <source>Die Tabelle „%1“ konnte nicht gespeichert werden: %2</source>
+        <translation>The table “%1” could not be saved: %2</translation>
+    </message>
 </context>
 <context>
     <name>PredictionDialog</name>
@@ -1002,6 +1026,25 @@
     <message>
         <source>Pause</source>
         <translation>Paused</translation>
+    </message>
+</context>
+<context>
+    <name>TableTexts</name>
+    <message>
+        <source>t in s</source>
+        <translation>t (s)</translation>
+    </message>
+    <message>
+        <source>s in m</source>
+        <translation>s (m)</translation>
+    </message>
+    <message>
+        <source>v in m/s</source>
+        <translation>v (m/s)</translation>
+    </message>
+    <message>
+        <source>a in m/s²</source>
+        <translation>a (m/s²)</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "measuredtable.h"
 #include "motionfile.h"
 #include "printout.h"
+#include "spreadsheettable.h"
 #include "tform1.h"
 
 namespace {
@@ -34,10 +35,18 @@ const char *const SaveFilter = QT_TRANSLATE_NOOP("MotionFiles", "Bewegung (*.csv
 
 } // namespace
 
+QString ProposedPath(const QString &currentPath, const QString &lastDir, const QString &nameEnd)
+{
+    const QString name = currentPath.isEmpty() ? QCoreApplication::translate("MotionFiles", "Bewegung")
+                                               : QFileInfo(currentPath).completeBaseName();
+    const QString folder =
+        lastDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : lastDir;
+    return QDir(folder).filePath(name + nameEnd);
+}
+
 MotionFiles::MotionFiles(TForm1 &form, QUndoStack &history, QWidget *dialogParent)
     : QObject(dialogParent), m_form(form), m_history(history), m_parent(dialogParent)
 {
-    m_lastDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     connect(&m_history, &QUndoStack::cleanChanged, this, &MotionFiles::stateChanged);
 }
 
@@ -77,22 +86,37 @@ bool MotionFiles::maybeSave()
 
 QString MotionFiles::askForFile(bool forSaving, const QString &title)
 {
+    if (forSaving)
+        return askForNewFile(title, tr(SaveFilter), QStringLiteral(".csv"));
     // Built on first use: a file dialog costs start-up time the window does not need.
-    QFileDialog dialog(m_parent, title, m_path.isEmpty() ? m_lastDir : QFileInfo(m_path).absolutePath());
-    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(tr(forSaving ? SaveFilter : FileFilter));
-    if (forSaving) {
-        dialog.setDefaultSuffix(QStringLiteral("csv"));
-        if (!m_path.isEmpty())
-            dialog.selectFile(QFileInfo(m_path).fileName());
-    }
+    QFileDialog dialog(m_parent, title, QFileInfo(proposedPath(QString())).absolutePath());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(tr(FileFilter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString chosen = dialog.selectedFiles().constFirst();
-    m_lastDir = QFileInfo(chosen).absolutePath();
+    remember(chosen);
     return chosen;
 }
+
+QString MotionFiles::askForNewFile(const QString &title, const QString &filter, const QString &nameEnd)
+{
+    const QFileInfo proposed(proposedPath(nameEnd));
+    QFileDialog dialog(m_parent, title, proposed.absolutePath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(proposed.suffix());
+    dialog.selectFile(proposed.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    remember(chosen);
+    return chosen;
+}
+
+void MotionFiles::remember(const QString &path) { m_lastDir = QFileInfo(path).absolutePath(); }
 
 void MotionFiles::newMotion()
 {
@@ -144,6 +168,7 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
             return false;
         m_form.lesson().openCurves(Curves{motion.s, motion.v, motion.a}, tr("Öffnen"));
         m_path = QFileInfo(path).absoluteFilePath();
+        remember(m_path);
         m_history.setClean();
         emit stateChanged();
         return true;
@@ -186,6 +211,7 @@ bool MotionFiles::saveTo(const QString &path)
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
+    remember(m_path);
     m_history.setClean();
     emit stateChanged();
     return true;
@@ -201,13 +227,9 @@ void MotionFiles::exportPicture()
                                                  tr("Was soll das Bild zeigen?"), choices, 0, false, &ok);
     if (!ok)
         return;
-    QFileDialog dialog(m_parent, tr("Bild exportieren"), m_lastDir);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(tr("PNG-Bild (*.png)"));
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = askForNewFile(tr("Bild exportieren"), tr("PNG-Bild (*.png)"), QStringLiteral(".png"));
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
     const int index = int(choices.indexOf(choice));
     const QImage picture = index == 0 ? m_form.contentPicture() : m_form.diagramPicture(DiagramId(index - 1));
     QSaveFile file(path);
@@ -218,19 +240,36 @@ void MotionFiles::exportPicture()
 
 void MotionFiles::copyPicture() { QApplication::clipboard()->setImage(m_form.contentPicture()); }
 
+void MotionFiles::exportTable()
+{
+    // Its own name, so that the proposal is not the saved motion beside it.
+    const QString path = askForNewFile(tr("Tabelle für Tabellenkalkulation exportieren"), tr("Tabelle (*.csv)"),
+                                       tr(" (Tabelle)") + QStringLiteral(".csv"));
+    if (!path.isEmpty())
+        exportTableTo(path);
+}
+
+bool MotionFiles::exportTableTo(const QString &path)
+{
+    const MotionRecord &m = m_form.lesson().motion();
+    const QByteArray bytes = WriteSpreadsheetTable(m.sCurve, m.vCurve, m.aCurve, m.timeStep, QLocale());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        fail(tr("Die Tabelle „%1“ konnte nicht gespeichert werden: %2")
+                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
 void MotionFiles::copyData()
 {
-    // Tab-separated for a spreadsheet, numbers as the program's language writes them.
+    // Tab-separated for a spreadsheet, numbers to four digits as the program's language writes them.
     const MotionRecord &m = m_form.lesson().motion();
-    const QLocale locale;
-    QString text = QStringLiteral("t (s)\ts (m)\tv (m/s)\ta (m/s²)\n");
-    for (int i = 0; i < SampleCount; ++i) {
-        text += locale.toString(double(i) * 10.0 / SampleCount, 'g', 9) + QLatin1Char('\t');
-        text += locale.toString(double(m.sCurve[i]), 'g', 9) + QLatin1Char('\t');
-        text += locale.toString(double(m.vCurve[i]), 'g', 9) + QLatin1Char('\t');
-        text += locale.toString(double(m.aCurve[i]), 'g', 9) + QLatin1Char('\n');
-    }
-    QApplication::clipboard()->setText(text);
+    const QString decimalMark = QLocale().decimalPoint();
+    QApplication::clipboard()->setText(
+        QStringLiteral("t (s)\ts (m)\tv (m/s)\ta (m/s²)\n") +
+        FourDigitRows(m.sCurve, m.vCurve, m.aCurve, m.timeStep, QLatin1Char('\t'), decimalMark.front()));
 }
 
 void MotionFiles::print()

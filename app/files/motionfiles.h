@@ -12,6 +12,11 @@ class QWidget;
 class QUndoStack;
 class TForm1;
 
+// The file a dialog of this room proposes: the motion's name (the base name of
+// currentPath, "Bewegung" for a new motion) followed by nameEnd (".csv",
+// ".png" …), in lastDir, or in the documents folder while no folder was used.
+QString ProposedPath(const QString &currentPath, const QString &lastDir, const QString &nameEnd);
+
 class MotionFiles : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +42,9 @@ public:
     bool saveTo(const QString &path);
 
     void exportPicture();
+    // The motion as a table for a spreadsheet of the program's language (spreadsheettable.h).
+    void exportTable();
+    bool exportTableTo(const QString &path);
     void copyPicture();
     void copyData();
     void print();
@@ -45,18 +53,24 @@ public:
     void setShowMessages(bool show) { m_showMessages = show; }
     QString lastMessage() const { return m_lastMessage; }
 
+    // What the save dialogs propose now, with the name's end (".csv", ".png" …).
+    QString proposedPath(const QString &nameEnd) const { return ProposedPath(m_path, m_lastDir, nameEnd); }
+
 signals:
     void stateChanged(); // the file name or the modified state changed
 
 private:
     void fail(const QString &message);
     QString askForFile(bool forSaving, const QString &title);
+    // A save dialog starting at proposedPath(nameEnd); empty when cancelled.
+    QString askForNewFile(const QString &title, const QString &filter, const QString &nameEnd);
+    void remember(const QString &path); // the folder last used
 
     TForm1 &m_form;
     QUndoStack &m_history;
     QWidget *m_parent;
     QString m_path;
-    QString m_lastDir;
+    QString m_lastDir; // empty until a file was opened or written
     QString m_lastMessage;
     bool m_showMessages = true;
 };

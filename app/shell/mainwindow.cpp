@@ -168,6 +168,8 @@ std::vector<MainWindow::Entry> MainWindow::entries()
          [files] { files->saveAs(); }},
         {"actionImport", "Datei", tr("&Messdaten importieren …"), {}, [files] { files->importMeasured(); }},
         {"actionExportPicture", "Datei", tr("&Bild exportieren …"), {}, [files] { files->exportPicture(); }},
+        {"actionExportTable", "Datei", tr("&Tabelle für Tabellenkalkulation …"), {},
+         [files] { files->exportTable(); }},
         {"actionPrint", "Datei", tr("&Drucken …"), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [files] { files->print(); }},
         {"actionQuit", "Datei", tr("&Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }},
         {"actionUndo", "Bearbeiten", tr("&Rückgängig"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { undo(); }},

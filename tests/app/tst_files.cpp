@@ -1,10 +1,15 @@
 // Keeping and bringing in motions through the main window: save and open give
 // the curves back bit for bit, the window title follows the file and its
 // changes, a file that cannot be used changes nothing, and measured data comes
-// in through the import dialog as one undo step.
+// in through the import dialog as one undo step. The save dialogs propose the
+// motion's name in the folder last used, and the data for a spreadsheet have
+// four digits in the marks of the program's language.
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
@@ -199,6 +204,96 @@ private slots:
         QCOMPARE(w.history()->count(), steps + 1);
         QCOMPARE(w.history()->undoText(), QStringLiteral("Messdaten importieren"));
         QVERIFY(w.files().path().isEmpty()); // measured data are not the motion's file
+    }
+
+    // Each dialog's proposal: the motion's name, "Bewegung" for a new one, in the
+    // documents folder until a folder was used.
+    void theDialogsProposeTheMotionsNameAndFolder_data()
+    {
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new motion") << "" << "documents" << "Bewegung";
+        QTest::newRow("after open") << "open" << "first" << "fahrt";
+        QTest::newRow("after a save in another folder") << "open, save elsewhere" << "second" << "zweite";
+        QTest::newRow("new motion after a save") << "save elsewhere, new" << "second" << "Bewegung";
+    }
+    void theDialogsProposeTheMotionsNameAndFolder()
+    {
+        QFETCH(QString, done);
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        MainWindow &w = make();
+        QTemporaryDir first;
+        QTemporaryDir second;
+        const MotionRecord zero;
+        const QString opened = Write(first, QStringLiteral("fahrt.csv"),
+                                     WriteMotionCsv(zero.sCurve, zero.vCurve, zero.aCurve, 10.0f / 750));
+        if (done.contains(QStringLiteral("open")))
+            QVERIFY(w.files().openPath(opened, false));
+        if (done.contains(QStringLiteral("save elsewhere")))
+            QVERIFY(w.files().saveTo(second.filePath(QStringLiteral("zweite.csv"))));
+        if (done.contains(QStringLiteral("new")))
+            w.files().newMotion();
+        const QString dir = folder == QLatin1String("first")    ? first.path()
+                            : folder == QLatin1String("second") ? second.path()
+                                                                : QStandardPaths::writableLocation(
+                                                                      QStandardPaths::DocumentsLocation);
+        QCOMPARE(QFileInfo(w.files().proposedPath(QStringLiteral(".csv"))), QFileInfo(dir + "/" + name + ".csv"));
+        QCOMPARE(QFileInfo(w.files().proposedPath(QStringLiteral(".png"))), QFileInfo(dir + "/" + name + ".png"));
+        QCOMPARE(QFileInfo(w.files().proposedPath(QStringLiteral(" (Tabelle).csv"))),
+                 QFileInfo(dir + "/" + name + " (Tabelle).csv"));
+    }
+
+    // The menu entry writes the table where the dialog says, starting at the motion's name.
+    void theTableForASpreadsheetComesFromTheMenu()
+    {
+        MainWindow &w = make();
+        QTemporaryDir dir;
+        QVERIFY(w.files().saveTo(dir.filePath(QStringLiteral("fahrt.csv"))));
+        const QString table = dir.filePath(QStringLiteral("für Calc.csv"));
+        QString proposed;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            proposed = dialog->selectedFiles().value(0);
+            dialog->selectFile(table);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        w.action(QStringLiteral("actionExportTable"))->trigger();
+        QCOMPARE(QFileInfo(proposed), QFileInfo(dir.filePath(QStringLiteral("fahrt (Tabelle).csv"))));
+        QFile file(table);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.count('\n'), SampleCount + 1);
+        QVERIFY(bytes.contains("m/s\xC2\xB2"));
+    }
+
+    void copiedDataHaveFourDigits_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("secondRow");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "0,01333\t1\t-2,5\t0";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "0.01333\t1\t-2.5\t0";
+    }
+    void copiedDataHaveFourDigits()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, secondRow);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        MainWindow &w = make();
+        w.form().lesson().edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) {
+            m.sCurve.fill(0.999999881f);
+            m.vCurve.fill(-2.5f);
+            m.aCurve.fill(0.0f);
+        });
+        w.action(QStringLiteral("actionCopyData"))->trigger();
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), SampleCount + 2);
+        QCOMPARE(lines.at(2), secondRow);
     }
 };
 
