@@ -94,6 +94,8 @@ MainWindow::MainWindow(TForm1::Options options, Start start)
     m_form = new TForm1(options, this);
     m_history = std::make_unique<History>(m_form->lesson(), options.undoLimit);
     setCentralWidget(m_form);
+    m_screen = options.screen;
+    m_form->installEventFilter(this); // its size: the presentation follows it
     {
         const QSettings settings(QStringLiteral("Lorvento"), QStringLiteral("Lorvento"));
         for (const RecordingOptionRow &row : RecordingOptions)
@@ -226,10 +228,10 @@ std::vector<MainWindow::Entry> MainWindow::entries()
         {"actionEndChallenge", "Ansicht/Übungen", tr("Fahraufgabe b&eenden"),
          {QKeySequence(Qt::SHIFT | Qt::Key_F8)}, [f] { f->EndChallenge(); }},
         {"actionSize100", "Ansicht/Größe", QStringLiteral("100 %"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-         [this] { showAtSize(1.0); }, true, "size", true},
-        {"actionSize125", "Ansicht/Größe", QStringLiteral("125 %"), {}, [this] { showAtSize(1.25); }, true, "size"},
-        {"actionSize150", "Ansicht/Größe", QStringLiteral("150 %"), {}, [this] { showAtSize(1.5); }, true, "size"},
-        {"actionSize200", "Ansicht/Größe", QStringLiteral("200 %"), {}, [this] { showAtSize(2.0); }, true, "size"},
+         [this] { chooseSize(1.0); }, true, "size", true},
+        {"actionSize125", "Ansicht/Größe", QStringLiteral("125 %"), {}, [this] { chooseSize(1.25); }, true, "size"},
+        {"actionSize150", "Ansicht/Größe", QStringLiteral("150 %"), {}, [this] { chooseSize(1.5); }, true, "size"},
+        {"actionSize200", "Ansicht/Größe", QStringLiteral("200 %"), {}, [this] { chooseSize(2.0); }, true, "size"},
         {"actionLarger", "Ansicht/Größe", tr("&Größer"),
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { stepSize(+1); }},
         {"actionSmaller", "Ansicht/Größe", tr("&Kleiner"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
@@ -381,6 +383,11 @@ bool MainWindow::event(QEvent *event)
         m_firstExpose = windowHandle();
         m_firstExpose->installEventFilter(this);
     }
+    if (event->type() == QEvent::Show && windowHandle() && !m_screenWatched) {
+        m_screenWatched = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::scheduleRefit);
+        scheduleRefit(); // the sizes this screen holds
+    }
     return QMainWindow::event(event);
 }
 
@@ -394,6 +401,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // every event of the program: once started, one flag is all it asks here.
     if (!m_started && event->type() == QEvent::Expose && watched == m_firstExpose && m_firstExpose->isExposed())
         QMetaObject::invokeMethod(this, &MainWindow::completeStart, Qt::QueuedConnection);
+    if (event->type() == QEvent::Resize && watched == m_form)
+        scheduleRefit();
     if (event->type() == QEvent::FocusIn) {
         const auto *widget = qobject_cast<QWidget *>(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

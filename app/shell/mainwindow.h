@@ -46,8 +46,12 @@ public:
     // A recording option's menu entry (e.g. "actionSmoothRecordings") was ticked
     // or cleared: the lesson takes it, and the settings keep it for the next start.
     void setRecordingOption(const char *name);
-    // The content at a size: 1 for its own, 1.25, 1.5, 2; 0 makes it fit the window.
+    // The content at exactly this size: 1 for its own, 1.25, 1.5, 2; 0 makes it fit the
+    // window. The window may then stick out of a smaller screen (pictures of a size).
     void showAtSize(qreal zoom);
+    // A size chosen in the menu: shown where the screen holds it, else the largest that
+    // it holds, also after the content grows or the screen changes (see FittedSize).
+    void chooseSize(qreal zoom);
     void setFullScreen(bool on); // Vollbild: the content as large as the screen allows
     void stepSize(int steps);    // Größer, Kleiner: to the next size of the menu
     // The content's factor on screen now (1 without scaling).
@@ -90,6 +94,16 @@ private:
     MotionFiles *m_files = nullptr;
     std::vector<QAction *> m_actions;
     void applyPresentation();
+    QSize availableArea() const; // of the window's screen (or the screen it was made for)
+    QSize chrome() const;        // what the window adds to its content: frame, menu and status bar
+    void updateOfferedSizes();   // the size entries the screen holds, and the one in effect
+    void scheduleRefit();        // after a change of the content's size or of the screen
+    QSize m_screen;              // the screen the window was made for; empty: its own
+    bool m_refitPending = false;
+    bool m_screenWatched = false;
+    bool m_fullScreen = false; // Vollbild is on
+    bool m_sizeToScreen = true; // the size was chosen in the menu: it keeps to the screen
+    void showSize(qreal zoom);
     class PresentationView *m_view = nullptr; // only while the content is scaled
     qreal m_zoom = 1;   // the size chosen in Ansicht → Größe
     bool m_fit = false; // the screen is too small for the content: it shrinks to fit

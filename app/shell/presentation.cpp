@@ -9,6 +9,49 @@
 
 #include <algorithm>
 
+QSize WindowAtSize(qreal factor, QSize content, QSize chrome)
+{
+    return (QSizeF(content) * factor).toSize() + chrome;
+}
+
+qreal FittingFactor(QSize available, QSize content, QSize chrome)
+{
+    const QSize room = available - chrome;
+    if (room.width() <= 0 || room.height() <= 0 || content.isEmpty())
+        return 0;
+    return std::min(qreal(room.width()) / content.width(), qreal(room.height()) / content.height());
+}
+
+std::vector<qreal> OfferedSizes(QSize available, QSize content, QSize chrome)
+{
+    std::vector<qreal> offered;
+    for (const qreal size : PresentationSizes) {
+        const QSize window = WindowAtSize(size, content, chrome);
+        if (size == 1.0 || available.isEmpty()
+            || (window.width() <= available.width() && window.height() <= available.height()))
+            offered.push_back(size);
+    }
+    return offered;
+}
+
+qreal FittedSize(qreal chosen, QSize available, QSize content, QSize chrome)
+{
+    qreal size = 1.0;
+    for (const qreal offered : OfferedSizes(available, content, chrome))
+        if (offered <= chosen)
+            size = offered;
+    if (size == 1.0 && !available.isEmpty()) {
+        const QSize window = WindowAtSize(1.0, content, chrome);
+        if (window.width() > available.width() || window.height() > available.height()) {
+            // Shrunk, a pixel less than the exact factor, so that rounding keeps it inside.
+            const qreal fitting = FittingFactor(available, content, chrome);
+            const qreal margin = 1.0 / std::max(content.width(), content.height());
+            return std::max(0.1, fitting - margin);
+        }
+    }
+    return size;
+}
+
 PresentationView::PresentationView(TForm1 *content, QWidget *parent)
     : QGraphicsView(parent), m_content(content)
 {
@@ -21,6 +64,7 @@ PresentationView::PresentationView(TForm1 *content, QWidget *parent)
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setBackgroundBrush(content->palette().color(QPalette::Window));
     auto *scene = new QGraphicsScene(this);
+    content->installEventFilter(this);
     content->move(0, 0); // it may come from below a menu bar; in the scene it starts at the origin
     m_proxy = scene->addWidget(content);
     m_proxy->setPos(0, 0);
@@ -39,6 +83,7 @@ TForm1 *PresentationView::release()
     if (!content)
         return nullptr;
     m_content = nullptr;
+    content->removeEventFilter(this);
     m_proxy->setWidget(nullptr); // hands the widget back as a hidden window of its own
     content->setPresentationScale(1.0);
     return content;
@@ -63,6 +108,16 @@ void PresentationView::resizeEvent(QResizeEvent *event)
     QGraphicsView::resizeEvent(event);
     if (m_zoom <= 0)
         apply();
+}
+
+bool PresentationView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_content && event->type() == QEvent::Resize && scene()) {
+        scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(m_content->size())));
+        updateGeometry();
+        apply();
+    }
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void PresentationView::apply()

@@ -7,8 +7,27 @@
 
 #include <QGraphicsView>
 
+#include <vector>
+
 class QGraphicsProxyWidget;
 class TForm1;
+
+// The sizes of Ansicht → Größe, smallest first.
+inline constexpr qreal PresentationSizes[] = {1.0, 1.25, 1.5, 2.0};
+
+// The window at a size: the content scaled by factor (rounded as the view rounds
+// it) and the chrome, the frame and the menu and status bars around it.
+QSize WindowAtSize(qreal factor, QSize content, QSize chrome);
+// The largest factor at which the window fits into available (the screen's
+// available area); 0 where the chrome alone does not.
+qreal FittingFactor(QSize available, QSize content, QSize chrome);
+// The sizes of the menu at which the window fits into available, smallest first;
+// 100 % is always among them. An empty available area holds every size.
+std::vector<qreal> OfferedSizes(QSize available, QSize content, QSize chrome);
+// The size shown for the chosen one: the chosen size where it fits, else the
+// largest offered below it; 100 % where it fits the screen, else shrunk to the
+// largest factor that fits.
+qreal FittedSize(qreal chosen, QSize available, QSize content, QSize chrome);
 
 class PresentationView : public QGraphicsView {
     Q_OBJECT
@@ -29,6 +48,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The content grown or shrunk (the acceleration view on or off): the scene,
+    // the view's size and its factor follow it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void apply();

@@ -1,5 +1,8 @@
 // The window's presentation size: 100 % to 200 %, full screen, and shrunk to
-// fit a screen smaller than the window.
+// fit a screen smaller than the window. Every size fits the screen's available
+// area: a size that would not is not offered, and where the content grows (the
+// acceleration view) or the screen changes, the size falls back to the largest
+// that fits; full screen and the shrunk window fit the content anew.
 #include "mainwindow.h"
 
 #include "presentation.h"
@@ -7,7 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -16,33 +22,106 @@ qreal MainWindow::presentationFactor() const { return m_view ? m_view->factor() 
 
 void MainWindow::showAtSize(qreal zoom)
 {
+    m_sizeToScreen = false;
+    showSize(zoom);
+}
+
+void MainWindow::chooseSize(qreal zoom)
+{
+    m_sizeToScreen = true;
+    showSize(zoom);
+}
+
+void MainWindow::showSize(qreal zoom)
+{
     m_zoom = zoom;
     m_fit = false;
-    if (isFullScreen())
+    if (isFullScreen() || m_fullScreen)
         setFullScreen(false);
     else
         applyPresentation();
 }
 
+namespace {
+
+// The menu entries of PresentationSizes, in its order.
+constexpr const char *SizeActions[] = {"actionSize100", "actionSize125", "actionSize150", "actionSize200"};
+static_assert(std::size(SizeActions) == std::size(PresentationSizes), "one entry for each size");
+
+} // namespace
+
+QSize MainWindow::availableArea() const
+{
+    if (!m_screen.isEmpty())
+        return m_screen;
+    const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
+    return on ? on->availableGeometry().size() : QSize();
+}
+
+QSize MainWindow::chrome() const
+{
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    return frame + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+}
+
 void MainWindow::stepSize(int steps)
 {
-    static constexpr std::pair<qreal, const char *> Sizes[] = {
-        {1.0, "actionSize100"}, {1.25, "actionSize125"}, {1.5, "actionSize150"}, {2.0, "actionSize200"}};
+    const std::vector<qreal> offered = OfferedSizes(availableArea(), m_form->size(), chrome());
+    const qreal shown = FittedSize(m_zoom, availableArea(), m_form->size(), chrome());
+    const int count = int(std::size(PresentationSizes));
     int at = 0;
-    for (int k = 0; k < 4; ++k)
-        if (Sizes[k].first <= m_zoom)
+    for (int k = 0; k < count; ++k)
+        if (PresentationSizes[k] <= shown)
             at = k;
-    const int to = std::clamp(at + steps, 0, 3);
-    if (QAction *a = action(QString::fromLatin1(Sizes[to].second)))
-        a->trigger(); // the menu shows the size, too
+    // To the next size the screen holds; at the ends, or with none beyond, the size stays.
+    for (int to = at + steps; to >= 0 && to < count; to += steps > 0 ? 1 : -1)
+        if (std::find(offered.begin(), offered.end(), PresentationSizes[to]) != offered.end()) {
+            if (QAction *a = action(QString::fromLatin1(SizeActions[to])))
+                a->trigger(); // the menu shows the size, too
+            return;
+        }
+}
+
+void MainWindow::updateOfferedSizes()
+{
+    const std::vector<qreal> offered = OfferedSizes(availableArea(), m_form->size(), chrome());
+    const qreal shown = FittedSize(m_zoom, availableArea(), m_form->size(), chrome());
+    for (size_t k = 0; k < std::size(PresentationSizes); ++k) {
+        QAction *a = action(QString::fromLatin1(SizeActions[k]));
+        if (!a)
+            continue;
+        a->setEnabled(std::find(offered.begin(), offered.end(), PresentationSizes[k]) != offered.end());
+        // Out of full screen the menu shows the size in effect (100 % also where it is shrunk).
+        const bool inEffect = PresentationSizes[k] == shown || (k == 0 && shown < 1.0);
+        if (inEffect && m_sizeToScreen && !m_fullScreen && !m_fit)
+            a->setChecked(true);
+    }
+}
+
+void MainWindow::scheduleRefit()
+{
+    if (m_refitPending)
+        return;
+    m_refitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refitPending = false;
+            applyPresentation();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::setFullScreen(bool on)
 {
+    m_fullScreen = on;
     if (QAction *a = action(QStringLiteral("actionFullScreen")))
         a->setChecked(on);
     if (on) {
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        // The fixed size of the window at a size would hold the full screen to it.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_normalGeometry = geometry();
         showFullScreen();
     } else {
@@ -58,8 +137,12 @@ void MainWindow::setFullScreen(bool on)
 
 void MainWindow::applyPresentation()
 {
-    const bool fitting = isFullScreen() || (windowState() & Qt::WindowFullScreen) || m_fit;
-    const qreal zoom = fitting ? 0.0 : m_zoom;
+    // Full screen as asked for, not as the window's state says for a moment while it changes.
+    const bool fitting = m_fullScreen || isFullScreen() || m_fit;
+    // A size the screen does not hold falls back to the largest that it does.
+    const qreal zoom = fitting          ? 0.0
+                       : m_sizeToScreen ? FittedSize(m_zoom, availableArea(), m_form->size(), chrome())
+                                        : m_zoom;
     // The focus stays where it was inside the content.
     QWidget *focused = QApplication::focusWidget();
     if (!m_form->isAncestorOf(focused))
@@ -101,4 +184,5 @@ void MainWindow::applyPresentation()
         m_view->setFocus(Qt::OtherFocusReason);
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);
+    updateOfferedSizes();
 }
