@@ -114,6 +114,11 @@ bool PresentationView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_content && event->type() == QEvent::Resize && scene()) {
         scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(m_content->size())));
+        // The proxy keeps the size limits it read before; a fixed size that grew
+        // would be cut to the old one.
+        m_proxy->setMinimumSize(m_content->size());
+        m_proxy->setMaximumSize(m_content->size());
+        m_proxy->resize(m_content->size());
         updateGeometry();
         apply();
     }

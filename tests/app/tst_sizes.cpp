@@ -3,6 +3,9 @@
 // (the acceleration view on, another screen) falls back to the largest that
 // does, and full screen fits the content anew when it grows or shrinks.
 #include <QAction>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -174,6 +177,11 @@ private slots:
             const QSize room = w->centralWidget()->size();
             const QSizeF content = w->form().size();
             const qreal factor = w->presentationFactor();
+            // The view holds the whole content, not the part it had before it grew.
+            const auto *view = w->findChild<QGraphicsView *>(QStringLiteral("presentation"));
+            const auto *proxy = view ? qgraphicsitem_cast<const QGraphicsProxyWidget *>(view->scene()->items().value(0)) : nullptr;
+            if (!proxy || proxy->size() != content)
+                return false;
             return content.width() * factor <= room.width() + 0.5 && content.height() * factor <= room.height() + 0.5
                    && (qAbs(content.width() * factor - room.width()) < 3 || qAbs(content.height() * factor - room.height()) < 3);
         };
