@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr int SamplesPerSecond = 75;
+// The windows in samples, shares of the diagram's width (the seconds are those of 10 s).
 constexpr int Last = SampleCount - 1;
-constexpr int MaxShift = 2 * SamplesPerSecond; // ±2 s
+constexpr int MaxShift = SampleCount / 5; // ±2 s
 // A target that looks the same 0.5 s later, raised and stretched as need be,
 // has nothing to time.
-constexpr int ProbeShift = SamplesPerSecond / 2;
+constexpr int ProbeShift = SampleCount / 20;
 constexpr double TimeableChange = 0.02; // of the target left unexplained by itself 0.5 s later
 constexpr double AlikeCorrelation = 0.5; // squared
-constexpr int OnTimeShift = 15;          // samples: 0.2 s
+constexpr int OnTimeShift = SampleCount / 50; // 0.2 s
 
 // In yardsticks.
 constexpr double Clear = 1.0 / 4.0;      // the target clearly away from zero
@@ -117,7 +117,7 @@ SlopeFinding SlopeOf(double ratio)
 
 } // namespace
 
-MatchFindings FindDifferences(const Curve &target, const Curve &attempt, float scale)
+MatchFindings FindDifferences(const Curve &target, const Curve &attempt, float scale, float duration)
 {
     MatchFindings f;
     const auto finite = [](float x) { return std::isfinite(x); };
@@ -193,7 +193,7 @@ MatchFindings FindDifferences(const Curve &target, const Curve &attempt, float s
     if (fit.correlation < AlikeCorrelation)
         return f; // shaped unlike the target: no shift or slope to tell
     if (timeable) {
-        f.shift = double(best) / SamplesPerSecond;
+        f.shift = double(best) * double(duration) / SampleCount; // best / 75 at 10 s, bit for bit
         f.timing = std::abs(best) <= OnTimeShift ? TimingFinding::OnTime
                    : best > 0                    ? TimingFinding::Late
                                                  : TimingFinding::Early;

@@ -17,8 +17,8 @@
 //   where the target, moved by the time shift below, lies clearly away from
 //   zero (so that a late step is late, not missing). Then neither time shift
 //   nor slopes are told: they would be those of a part of the curve.
-// - Time shift: the attempt is laid over the target shifted by up to ±2 s in
-//   samples, and at each shift fitted as k * target(t - shift) + c by least
+// - Time shift: the attempt is laid over the target shifted by up to a fifth
+//   of the duration (±2 s of 10 s, ±150 samples) in samples, and at each shift fitted as k * target(t - shift) + c by least
 //   squares over the samples both cover; the shift whose fit leaves the least
 //   of the attempt unexplained (the largest squared correlation) is the mean
 //   shift of the turning points and phase changes: what is shaped alike is
@@ -26,9 +26,14 @@
 //   rather than the extrema one by one, because a hand-drawn curve wobbles
 //   and has extrema of its own that no target has. It is told only when
 //   there is something to time (a straight line looks the same shifted and
-//   raised: a target whose fit to itself 0.5 s later leaves under 2 %
-//   unexplained has no turning points) and when the shapes are alike
-//   (squared correlation at least 1/2). Within 0.2 s it is on time.
+//   raised: a target whose fit to itself a twentieth of the duration later
+//   (0.5 s of 10 s) leaves under 2 % unexplained has no turning points) and
+//   when the shapes are alike (squared correlation at least 1/2). Within a
+//   fiftieth of the duration (0.2 s of 10 s) it is on time. These windows are
+//   shares of the diagram's width, not seconds: a pupil sees a curve early or
+//   late by the columns it lies off, and 2 s of a 120 s motion would be a
+//   sliver of 12 columns, 2 s of a 1 s one more than the whole. The shift is
+//   told in seconds of the motion's duration.
 // - Slopes: the factor k of that fit, the ratio of the attempt's slopes to the
 //   target's, the least-squares slope of the attempt over the target. Within
 //   0.8 to 1.25 the slopes are right, above too steep, below too flat, below
@@ -73,6 +78,7 @@ struct MatchFindings {
     double offset = 0.0; // in the unit of the curves; > 0: too high; 0 where not told
 };
 
-// The findings of an attempt against a target over the whole 10 s, at the
-// scale of the target's diagram (as for ScoreAttempt).
-MatchFindings FindDifferences(const Curve &target, const Curve &attempt, float scale);
+// The findings of an attempt against a target over the whole motion, at the
+// scale of the target's diagram (as for ScoreAttempt); duration is the
+// motion's T in s, for the shift in seconds.
+MatchFindings FindDifferences(const Curve &target, const Curve &attempt, float scale, float duration = 10.0f);

@@ -18,9 +18,11 @@ void ManualRunClock::advance(double s) { t += s; }
 
 double ManualRunClock::now() const { return t; }
 
-int ClockIndex(double now, double startTime)
+int ClockIndex(double now, double startTime) { return ClockIndex(now, startTime, SamplesPerSecond); }
+
+int ClockIndex(double now, double startTime, double samplesPerSecond)
 {
-    const double samples = (now - startTime) * SamplesPerSecond;
+    const double samples = (now - startTime) * samplesPerSecond;
     if (std::isnan(samples))
         return LastSampleIndex;
     if (samples <= 0.0)

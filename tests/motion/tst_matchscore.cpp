@@ -109,6 +109,8 @@ private slots:
     void attempts_data();
     void attempts();
     void brokenNumbersFindNothing();
+    void theShiftIsToldInSecondsOfTheDuration_data();
+    void theShiftIsToldInSecondsOfTheDuration();
 };
 
 void TestMatchScore::yardstick_data()
@@ -420,6 +422,29 @@ void TestMatchScore::brokenNumbersFindNothing()
     QVERIFY(!f.staysAtZero);
     // At rest with no scale there is nothing to measure by.
     QCOMPARE(FindDifferences(Curve{}, Flat(0.5f), 0.0f).slope, SlopeFinding::Unknown);
+}
+
+// The time shift is a share of the diagram: the same curves, 30 columns late,
+// are late by 30 · T / 750 s, and at 10 s by the 30 / 75 s the findings always told.
+void TestMatchScore::theShiftIsToldInSecondsOfTheDuration_data()
+{
+    QTest::addColumn<float>("T");
+    for (const float T : {1.0f, 10.0f, 60.0f, 120.0f})
+        QTest::newRow(qPrintable(QStringLiteral("%1 s").arg(double(T)))) << T;
+}
+
+void TestMatchScore::theShiftIsToldInSecondsOfTheDuration()
+{
+    QFETCH(float, T);
+    const Curve target = OfTime(Peak);
+    const Curve late = OfTime([](double t) { return Peak(t - 30 / 75.0); });
+    const MatchFindings atTen = FindDifferences(target, late, 10.0f);
+    const MatchFindings f = FindDifferences(target, late, 10.0f, T);
+    QCOMPARE(f.timing, TimingFinding::Late);
+    QCOMPARE(f.shift, 30.0 * double(T) / 750.0);
+    QCOMPARE(atTen.shift, 30.0 / 75.0);
+    QCOMPARE(f.slope, atTen.slope);
+    QCOMPARE(f.slopeRatio, atTen.slopeRatio);
 }
 
 QTEST_APPLESS_MAIN(TestMatchScore)

@@ -3,6 +3,7 @@
 // tick by tick ends up as the whole-curve rules would derive it.
 #include "recordsample.h"
 #include "runclock.h"
+#include "motionworld.h"
 
 #include <QtTest>
 
@@ -93,6 +94,8 @@ class TestRun : public QObject {
 private slots:
     void clockIndex_data();
     void clockIndex();
+    void clockIndexAtADuration_data();
+    void clockIndexAtADuration();
     void manualClockMovesOnlyWhenTold();
     void steadyClockAdvances();
     void selectInputKind_data();
@@ -438,6 +441,34 @@ void TestRun::indexOutsideCurvesWritesNothing()
     CheckUnchangedOutside("sCurve", before.sCurve, m.sCurve, 1, 0);
     CheckUnchangedOutside("vCurve", before.vCurve, m.vCurve, 1, 0);
     CheckUnchangedOutside("aCurve", before.aCurve, m.aCurve, 1, 0);
+}
+
+// A motion of T seconds counts 750 / T samples a second; at 10 s the index is
+// the old one bit for bit.
+void TestRun::clockIndexAtADuration_data()
+{
+    QTest::addColumn<float>("T");
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<int>("index");
+    QTest::newRow("60 s: 0.04 s is half a sample, ties to even") << 60.0f << 0.04 << 0;
+    QTest::newRow("60 s: 0.12 s is a sample and a half") << 60.0f << 0.12 << 2;
+    QTest::newRow("60 s: 30 s is the middle") << 60.0f << 30.0 << 375;
+    QTest::newRow("60 s: 59.88 s is 748.5, ties to even") << 60.0f << 59.88 << 748;
+    QTest::newRow("60 s: 59.92 s is the last") << 60.0f << 59.92 << 749;
+    QTest::newRow("120 s: 100 s") << 120.0f << 100.0 << 625;
+    QTest::newRow("1 s: 0.5 s") << 1.0f << 0.5 << 375;
+    QTest::newRow("1 s: 2 s, clamped") << 1.0f << 2.0 << 749;
+    QTest::newRow("20 s: -1 s, clamped") << 20.0f << -1.0 << 0;
+}
+
+void TestRun::clockIndexAtADuration()
+{
+    QFETCH(float, T);
+    QFETCH(double, elapsed);
+    QFETCH(int, index);
+    QCOMPARE(ClockIndex(elapsed, 0.0, SamplesPerSecondOf(T)), index);
+    for (double t = -0.5; t < 11.0; t += 0.00731)
+        QCOMPARE(ClockIndex(50.0 + t, 50.0, SamplesPerSecondOf(10.0f)), ClockIndex(50.0 + t, 50.0));
 }
 
 QTEST_APPLESS_MAIN(TestRun)
