@@ -68,7 +68,7 @@ std::optional<ChallengeScore> Challenge::scoreAttempt(const MotionRecord &attemp
     const Curve &driven = attempt.*RuleOf(m_diagram).curve;
     const ChallengeScore score = ScoreAttempt(target(), driven, scale());
     m_last = score;
-    m_lastFindings = FindDifferences(target(), driven, scale());
+    m_lastFindings = FindDifferences(target(), driven, scale(), attempt.totalTime);
     const auto best = m_best.find(m_key);
     if (best == m_best.end() || score.percent > best->second.percent
         || (score.percent == best->second.percent && score.rms < best->second.rms))

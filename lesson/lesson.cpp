@@ -54,6 +54,8 @@ void Lesson::deliver()
     }
     if (m_document.previousVersion() != m_previousBefore)
         change.previousCurves = true;
+    if (m_document.world() != m_worldBefore)
+        change.world = true;
     if (!m_listener || change.empty())
         return;
     // A command the listener runs (a focused bar following its curve, the focus
@@ -292,7 +294,7 @@ void Lesson::stepTime(double seconds)
         return;
     const int from = m_run.heldIndex() >= 0 ? m_run.heldIndex() : m_run.index();
     // The samples of the multiples of the step, e.g. 0, 7 or 8, 15, 22 or 23 ... for 0.1 s.
-    const double step = std::fabs(seconds) * SamplesPerSecond;
+    const double step = std::fabs(seconds) * m_run.samplesPerSecond();
     const auto sampleOf = [step](long long k) { return RoundEven(double(k) * step); };
     long long k = (long long)std::floor(from / step);
     if (seconds > 0) {
@@ -308,7 +310,7 @@ void Lesson::stepTime(double seconds)
 void Lesson::setSpeed(double factor)
 {
     Command command(*this);
-    if (factor == m_run.speed())
+    if (factor == m_run.speed() || !SpeedOffered(factor, motion().totalTime))
         return;
     m_run.setSpeed(factor);
     m_change.speed = true;
@@ -384,8 +386,7 @@ void Lesson::followStartValue(DiagramId id, int pos)
 void Lesson::setCoarseScale(bool coarse)
 {
     Command command(*this);
-    for (const DiagramRule &rule : DiagramRules())
-        m_document.setScale(rule.id, coarse ? rule.coarseScale : FineScale);
+    m_document.setCoarse(coarse);
     m_prediction.followScales(); // a row of a prediction means the same value as one of the motion
 }
 
@@ -507,6 +508,95 @@ void Lesson::importCurve(DiagramId id, const Curve &curve)
             r.derive(m);
         },
         UndoSteps::tr("Messdaten importieren"));
+    reloaded();
+}
+
+void Lesson::followWorld()
+{
+    m_run.setDuration(motion().totalTime);
+    if (!SpeedOffered(m_run.speed(), motion().totalTime)) {
+        m_run.setSpeed(1.0);
+        m_change.speed = true;
+    }
+}
+
+void Lesson::openMotion(const Curves &curves, const MotionWorld &world, const QString &text)
+{
+    Command command(*this);
+    if (!world.valid() || m_document.locked())
+        return;
+    stopRun();
+    cancelGestures();
+    m_document.beginStep(text);
+    m_document.setWorld(world);
+    m_document.edit(DiagramSet::all(), [&](MotionRecord &m, SmoothScratch &) {
+        m.sCurve = curves.s;
+        m.vCurve = curves.v;
+        m.aCurve = curves.a;
+    });
+    m_document.endStep();
+    followWorld();
+    reloaded();
+}
+
+void Lesson::importMeasured(DiagramId id, const Curve &curve, float duration)
+{
+    Command command(*this);
+    if (!IsDuration(duration) || m_document.locked())
+        return;
+    stopRun();
+    cancelGestures();
+    m_document.beginStep(UndoSteps::tr("Messdaten importieren"));
+    MotionWorld world = m_document.world();
+    world.duration = duration;
+    m_document.setWorld(world);
+    const DiagramRule &r = RuleOf(id);
+    m_document.edit(DiagramSet::all(), [&](MotionRecord &m, SmoothScratch &) {
+        m.*r.curve = curve;
+        r.derive(m);
+    });
+    world.scales = fittingScales();
+    m_document.setWorld(world);
+    m_document.endStep();
+    followWorld();
+    reloaded();
+}
+
+void Lesson::setWorld(const MotionWorld &world)
+{
+    Command command(*this);
+    const MotionWorld before = m_document.world();
+    if (!world.valid() || world == before || m_document.locked())
+        return;
+    stopRun();
+    cancelGestures();
+    m_document.beginStep(UndoSteps::tr("Maßstab"));
+    if (world.duration != before.duration)
+        m_document.edit(DiagramSet::all(), [&](MotionRecord &m, SmoothScratch &) {
+            ResampleCurves(m, before.duration, world.duration);
+        });
+    m_document.setWorld(world);
+    m_document.endStep();
+    followWorld();
+    reloaded();
+}
+
+std::array<float, DiagramCount> Lesson::fittingScales() const
+{
+    std::array<float, DiagramCount> scales{};
+    for (const DiagramRule &rule : DiagramRules())
+        scales[rule.id] = FittingScale(motion().*rule.curve, ScaleChoice::WholeSeries);
+    return scales;
+}
+
+void Lesson::restore(const Curves &curves, const MotionWorld &world)
+{
+    Command command(*this);
+    stopRun();
+    cancelGestures();
+    m_input.release();
+    m_document.restore(curves, world);
+    followWorld();
     reloaded();
 }
 

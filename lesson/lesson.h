@@ -88,7 +88,9 @@ public:
     // While no run goes on: to the sample of the next multiple of `seconds`
     // after the moment shown (before it, for a negative step): 0.1 s, 1 s.
     void stepTime(double seconds);
-    // Motion time runs at `factor` times real time (1, 0.5, 0.25).
+    // Motion time runs at `factor` times real time: one of the speeds offered
+    // for the motion's duration (SpeedOffered: 0.25, 0.5, 1, and for motions
+    // over 10 s also 2, 5, 10); any other factor changes nothing.
     void setSpeed(double factor);
     // A recording begins with the first move of the car or the first change of
     // a held gauge bar instead of at the click (off at start).
@@ -113,6 +115,8 @@ public:
     // A focused start-value bar brought in line with its changed curve: its
     // shift belongs to the change before it, in the same undo step.
     void followStartValue(DiagramId id, int pos);
+    // "kleiner skalieren": v and a at their coarse scales (25 and 50 for the
+    // saved 10), or back at the saved ones. Not an undo step.
     void setCoarseScale(bool coarse);
     // "Beschleunigung ": the live values ask it.
     void setAccelerationShown(bool shown);
@@ -149,12 +153,35 @@ public:
     // Before an undo or a redo: a run stops, a recording or gesture in progress
     // becomes a step of its own. False while a prediction holds the motion.
     bool prepareUndo();
-    // Undo and redo: the curves as a step kept them, the car at the start.
+    // Undo and redo: the curves as a step kept them, the car at the start. The
+    // second form puts back the step's world too (EditStep::worldBefore, worldAfter).
     void restore(const Curves &curves);
-    // A motion from a file, or all zero for a new one: one step, the car at the start.
+    void restore(const Curves &curves, const MotionWorld &world);
+    // A motion from a file, or all zero for a new one: one step, the car at the
+    // start. The first form keeps the world; the second sets it too (a new
+    // motion: MotionWorld{}, the default 10 s and scales 10). A world that is
+    // not valid() is refused, and nothing changes.
     void openCurves(const Curves &curves, const QString &text);
+    void openMotion(const Curves &curves, const MotionWorld &world, const QString &text);
     // One curve from measured data; the other two follow by its rule. One step.
     void importCurve(DiagramId id, const Curve &curve);
+    // The same for measured data over `duration` s (one of Durations, the
+    // curve already on its grid), each diagram then at the smallest scale of
+    // the whole series 1 … 1000 that holds its curve. One step.
+    void importMeasured(DiagramId id, const Curve &curve, float duration);
+
+    // --- the world ------------------------------------------------------------------
+    // The dialog "Maßstab…": a new duration, scales and speed unit, one undo
+    // step ("Maßstab"). A new duration keeps the motion as far as it reaches:
+    // the curves are resampled onto the new grid (ResampleCurves), the part
+    // beyond a shorter one dropped, a longer one going on at the last
+    // velocity. A run stops; a speed the new duration does not offer falls
+    // back to 1×. Refused while a prediction holds the motion, or for a world
+    // that is not valid().
+    void setWorld(const MotionWorld &world);
+    // The scales "Anpassen" proposes: each diagram's smallest of the whole
+    // series that holds its curve.
+    std::array<float, DiagramCount> fittingScales() const;
 
     // A prediction hides `hidden` and takes drawings there; the motion stays as it is.
     void startPrediction(DiagramSet hidden);
@@ -176,6 +203,7 @@ private:
     void endRecordingStep();
     void cancelGestures();
     void reloaded(); // the curves came from elsewhere: bars, gauges and car at the start
+    void followWorld(); // the run's clock and the speed after the world may have changed
 
     MotionDocument m_document;
     RunController m_run;
@@ -194,6 +222,7 @@ private:
     bool m_playingBefore = false;
     std::optional<int> m_momentBefore;
     int m_previousBefore = 0;
+    MotionWorld m_worldBefore;
     std::vector<LessonChange> m_queued; // changes of commands the listener ran
     bool m_delivering = false;
     bool m_following = false; // the shift follows the change before it

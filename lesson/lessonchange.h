@@ -19,7 +19,10 @@ struct LessonChange {
     bool liveValues = false; // the car and the dials
     bool runMode = false;    // idle, playing, paused or recording: the run buttons
     bool moment = false;     // the sample the cursor, the values, the tangent and the areas show
-    bool speed = false;      // slow motion
+    bool speed = false;      // slow motion, or a faster one
+    // The duration, a scale or the speed unit changed (undo and files too):
+    // the time labels and grid, the ruler, the dials and the speed choice follow.
+    bool world = false;
     bool runEnded = false;   // a run reached its last sample
     // A recording ended with v or a too ragged to read, and was not smoothed:
     // "Kurven glätten" would make them readable.
@@ -37,7 +40,7 @@ struct LessonChange {
     DiagramSet repaint() const { return curves | markers | layers; }
     bool empty() const
     {
-        return repaint().empty() && !previousCurves && !liveValues && !runMode && !moment && !speed && !runEnded && !raggedRecording && !startBarFocus && !reloaded && !frame
+        return repaint().empty() && !previousCurves && !liveValues && !runMode && !moment && !speed && !world && !runEnded && !raggedRecording && !startBarFocus && !reloaded && !frame
                && !gauges[0] && !gauges[1] && !gauges[2] && !score;
     }
 };

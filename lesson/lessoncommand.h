@@ -15,6 +15,7 @@ public:
             m_lesson.m_playingBefore = m_lesson.m_run.isPlaying();
             m_lesson.m_momentBefore = m_lesson.moment();
             m_lesson.m_previousBefore = m_lesson.m_document.previousVersion();
+            m_lesson.m_worldBefore = m_lesson.m_document.world();
         }
     }
     ~Command()

@@ -30,6 +30,7 @@ void MotionDocument::beginStep(const QString &text, int mergeKey)
     m_openText = text;
     m_openKey = mergeKey;
     m_before = curves();
+    m_worldBefore = m_world;
     if (m_before != m_previous)
         ++m_previousVersion; // the earlier curves are now the ones before this step
 }
@@ -39,8 +40,8 @@ void MotionDocument::endStep()
     if (!m_open)
         return;
     m_open = false;
-    EditStep step{m_openText, m_before, curves(), m_openKey};
-    if (step.before == step.after) {
+    EditStep step{m_openText, m_before, curves(), m_openKey, m_worldBefore, m_world};
+    if (step.before == step.after && step.worldBefore == step.worldAfter) {
         if (m_before != m_previous)
             ++m_previousVersion; // no step after all: the earlier curves are the last step's again
         return;
@@ -59,6 +60,59 @@ void MotionDocument::restore(const Curves &c)
     m_motion.vCurve = c.v;
     m_motion.aCurve = c.a;
     changed(DiagramSet::all(), false);
+}
+
+void MotionDocument::restore(const Curves &c, const MotionWorld &world)
+{
+    m_world = world;
+    showWorld();
+    restore(c);
+}
+
+float MotionDocument::ShownScale(DiagramId id, float savedScale, bool coarse)
+{
+    if (!coarse)
+        return savedScale;
+    return static_cast<float>(double(savedScale) * double(RuleOf(id).coarseScale) / double(FineScale));
+}
+
+void MotionDocument::showWorld()
+{
+    DiagramSet shown;
+    if (m_motion.totalTime != m_world.duration) {
+        m_motion.totalTime = m_world.duration;
+        m_motion.timeStep = TimeStepOf(m_world.duration);
+        shown = DiagramSet::all(); // the time axis of every diagram
+    }
+    for (const DiagramRule &rule : DiagramRules()) {
+        float &scale = m_motion.*rule.scale;
+        const float next = ShownScale(rule.id, m_world.scales[rule.id], m_coarse);
+        if (scale != next) {
+            scale = next;
+            shown |= DiagramSet::of(rule.id);
+        }
+    }
+    changed(shown, false);
+}
+
+bool MotionDocument::setWorld(const MotionWorld &world, const QString &text)
+{
+    if (world == m_world)
+        return false;
+    const bool ownStep = !m_open;
+    if (ownStep)
+        beginStep(text);
+    m_world = world;
+    showWorld();
+    if (ownStep)
+        endStep();
+    return true;
+}
+
+void MotionDocument::setCoarse(bool coarse)
+{
+    m_coarse = coarse;
+    showWorld();
 }
 
 void MotionDocument::setLiveValues(float s, float v, float a)

@@ -6,11 +6,12 @@
 // for bit as they were is no step at all.
 //
 // The history itself lives above this layer; the document hands each finished
-// step (its text and the curves before and after) to a listener.
+// step (its text, the curves and the world before and after) to a listener.
 #pragma once
 
 #include "diagramtable.h"
 #include "motionrecord.h"
+#include "motionworld.h"
 #include "smoothing.h"
 
 #include <QString>
@@ -21,6 +22,10 @@ struct EditStep {
     Curves before;
     Curves after;
     int mergeKey = 0; // consecutive steps with the same non-zero key may merge into one
+    // The duration, scales and speed unit before and after; the same for a
+    // step that changed the curves alone.
+    MotionWorld worldBefore{};
+    MotionWorld worldAfter{};
 };
 
 // The merge key of a change that only follows from the step before it (a
@@ -46,8 +51,26 @@ public:
     bool stepOpen() const { return m_open; }
     int openMergeKey() const { return m_open ? m_openKey : 0; }
 
-    // Puts the curves back as a step kept them: no new step; an open one is dropped.
+    // Puts the curves back as a step kept them: no new step; an open one is
+    // dropped. The first form keeps the world as it is.
     void restore(const Curves &curves);
+    void restore(const Curves &curves, const MotionWorld &world);
+
+    // The duration, the scales as saved (before "kleiner skalieren") and the
+    // speed unit.
+    const MotionWorld &world() const { return m_world; }
+    // A new world: the record's totalTime, timeStep and shown scales follow;
+    // the curves stay as they are (resampling is the caller's edit). Part of
+    // the open step, else a step of its own; reports the diagrams whose
+    // scale or time axis changed. False when the world was that already.
+    bool setWorld(const MotionWorld &world, const QString &text = QString());
+    // "kleiner skalieren": each diagram shows its coarse scale (the rule's,
+    // for the saved scale 10; in proportion for others), or the saved one.
+    // Not a step: a way of looking at the motion.
+    void setCoarse(bool coarse);
+    bool coarse() const { return m_coarse; }
+    // The scale diagram id shows for a saved scale, coarse or not.
+    static float ShownScale(DiagramId id, float savedScale, bool coarse);
 
     // While locked (a prediction is going on) no edit changes the curves.
     void setLocked(bool locked) { m_locked = locked; }
@@ -73,11 +96,15 @@ public:
     bool accelerationShown() const { return m_accelerationShown; }
     // The diagrams are to be shown anew, though no edit changed them.
     void markChanged(DiagramSet diagrams) { changed(diagrams, false); }
-    // A new scale; true when it differs from the one before.
+    // A new shown scale, the saved one staying; true when it differs from the
+    // one before. (A prediction's documents show the real one's scales.)
     bool setScale(DiagramId id, float scale);
 
 private:
     MotionRecord m_motion;
+    MotionWorld m_world;
+    MotionWorld m_worldBefore; // at the start of the open step
+    bool m_coarse = false;
     SmoothScratch m_scratch;
     bool m_accelerationShown = false;
     bool m_open = false;
@@ -89,6 +116,7 @@ private:
     int m_previousVersion = 0;
     std::function<void(const EditStep &)> m_listener;
     std::function<void(DiagramSet, bool)> m_changed;
+    void showWorld();
     void changed(DiagramSet curves, bool liveValues)
     {
         if (m_changed && (!curves.empty() || liveValues))

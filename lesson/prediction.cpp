@@ -50,9 +50,11 @@ bool Prediction::drawn(DiagramId id) const
 void Prediction::followScales()
 {
     m_followingScales = true;
-    for (MotionDocument &p : m_predictions)
+    for (MotionDocument &p : m_predictions) {
+        p.setWorld(m_real.world()); // the time step a drawing derives with
         for (const DiagramRule &r : DiagramRules())
             p.setScale(r.id, m_real.motion().*r.scale);
+    }
     m_followingScales = false;
 }
 
@@ -66,7 +68,7 @@ void Prediction::reveal()
         if (!m_hidden.has(r.id))
             continue;
         m_results[r.id] = ScoreAttempt(real.*r.curve, predicted(r.id), real.*r.scale);
-        m_findings[r.id] = FindDifferences(real.*r.curve, predicted(r.id), real.*r.scale);
+        m_findings[r.id] = FindDifferences(real.*r.curve, predicted(r.id), real.*r.scale, real.totalTime);
         // What was scored stays as it was: a late stroke cannot improve it.
         m_predictions[r.id].setLocked(true);
     }

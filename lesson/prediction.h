@@ -45,8 +45,9 @@ public:
     // Whether the pupil drew in the hidden diagram: its curve is not all zero,
     // or an edit went there (a zero line over zero is a prediction, too).
     bool drawn(DiagramId id) const;
-    // The prediction documents take the real document's scales, so that a
-    // row means the same value in both. start() does it; call it again when
+    // The prediction documents take the real document's duration and scales,
+    // so that a row means the same value in both and a drawing derives with
+    // the same time step. start() does it; call it again when
     // the scale changes while predicting.
     void followScales();
     // Hears of every change of a prediction that shows: the diagram it is drawn in.

@@ -1,12 +1,14 @@
 // The run's modes and its tick.
 #include "runcontroller.h"
 
+#include "motionworld.h"
+
 #include <algorithm>
 
 void RunController::restartAt(int index)
 {
     m_startTime = m_clock->now();
-    m_offset = index / SamplesPerSecond;
+    m_offset = index / m_samplesPerSecond;
 }
 
 void RunController::play()
@@ -74,7 +76,7 @@ void RunController::setSpeed(double factor)
     if (isRunning()) {
         const double now = m_clock->now();
         const double elapsed = (now - m_startTime) * m_speed + m_offset;
-        m_offset = std::clamp(elapsed, 0.0, LastSampleIndex / SamplesPerSecond);
+        m_offset = std::clamp(elapsed, 0.0, LastSampleIndex / m_samplesPerSecond);
         m_startTime = now;
     }
     m_speed = factor;
@@ -84,9 +86,11 @@ int RunController::clockIndex(double now) const
 {
     // At the normal speed the index is taken from the clock exactly as it always was.
     if (m_speed == 1.0 && m_offset == 0.0)
-        return ClockIndex(now, m_startTime);
-    return ClockIndex((now - m_startTime) * m_speed + m_offset, 0.0);
+        return ClockIndex(now, m_startTime, m_samplesPerSecond);
+    return ClockIndex((now - m_startTime) * m_speed + m_offset, 0.0, m_samplesPerSecond);
 }
+
+void RunController::setDuration(float seconds) { m_samplesPerSecond = SamplesPerSecondOf(seconds); }
 
 void RunController::settleRecording()
 {

@@ -44,10 +44,14 @@ public:
     bool hold(int index);
     // The sample shown while no run goes on, or -1.
     int heldIndex() const { return m_held; }
-    // Motion time runs at `factor` times real time (1, 0.5, 0.25); a run going
-    // on keeps its sample and goes on at the new speed.
+    // Motion time runs at `factor` times real time (0.25 … 10, see
+    // PlaybackSpeeds); a run going on keeps its sample and goes on at the new speed.
     void setSpeed(double factor);
     double speed() const { return m_speed; }
+    // The motion lasts `seconds`: at 1× a run takes that long, 750 / seconds
+    // samples a second (75 for 10 s). Set while no run goes on.
+    void setDuration(float seconds);
+    double samplesPerSecond() const { return m_samplesPerSecond; }
 
     // What one tick of the run clock found.
     struct Tick {
@@ -70,6 +74,7 @@ private:
     double m_startTime = -1e12; // as if the last run started long ago: the index is 749
     double m_offset = 0.0;      // motion seconds already run when the clock's segment began
     double m_speed = 1.0;
+    double m_samplesPerSecond = SamplesPerSecond;
     int m_held = -1;
     bool m_paused = false;
     int m_index = 0;

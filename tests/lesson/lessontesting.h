@@ -54,7 +54,7 @@ inline QString Describe(const LessonChange &c)
             parts << QLatin1String(name) + QLatin1Char('=') + Letters(set);
     const std::pair<const char *, bool> flags[] = {
         {"previousCurves", c.previousCurves}, {"liveValues", c.liveValues}, {"runMode", c.runMode},             {"moment", c.moment},
-        {"speed", c.speed},           {"runEnded", c.runEnded},           {"raggedRecording", c.raggedRecording},
+        {"speed", c.speed},           {"world", c.world},                 {"runEnded", c.runEnded},           {"raggedRecording", c.raggedRecording},
         {"startBarFocus", c.startBarFocus},
         {"reloaded", c.reloaded},     {"frame", c.frame}};
     for (const auto &[name, set] : flags)

@@ -43,6 +43,20 @@ void RecordingAt4m(Lesson &lesson, ManualRunClock &) { lesson.record({-30, 0, 0}
 
 void Nothing(Lesson &, ManualRunClock &) {}
 
+MotionWorld Lasting(float duration)
+{
+    MotionWorld w;
+    w.duration = duration;
+    return w;
+}
+
+MotionWorld Scaled(float s, float v, float a)
+{
+    MotionWorld w;
+    w.scales = {s, v, a};
+    return w;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -344,6 +358,117 @@ private slots:
         run.endTick();
     }
 
+    // A playback at 1x lasts T; the clock stepped by one sample's time reaches
+    // each sample in turn and the last after 749 of them: 59.92 s for 60 s,
+    // 5.992 s at 10x.
+    void theRunFollowsTheDuration_data()
+    {
+        QTest::addColumn<float>("T");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<double>("end"); // real seconds to sample 749
+        QTest::newRow("10 s at 1x") << 10.0f << 1.0 << 749 / 75.0;
+        QTest::newRow("60 s at 1x") << 60.0f << 1.0 << 59.92;
+        QTest::newRow("60 s at 10x") << 60.0f << 10.0 << 5.992;
+        QTest::newRow("120 s at 5x") << 120.0f << 5.0 << 23.968;
+        QTest::newRow("1 s at a quarter") << 1.0f << 0.25 << 3.996;
+    }
+    void theRunFollowsTheDuration()
+    {
+        QFETCH(float, T);
+        QFETCH(double, speed);
+        QFETCH(double, end);
+        ManualRunClock clock;
+        clock.set(10.0);
+        Lesson lesson(clock);
+        lesson.setWorld(Lasting(T));
+        lesson.setSpeed(speed);
+        QCOMPARE(lesson.run().speed(), speed);
+        lesson.play();
+        Heard heard(lesson);
+        const double step = end / 749;
+        for (int k = 1; k <= 749; ++k) {
+            clock.advance(step);
+            lesson.tick(GaugesAtZero);
+            QCOMPARE(lesson.run().index(), k);
+            QCOMPARE(lesson.run().isRunning(), k < 749);
+        }
+        QVERIFY(heard.changes.back().runEnded);
+        QVERIFY(std::fabs(clock.now() - 10.0 - end) < 1e-9);
+    }
+
+    // Stepping by seconds takes the samples of the duration's seconds.
+    void stepsInTimeFollowTheDuration()
+    {
+        ManualRunClock clock;
+        Lesson lesson(clock);
+        lesson.setWorld(Lasting(60.0f)); // 12.5 samples a second
+        lesson.showSample(0);
+        lesson.stepTime(1.0);
+        QCOMPARE(lesson.moment(), std::optional<int>(12)); // 12.5, ties to even
+        lesson.stepTime(1.0);
+        QCOMPARE(lesson.moment(), std::optional<int>(25));
+        lesson.stepTime(-0.1);
+        QCOMPARE(lesson.moment(), std::optional<int>(24)); // 23.75 rounds to 24, the one before 25
+    }
+
+    // A new duration is one undo step that keeps both worlds; its before puts
+    // back the motion as it was, bit for bit, whatever the resampling dropped.
+    void aWorldChangeIsOneStepThatKeepsBothWorlds()
+    {
+        ManualRunClock clock;
+        Lesson lesson(clock);
+        lesson.edit(DiagramSet::all(), Ramp);
+        const MotionRecord ramp = lesson.motion();
+        std::vector<EditStep> steps;
+        lesson.setStepListener([&](const EditStep &s) { steps.push_back(s); });
+        MotionWorld longer = Scaled(50.0f, 1.0f, 2.0f);
+        longer.duration = 20.0f;
+        lesson.setWorld(longer);
+        QCOMPARE(steps.size(), size_t(1));
+        QCOMPARE(steps[0].text, QStringLiteral("Maßstab"));
+        QVERIFY(steps[0].worldBefore == MotionWorld{});
+        QVERIFY(steps[0].worldAfter == longer);
+        QVERIFY(steps[0].before == CurvesOf(ramp));
+        QVERIFY(steps[0].after == lesson.document().curves());
+        // Sample j of 20 s is sample 2j of 10 s; beyond 10 s the ramp's 0.75 m/s goes on.
+        QCOMPARE(lesson.motion().sCurve[374], ramp.sCurve[748]);
+        QCOMPARE(lesson.motion().vCurve[700], ramp.vCurve[749]);
+        lesson.restore(steps[0].before, steps[0].worldBefore);
+        QVERIFY(std::memcmp(&lesson.motion(), &ramp, sizeof ramp) == 0);
+        QCOMPARE(steps.size(), size_t(1)); // a restore is no new step
+    }
+
+    // "kleiner skalieren" keeps its meaning at scale 10 and works in
+    // proportion at others; it is a way of looking, not part of the world.
+    void theCoarseScaleFollowsTheSavedOne()
+    {
+        ManualRunClock clock;
+        Lesson lesson(clock);
+        lesson.setCoarseScale(true);
+        QCOMPARE(lesson.motion().sScale, 10.0f);
+        QCOMPARE(lesson.motion().vScale, 25.0f);
+        QCOMPARE(lesson.motion().aScale, 50.0f);
+        QVERIFY(lesson.document().world() == MotionWorld{});
+        lesson.setWorld(Scaled(20.0f, 20.0f, 2.0f));
+        QCOMPARE(lesson.motion().sScale, 20.0f);
+        QCOMPARE(lesson.motion().vScale, 50.0f);
+        QCOMPARE(lesson.motion().aScale, 10.0f);
+        lesson.setCoarseScale(false);
+        QCOMPARE(lesson.motion().vScale, 20.0f);
+        QCOMPARE(lesson.motion().aScale, 2.0f);
+    }
+
+    // A prediction's drawings derive with the real motion's time step.
+    void aPredictionTakesTheDuration()
+    {
+        MotionDocument real;
+        real.setWorld(Lasting(60.0f));
+        Prediction prediction(real);
+        prediction.start(DiagramSet::of(DiagramV));
+        QCOMPARE(prediction.targetFor(DiagramV)->motion().timeStep, TimeStepOf(60.0f));
+        QCOMPARE(prediction.targetFor(DiagramV)->motion().totalTime, 60.0f);
+    }
+
     void aSpeedChangeKeepsTheSample()
     {
         ManualRunClock clock;
@@ -543,6 +668,80 @@ private slots:
             [](Lesson &l, ManualRunClock &) { l.setSpeed(1.0); }, QStringLiteral("(nothing)"), none);
         row("setSpeed to half the speed", Nothing, [](Lesson &l, ManualRunClock &) { l.setSpeed(0.5); },
             QStringLiteral("speed"), [](const Lesson &l) { QCOMPARE(l.run().speed(), 0.5); });
+        row("setSpeed to 10x for 10 s: not offered, nothing", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.setSpeed(10.0); }, QStringLiteral("(nothing)"),
+            [](const Lesson &l) { QCOMPARE(l.run().speed(), 1.0); });
+        row("setSpeed to 10x for 60 s", [](Lesson &l, ManualRunClock &) { l.setWorld(Lasting(60.0f)); },
+            [](Lesson &l, ManualRunClock &) { l.setSpeed(10.0); }, QStringLiteral("speed"),
+            [](const Lesson &l) { QCOMPARE(l.run().speed(), 10.0); });
+
+        // The world
+        row("a longer duration during a playback: the run ends, the curves resampled, the world, reloaded",
+            PlayingAt30, [](Lesson &l, ManualRunClock &) { l.setWorld(Lasting(20.0f)); },
+            QStringLiteral("curves=sva, markers=sva, previousCurves, liveValues, runMode, moment, world, reloaded, frame, ")
+                + GaugesAt(ramp, 0),
+            [ramp](const Lesson &l) {
+                QCOMPARE(l.motion().totalTime, 20.0f);
+                QCOMPARE(l.motion().timeStep, TimeStepOf(20.0f));
+                QCOMPARE(l.motion().sCurve[100], ramp.sCurve[200]);
+                QCOMPARE(l.run().samplesPerSecond(), 37.5);
+            });
+        row("a shorter duration at 10x: the speed falls back to 1x",
+            [](Lesson &l, ManualRunClock &) {
+                l.setWorld(Lasting(60.0f));
+                l.setSpeed(10.0);
+            },
+            [](Lesson &l, ManualRunClock &) { l.setWorld(Lasting(10.0f)); },
+            QStringLiteral("curves=sva, previousCurves, speed, world, reloaded, frame, ") + GaugesAt(ramp, 0),
+            [](const Lesson &l) { QCOMPARE(l.run().speed(), 1.0); });
+        row("new scales: the world and the diagrams whose scale changed, the bars at the new scale", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.setWorld(Scaled(20.0f, 10.0f, 5.0f)); },
+            QStringLiteral("curves=sva, previousCurves, world, reloaded, frame, gauges=s:0 v:%1 a:0")
+                .arg(ValueToBarPos(ramp.vCurve[0], 10.0f)),
+            [](const Lesson &l) {
+                QCOMPARE(l.motion().sScale, 20.0f);
+                QCOMPARE(l.motion().aScale, 5.0f);
+                QCOMPARE(l.document().world().scales[DiagramS], 20.0f);
+            });
+        row("km/h: the world alone", Nothing,
+            [](Lesson &l, ManualRunClock &) {
+                MotionWorld w;
+                w.speedUnit = SpeedUnit::KilometresPerHour;
+                l.setWorld(w);
+            },
+            QStringLiteral("curves=sva, previousCurves, world, reloaded, frame, ") + GaugesAt(ramp, 0),
+            [](const Lesson &l) { QCOMPARE(l.document().world().speedUnit, SpeedUnit::KilometresPerHour); });
+        row("the world it has already: nothing", Nothing, [](Lesson &l, ManualRunClock &) { l.setWorld(MotionWorld{}); },
+            QStringLiteral("(nothing)"), none);
+        row("a duration not offered: nothing", Nothing, [](Lesson &l, ManualRunClock &) { l.setWorld(Lasting(15.0f)); },
+            QStringLiteral("(nothing)"), [](const Lesson &l) { QCOMPARE(l.motion().totalTime, 10.0f); });
+        row("a new world while predicting: refused, nothing",
+            [](Lesson &l, ManualRunClock &) { l.startPrediction(DiagramSet::of(DiagramV)); },
+            [](Lesson &l, ManualRunClock &) { l.setWorld(Lasting(20.0f)); }, QStringLiteral("(nothing)"),
+            [](const Lesson &l) { QCOMPARE(l.motion().totalTime, 10.0f); });
+        row("opening a motion with its world: like opening a file, and the world", Nothing,
+            [opened](Lesson &l, ManualRunClock &) { l.openMotion(opened, Lasting(60.0f), QStringLiteral("Öffnen")); },
+            QStringLiteral("curves=sva, previousCurves, liveValues, world, reloaded, frame, gauges=s:-30 v:-15 a:15"),
+            [opened](const Lesson &l) {
+                QVERIFY(l.document().curves() == opened);
+                QCOMPARE(l.motion().totalTime, 60.0f);
+            });
+        row("undo of a world's step: its world back", [](Lesson &l, ManualRunClock &) { l.setWorld(Lasting(20.0f)); },
+            [opened](Lesson &l, ManualRunClock &) { l.restore(opened, MotionWorld{}); },
+            QStringLiteral("curves=sva, previousCurves, liveValues, world, reloaded, frame, gauges=s:-30 v:-15 a:15"),
+            [](const Lesson &l) {
+                QCOMPARE(l.motion().totalTime, 10.0f);
+                QCOMPARE(l.run().samplesPerSecond(), 75.0);
+            });
+        row("measured data: one curve, the others derived, each diagram at the scale that holds it", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.importMeasured(DiagramV, Filled(3.0f), 60.0f); },
+            QStringLiteral("curves=sva, previousCurves, world, reloaded, frame, gauges=s:0 v:%1 a:0")
+                .arg(ValueToBarPos(3.0f, 5.0f)),
+            [](const Lesson &l) {
+                QCOMPARE(l.document().world().duration, 60.0f);
+                // v: 3 m/s held; s reaches 3 · 60 · 749 / 750 m; a is 0.
+                QCOMPARE(l.document().world().scales, (std::array<float, 3>{200.0f, 5.0f, 1.0f}));
+            });
 
         // Curves
         row("a shift of the v start value: s and v, not a", Nothing,
