@@ -8,17 +8,20 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUndoStack>
 
+#include <cstring>
+
+#include "chartdialogs.h"
+#include "chartexport.h"
 #include "importdialog.h"
 #include "measuredcolumn.h"
 #include "measuredtable.h"
@@ -217,28 +220,95 @@ bool MotionFiles::saveTo(const QString &path)
     return true;
 }
 
-void MotionFiles::exportPicture()
+DiagramSet MotionFiles::shownDiagrams() const
 {
-    QStringList choices{tr("Ganzes Fenster"), QuantityName(DiagramS), QuantityName(DiagramV)};
-    if (m_form.lesson().document().accelerationShown())
-        choices << QuantityName(DiagramA);
-    bool ok = false;
-    const QString choice = QInputDialog::getItem(m_parent, tr("Bild exportieren"),
-                                                 tr("Was soll das Bild zeigen?"), choices, 0, false, &ok);
-    if (!ok)
-        return;
-    const QString path = askForNewFile(tr("Bild exportieren"), tr("PNG-Bild (*.png)"), QStringLiteral(".png"));
-    if (path.isEmpty())
-        return;
-    const int index = int(choices.indexOf(choice));
-    const QImage picture = index == 0 ? m_form.contentPicture() : m_form.diagramPicture(DiagramId(index - 1));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-        fail(tr("Das Bild „%1“ konnte nicht gespeichert werden: %2")
-                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return m_form.lesson().document().accelerationShown() ? DiagramSet::all() : DiagramS | DiagramV;
 }
 
-void MotionFiles::copyPicture() { QApplication::clipboard()->setImage(m_form.contentPicture()); }
+ChartOptions MotionFiles::chartOptions(DiagramSet diagrams) const
+{
+    const Lesson &lesson = m_form.lesson();
+    const ViewOptions &view = m_form.viewOptions();
+    const MotionRecord &m = lesson.motion();
+    ChartOptions options;
+    options.diagrams = diagrams;
+    options.moment = lesson.moment().value_or(-1);
+    options.values = view.values;
+    options.calculus = view.calculus;
+    options.thick = view.thickLines;
+    const Prediction &prediction = lesson.prediction();
+    for (const DiagramRule &rule : DiagramRules()) {
+        if (prediction.active() && !prediction.revealed() && prediction.hidden().has(rule.id))
+            options.hiddenCurves |= DiagramSet::of(rule.id);
+        // As the window: the previous curve only where the latest edit changed it.
+        const Curve &before = lesson.document().previous().*rule.kept;
+        if (view.previous && std::memcmp(before.data(), (m.*rule.curve).data(), sizeof(Curve)) != 0)
+            options.previous[rule.id] = &before;
+    }
+    return options;
+}
+
+QImage MotionFiles::chartPicture(DiagramSet diagrams, int dpi) const
+{
+    return RenderChartImage(m_form.lesson().motion(), chartOptions(diagrams), dpi);
+}
+
+bool MotionFiles::exportChartTo(const QString &path, DiagramSet diagrams, int dpi)
+{
+    QString error;
+    if (WriteChart(path, m_form.lesson().motion(), chartOptions(diagrams), dpi, PrintoutTitle(m_path), &error))
+        return true;
+    fail(tr("Das Bild „%1“ konnte nicht gespeichert werden: %2").arg(QDir::toNativeSeparators(path), error));
+    return false;
+}
+
+QString MotionFiles::proposedPicturePath(DiagramSet diagrams, const QString &suffix) const
+{
+    QString nameEnd;
+    for (int k = 0; k < DiagramCount; ++k) {
+        if (diagrams == DiagramSet::of(DiagramId(k)))
+            nameEnd = QStringLiteral(" – ") + QuantityName(DiagramId(k));
+    }
+    return proposedPath(nameEnd + suffix);
+}
+
+QString MotionFiles::askForPictureFile(const QString &title, DiagramSet diagrams)
+{
+    const QString png = tr("PNG-Bild (*.png)");
+    const QString svg = tr("SVG-Grafik (*.svg)");
+    const QFileInfo proposed(proposedPicturePath(diagrams, QStringLiteral(".png")));
+    QFileDialog dialog(m_parent, title, proposed.absolutePath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({png, svg});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(proposed.fileName());
+    // The format follows the filter: the proposed name takes its ending.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &svg, diagrams, this](const QString &filter) {
+        const QString suffix = filter == svg ? QStringLiteral("svg") : QStringLiteral("png");
+        dialog.setDefaultSuffix(suffix);
+        dialog.selectFile(QFileInfo(proposedPicturePath(diagrams, QStringLiteral(".") + suffix)).fileName());
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    remember(chosen);
+    return chosen;
+}
+
+void MotionFiles::exportPicture()
+{
+    ChartExportDialog choice(shownDiagrams(), m_parent);
+    if (choice.exec() != QDialog::Accepted)
+        return;
+    const QString path = askForPictureFile(tr("Bild exportieren"), choice.diagrams());
+    if (!path.isEmpty())
+        exportChartTo(path, choice.diagrams(), choice.dpi());
+}
+
+// The chart of all shown diagrams at 150 dpi: 1240 pixels, sharp enough for a
+// worksheet or a slide, small enough for any program to take.
+void MotionFiles::copyPicture() { QApplication::clipboard()->setImage(chartPicture(shownDiagrams(), 150)); }
 
 void MotionFiles::exportTable()
 {
@@ -272,13 +342,36 @@ void MotionFiles::copyData()
         FourDigitRows(m.sCurve, m.vCurve, m.aCurve, m.timeStep, QLatin1Char('\t'), decimalMark.front()));
 }
 
+WorksheetOptions MotionFiles::worksheetOptions(const WorksheetChoice &choice) const
+{
+    WorksheetOptions options;
+    options.chart = chartOptions(shownDiagrams());
+    options.chart.blank = choice.blank;
+    options.nameLine = choice.nameLine;
+    return options;
+}
+
+bool MotionFiles::printToPdf(const QString &pdfPath, const WorksheetChoice &choice)
+{
+    if (PrintToPdf(pdfPath, m_form.lesson().motion(), worksheetOptions(choice), displayName(), choice.orientation))
+        return true;
+    fail(tr("Die Datei „%1“ konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(pdfPath)));
+    return false;
+}
+
 void MotionFiles::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(displayName().isEmpty() ? QStringLiteral("Lorvento") : displayName());
-    QPrintDialog dialog(&printer, m_parent);
-    dialog.setWindowTitle(tr("Drucken"));
-    if (dialog.exec() != QDialog::Accepted)
+    WorksheetDialog choose(m_worksheet, m_parent);
+    if (choose.exec() != QDialog::Accepted)
         return;
-    PrintMotion(printer, m_form.lesson().motion(), m_form.lesson().document().accelerationShown(), displayName());
+    m_worksheet = choose.choice();
+    const WorksheetOptions options = worksheetOptions(m_worksheet);
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpWorksheetPrinter(printer, m_worksheet.orientation, displayName());
+    QPrintPreviewDialog preview(&printer, m_parent);
+    preview.setWindowTitle(tr("Druckvorschau"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this, &options](QPrinter *p) {
+        PrintMotion(*p, m_form.lesson().motion(), options, displayName());
+    });
+    preview.exec();
 }

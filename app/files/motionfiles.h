@@ -5,6 +5,11 @@
 // and asks before a change would be lost.
 #pragma once
 
+#include "chartdialogs.h"
+#include "chartexport.h"
+#include "printpage.h"
+
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -49,6 +54,26 @@ public:
     void copyData();
     void print();
 
+    // The charts and worksheets without a dialog, for the menu's entries and for tests.
+    // The diagrams the window shows: s and v, and a with the acceleration view.
+    DiagramSet shownDiagrams() const;
+    // A chart of diagrams as the window shows them now: the moment of its time
+    // cursor, the tangent and areas (T), the values (W), the previous curves
+    // (G), thick lines (D); a curve a prediction hides stays hidden.
+    ChartOptions chartOptions(DiagramSet diagrams) const;
+    QImage chartPicture(DiagramSet diagrams, int dpi) const;
+    // Writes that chart as SVG to a path ending in ".svg", else as PNG at dpi.
+    bool exportChartTo(const QString &path, DiagramSet diagrams, int dpi = DefaultChartResolution);
+    // The file the picture dialog proposes: the motion's name, for one diagram
+    // followed by " – Ort s" (its quantity), then suffix (".png", ".svg").
+    QString proposedPicturePath(DiagramSet diagrams, const QString &suffix) const;
+    // The worksheet of the shown diagrams, with the curves and the overlays
+    // shown, or blank ones.
+    WorksheetOptions worksheetOptions(const WorksheetChoice &choice) const;
+    bool printToPdf(const QString &pdfPath, const WorksheetChoice &choice);
+    // The choice the print dialog starts with: the one made last.
+    WorksheetChoice lastWorksheet() const { return m_worksheet; }
+
     // Shows a German message box; tests turn it off and read lastMessage().
     void setShowMessages(bool show) { m_showMessages = show; }
     QString lastMessage() const { return m_lastMessage; }
@@ -65,6 +90,8 @@ private:
     // A save dialog starting at proposedPath(nameEnd); empty when cancelled.
     QString askForNewFile(const QString &title, const QString &filter, const QString &nameEnd);
     void remember(const QString &path); // the folder last used
+    // A save dialog for a chart picture offering PNG and SVG; empty when cancelled.
+    QString askForPictureFile(const QString &title, DiagramSet diagrams);
 
     TForm1 &m_form;
     QUndoStack &m_history;
@@ -73,4 +100,5 @@ private:
     QString m_lastDir; // empty until a file was opened or written
     QString m_lastMessage;
     bool m_showMessages = true;
+    WorksheetChoice m_worksheet;
 };
