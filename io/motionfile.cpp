@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 using namespace tabletext;
@@ -55,6 +56,16 @@ QString CellFailure(NumberKind kind, qint64 line, int column, std::string_view c
     default:
         return FileTexts::tr("In Zeile %1 steht „%2“, das ist keine Zahl.").arg(line).arg(CellForMessage(cell));
     }
+}
+
+// The duration whose grid the last row's time lies on, within 1 %; else 10 s.
+float DurationOfTimeColumn(double lastTime)
+{
+    const double estimate = lastTime * SampleCount / (SampleCount - 1);
+    for (const float duration : Durations)
+        if (std::fabs(estimate - double(duration)) <= 0.01 * double(duration))
+            return duration;
+    return DefaultDuration;
 }
 
 } // namespace
@@ -112,6 +123,7 @@ MotionFileResult ReadMotionCsv(const QByteArray &bytes)
     std::array<Curve *, MotionColumns> curves = {nullptr, &result.s, &result.v, &result.a};
     std::vector<std::string_view> cells;
     int row = 0;
+    double lastTime = 0.0;
     while (lines.Next(line)) {
         if (IsBlank(line))
             continue;
@@ -129,6 +141,7 @@ MotionFileResult ReadMotionCsv(const QByteArray &bytes)
         const NumberKind timeKind = ReadDouble(cells[0], decimalComma, time, usedComma);
         if (timeKind != NumberKind::Number)
             return Failure(CellFailure(timeKind, lines.Number(), 0, cells[0]));
+        lastTime = time;
         for (int c = 1; c < MotionColumns; ++c) {
             float value = 0.0f;
             const NumberKind kind = ReadFloat(cells[c], decimalComma, value);
@@ -139,5 +152,8 @@ MotionFileResult ReadMotionCsv(const QByteArray &bytes)
         ++row;
     }
     result.kind = MotionFileKind::Motion;
+    result.world.duration = DurationOfTimeColumn(lastTime);
+    result.world.scales = {FittingScale(result.s, ScaleChoice::FromTen), FittingScale(result.v, ScaleChoice::FromTen),
+                           FittingScale(result.a, ScaleChoice::FromTen)};
     return result;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "motionrecord.h"
+#include "motionworld.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,10 @@ struct MotionFileResult {
     Curve v{};
     Curve a{};
     QString message; // one German sentence when kind is Error, else empty
+    // The world the table sets: the duration from its time column, each
+    // diagram's scale by the automatic rule for an opened table (the smallest
+    // of 10 … 1000 that holds its curve), speeds in m/s.
+    MotionWorld world{};
 };
 
 // The header "t (s),s (m),v (m/s),a (m/s²)" in UTF-8 and 750 rows, comma
@@ -37,8 +42,13 @@ QByteArray WriteMotionCsv(const Curve &s, const Curve &v, const Curve &a, float 
 // semicolons or tabs; with semicolons or tabs a decimal comma is accepted too,
 // so a file a German spreadsheet saved again still opens. A UTF-8 or UTF-16
 // byte order mark and LF, CRLF or CR line ends are accepted, and blank lines
-// are skipped. Exactly 750 rows must follow, every cell a finite number; the
-// time column is read but not used, because a spreadsheet may round it. The
+// are skipped. Exactly 750 rows must follow, every cell a finite number. The
 // samples are rounded once, from the decimal text to float, and held at
 // ±FLT_MAX beyond the float range; "NaN" and infinities are refused.
+//
+// The duration T comes from the time column, t of row i being i · T / 750:
+// of the Durations, the one the last row's t · 750 / 749 lies within 1 % of
+// (a spreadsheet may round t to four digits). A time column that fits none,
+// as a table edited by hand may have, gives 10 s, the one duration tables had
+// before there were others.
 MotionFileResult ReadMotionCsv(const QByteArray &bytes);

@@ -98,6 +98,9 @@ private slots:
     void damagedMotionIsRefused();
     void otherFilesAreNoMotion_data();
     void otherFilesAreNoMotion();
+    void theTimeColumnSetsTheDuration_data();
+    void theTimeColumnSetsTheDuration();
+    void theScalesHoldEachCurveFromTen();
 };
 
 void TestMotionFile::roundTripIsBitExact_data()
@@ -297,6 +300,57 @@ void TestMotionFile::otherFilesAreNoMotion()
     const MotionFileResult read = ReadMotionCsv(bytes);
     QCOMPARE(int(read.kind), int(MotionFileKind::NotAMotion));
     QVERIFY(read.message.isEmpty());
+}
+
+// A table of T seconds: t of row i is i · T / 750, as written or rounded.
+QByteArray WithTimes(const QByteArray &table, float T, int digits)
+{
+    QList<QByteArray> lines = table.split('\n');
+    for (int i = 0; i < SampleCount; ++i) {
+        QByteArray &line = lines[i + 1];
+        line = QByteArray::number(double(i) * double(T) / SampleCount, 'g', digits) + line.mid(line.indexOf(','));
+    }
+    return lines.join('\n');
+}
+
+void TestMotionFile::theTimeColumnSetsTheDuration_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<float>("duration");
+    const Curves c = SmoothCurves(7);
+    for (const float T : Durations)
+        QTest::newRow(qPrintable(QStringLiteral("written at %1 s").arg(double(T))))
+            << WriteMotionCsv(c.s, c.v, c.a, TimeStepOf(T)) << T;
+    const QByteArray table = WriteMotionCsv(c.s, c.v, c.a, TimeStepOf(10.0f));
+    QTest::newRow("60 s, t rounded to four digits") << WithTimes(table, 60.0f, 4) << 60.0f;
+    QTest::newRow("1 s, t rounded to four digits") << WithTimes(table, 1.0f, 4) << 1.0f;
+    QTest::newRow("a 15 s grid fits no duration: 10 s, as tables always had") << WithTimes(table, 15.0f, 17) << 10.0f;
+    QTest::newRow("all times 0: 10 s") << WithTimes(table, 0.0f, 17) << 10.0f;
+    QTest::newRow("a German spreadsheet's table of 10 s") << HandWritten("t;s;v;a", ';', ',', "\r\n", 750) << 10.0f;
+}
+
+void TestMotionFile::theTimeColumnSetsTheDuration()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(float, duration);
+    const MotionFileResult read = ReadMotionCsv(bytes);
+    QVERIFY2(read.kind == MotionFileKind::Motion, qPrintable(read.message));
+    QCOMPARE(read.world.duration, duration);
+    QCOMPARE(read.world.speedUnit, SpeedUnit::MetresPerSecond);
+}
+
+// An opened table takes the smallest of 10 … 1000 that holds each curve, so
+// one that fits the default world looks as it always did.
+void TestMotionFile::theScalesHoldEachCurveFromTen()
+{
+    Curves c;
+    c.s[100] = -10.0f;   // exactly 10: 10
+    c.v[200] = 10.5f;    // 20
+    c.a[300] = -999.0f;  // 1000
+    MotionFileResult read = ReadMotionCsv(WriteMotionCsv(c.s, c.v, c.a, TimeStepOf(10.0f)));
+    QCOMPARE(read.world.scales, (std::array<float, 3>{10.0f, 20.0f, 1000.0f}));
+    read = ReadMotionCsv(WriteMotionCsv(Curve{}, Curve{}, Curve{}, TimeStepOf(10.0f)));
+    QVERIFY(read.world == MotionWorld{});
 }
 
 QTEST_GUILESS_MAIN(TestMotionFile)
