@@ -1,6 +1,7 @@
 // The lesson's recording: its start, each sample from the live input, its end
 // (smoothing, the ragged hint, the score), and the live input itself: the
-// grabbed car and the held gauge bars.
+// grabbed car and the held gauge bars. The car moves over the track of the s
+// scale L, 300 / L px per metre (motionworld.h).
 #include "lesson.h"
 #include "lessoncommand.h"
 
@@ -69,7 +70,7 @@ void Lesson::recordSample(const std::array<int, DiagramCount> &gauges, int t, in
 void Lesson::pressCar(int x, int carWidth, const std::array<int, DiagramCount> &gauges)
 {
     Command command(*this);
-    const int cx = RoundEven(double(PosToPixel(motion().liveS)) + 0.5);
+    const int cx = RoundEven(double(PosToPixel(motion().liveS, motion().sScale)) + 0.5);
     // In 64 bits: a car far off the track has a column near the ends of the int range.
     const long long band = 100;
     if (cx - band < x && x < cx + carWidth + band) {
@@ -101,7 +102,7 @@ void Lesson::dragCar(int x)
     Command command(*this);
     if (!m_input.carGrabbed)
         return;
-    m_input.dragPos = PixelToPos(static_cast<float>(x - m_input.grabOffset));
+    m_input.dragPos = PixelToPos(static_cast<float>(x - m_input.grabOffset), motion().sScale);
     if (m_run.isWaiting() && x != m_pressX)
         m_run.startClock(); // the first move begins the recording
     // The gauge follows the car as of the last tick, not the new drag position.

@@ -61,6 +61,34 @@ private slots:
         QVERIFY(lesson.motion().sCurve[15] > at && lesson.motion().sCurve[15] < to); // on the line between
     }
 
+    // The car moves over the track of the s scale: a drag of 150 px is 5 m at
+    // L = 10 and 25 m at L = 50, and a grab finds the car where the track puts it.
+    void aDragMovesTheCarOverTheTrackOfTheScale_data()
+    {
+        QTest::addColumn<float>("L");
+        QTest::addColumn<float>("metres");
+        QTest::newRow("L = 10 m") << 10.0f << 5.0f;
+        QTest::newRow("L = 50 m") << 50.0f << 25.0f;
+        QTest::newRow("L = 2 m") << 2.0f << 1.0f;
+    }
+    void aDragMovesTheCarOverTheTrackOfTheScale()
+    {
+        QFETCH(float, L);
+        QFETCH(float, metres);
+        ManualRunClock clock;
+        clock.set(10.0);
+        Lesson lesson(clock);
+        MotionWorld world;
+        world.scales[DiagramS] = L;
+        lesson.setWorld(world);
+        lesson.setLiveValues(L / 2, 0, 0);
+        const int column = RoundEven(double(PosToPixel(L / 2, L)) + 0.5);
+        lesson.pressCar(column + 10, 60, GaugesAtZero);
+        QVERIFY(lesson.input().carGrabbed);
+        lesson.dragCar(column + 10 + 150);
+        QCOMPARE(lesson.input().dragPos, L / 2 + metres);
+    }
+
     // Wherever an earlier drag or the s bar left off, a grab starts where the car stands.
     void aGrabStartsWhereTheCarStands_data()
     {
