@@ -5,6 +5,7 @@
 #include "diagramnames.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -20,7 +21,7 @@ QDialogButtonBox *OkCancel(QDialog *dialog, const QString &ok)
 {
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(ok);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QDialog::tr("Abbrechen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("MotionFiles", "Abbrechen"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
@@ -31,7 +32,7 @@ QDialogButtonBox *OkCancel(QDialog *dialog, const QString &ok)
 ChartExportDialog::ChartExportDialog(DiagramSet shown, QWidget *parent)
     : QDialog(parent), m_shown(shown), m_what(new QComboBox(this)), m_dpi(new QComboBox(this))
 {
-    setWindowTitle(tr("Bild exportieren"));
+    setWindowTitle(QCoreApplication::translate("MotionFiles", "Bild exportieren"));
     setObjectName(QStringLiteral("chartExportDialog"));
     m_what->setObjectName(QStringLiteral("chartWhat"));
     m_dpi->setObjectName(QStringLiteral("chartDpi"));
@@ -79,7 +80,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetChoice &start, QWidget *parent)
     : QDialog(parent), m_content(new QButtonGroup(this)), m_orientation(new QButtonGroup(this)),
       m_nameLine(new QCheckBox(tr("Zeile für Name, Klasse und Datum"), this))
 {
-    setWindowTitle(tr("Drucken"));
+    setWindowTitle(QCoreApplication::translate("MotionFiles", "Drucken"));
     setObjectName(QStringLiteral("worksheetDialog"));
     m_nameLine->setObjectName(QStringLiteral("worksheetNameLine"));
 

@@ -369,7 +369,6 @@ void MotionFiles::print()
     QPrinter printer(QPrinter::HighResolution);
     SetUpWorksheetPrinter(printer, m_worksheet.orientation, displayName());
     QPrintPreviewDialog preview(&printer, m_parent);
-    preview.setWindowTitle(tr("Druckvorschau"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this, &options](QPrinter *p) {
         PrintMotion(*p, m_form.lesson().motion(), options, displayName());
     });

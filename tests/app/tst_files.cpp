@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
@@ -17,9 +18,14 @@
 #include <QtTest>
 #include <random>
 
+#include "chartdialogs.h"
 #include "importdialog.h"
 #include "mainwindow.h"
 #include "motionfile.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -294,6 +300,156 @@ private slots:
         const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), SampleCount + 2);
         QCOMPARE(lines.at(2), secondRow);
+    }
+
+    // Pictures are charts, not widget pixels: a PNG at the chosen resolution
+    // and an SVG with the curve as a path, named after the motion.
+    void picturesAreChartsInPngAndSvg()
+    {
+        MainWindow &w = make();
+        QTemporaryDir dir;
+        QVERIFY(w.files().saveTo(dir.filePath(QStringLiteral("fahrt.csv"))));
+        QCOMPARE(QFileInfo(w.files().proposedPicturePath(DiagramSet::of(DiagramS), QStringLiteral(".png"))),
+                 QFileInfo(dir.filePath(QStringLiteral("fahrt – Ort s.png"))));
+        QCOMPARE(QFileInfo(w.files().proposedPicturePath(DiagramSet::of(DiagramV), QStringLiteral(".svg"))),
+                 QFileInfo(dir.filePath(QStringLiteral("fahrt – Geschwindigkeit v.svg"))));
+        QCOMPARE(QFileInfo(w.files().proposedPicturePath(w.files().shownDiagrams(), QStringLiteral(".png"))),
+                 QFileInfo(dir.filePath(QStringLiteral("fahrt.png"))));
+        QCOMPARE(w.files().shownDiagrams(), DiagramS | DiagramV);
+
+        const QString png = dir.filePath(QStringLiteral("v.png"));
+        QVERIFY(w.files().exportChartTo(png, DiagramSet::of(DiagramV), 300));
+        const QImage picture(png);
+        QCOMPARE(picture.width(), 2480);
+        QCOMPARE(picture.dotsPerMeterX(), 11811);
+        QVERIFY(picture.height() < picture.width()); // one diagram
+        const QImage all = w.files().chartPicture(w.files().shownDiagrams(), 150);
+        QCOMPARE(all.width(), 1240);
+        QVERIFY(all.height() > picture.height() / 2); // two diagrams at half the resolution
+
+        const QString svg = dir.filePath(QStringLiteral("alle.SVG"));
+        QVERIFY(w.files().exportChartTo(svg, w.files().shownDiagrams()));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QXmlStreamReader xml(bytes);
+        int paths = 0;
+        while (!xml.atEnd())
+            paths += xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("path");
+        QVERIFY(!xml.hasError());
+        QVERIFY(paths >= 2); // the two curves
+        QVERIFY(bytes.contains("<title>fahrt</title>"));
+
+        QVERIFY(!w.files().exportChartTo(dir.filePath(QStringLiteral("no/such/folder/x.png")), DiagramSet::of(DiagramS)));
+        QVERIFY(w.files().lastMessage().contains(QStringLiteral("x.png")));
+    }
+
+    // The chart shows what the window shows over the curves: the moment, tangent
+    // and areas, values, previous curves, thick lines; a hidden prediction stays hidden.
+    void theChartShowsTheOverlaysShown()
+    {
+        MainWindow &w = make();
+        TForm1 &f = w.form();
+        ChartOptions plain = w.files().chartOptions(DiagramSet::all());
+        QCOMPARE(plain.moment, -1);
+        QVERIFY(!plain.calculus && !plain.values && !plain.thick && !plain.blank);
+        f.lesson().edit(DiagramSet::of(DiagramV), [](MotionRecord &m, SmoothScratch &) { m.vCurve.fill(2.0f); });
+        f.SetShowCalculus(true);
+        f.SetShowValues(true);
+        f.SetShowPrevious(true);
+        f.SetThickLines(true);
+        f.lesson().showSample(300);
+        const ChartOptions shown = w.files().chartOptions(DiagramSet::all());
+        QCOMPARE(shown.moment, f.lesson().moment().value_or(-1));
+        QVERIFY(shown.moment >= 0);
+        QVERIFY(shown.calculus && shown.values && shown.thick);
+        QVERIFY(shown.previous[DiagramV] != nullptr);
+        QVERIFY(shown.hiddenCurves.empty());
+        const WorksheetOptions blank = w.files().worksheetOptions(WorksheetChoice{true, false, QPageLayout::Portrait});
+        QVERIFY(blank.chart.blank && !blank.nameLine);
+        QCOMPARE(blank.chart.diagrams, DiagramS | DiagramV);
+    }
+
+    // "Bild kopieren" puts the chart of the shown diagrams on the clipboard, not the window's pixels.
+    void copyingGivesTheChart()
+    {
+        MainWindow &w = make();
+        w.action(QStringLiteral("actionCopyPicture"))->trigger();
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.width(), 1240);
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+                 w.files().chartPicture(DiagramS | DiagramV, 150).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The menu's export: the dialog chooses one diagram and the resolution, the
+    // file dialog proposes its name, and the SVG filter gives an SVG.
+    void theExportDialogChoosesDiagramAndFormat()
+    {
+        MainWindow &w = make();
+        QTemporaryDir dir;
+        QVERIFY(w.files().saveTo(dir.filePath(QStringLiteral("fahrt.csv"))));
+        QString proposed;
+        const QString target = dir.filePath(QStringLiteral("ort.svg"));
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *choice = qobject_cast<ChartExportDialog *>(modal)) {
+                choice->choose(1); // Ort s
+                choice->setDpi(150);
+                choice->accept();
+            } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                proposed = dialog->selectedFiles().value(0);
+                // Typed as a person would: selectFile leaves a focused name field alone.
+                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    name->setText(target);
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        });
+        timer.start();
+        w.action(QStringLiteral("actionExportPicture"))->trigger();
+        timer.stop();
+        QCOMPARE(QFileInfo(proposed), QFileInfo(dir.filePath(QStringLiteral("fahrt – Ort s.png"))));
+        QFile file(target);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(proposed + QStringLiteral(" | ") + w.files().lastMessage()
+                                                             + QStringLiteral(" | ") + QDir(dir.path()).entryList().join(QLatin1Char(','))));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("<svg"));
+        QVERIFY(bytes.contains("Ort s in m"));
+        QVERIFY(!bytes.contains("Geschwindigkeit v in m/s"));
+    }
+
+    // Printing: the worksheet's options, then Qt's print preview; a PDF without any printer.
+    void worksheetsGoThroughThePreview()
+    {
+        MainWindow &w = make();
+        QTemporaryDir dir;
+        bool previewed = false;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *choice = qobject_cast<WorksheetDialog *>(modal)) {
+                QCOMPARE(choice->choice().blank, false);
+                QCOMPARE(choice->choice().nameLine, true);
+                choice->setChoice(WorksheetChoice{true, true, QPageLayout::Landscape});
+                choice->accept();
+            } else if (auto *preview = qobject_cast<QPrintPreviewDialog *>(modal)) {
+                previewed = true;
+                QCOMPARE(preview->printer()->pageLayout().orientation(), QPageLayout::Landscape);
+                preview->reject();
+            }
+        });
+        timer.start();
+        w.action(QStringLiteral("actionPrint"))->trigger();
+        timer.stop();
+        QVERIFY(previewed);
+        QCOMPARE(w.files().lastWorksheet().blank, true);
+        const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+        QVERIFY(w.files().printToPdf(pdf, WorksheetChoice{}));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
     }
 };
 
