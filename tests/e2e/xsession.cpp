@@ -186,11 +186,8 @@ bool XSession::clientGeometry(QRect *geometry)
     return true;
 }
 
-QImage XSession::grab(const QString &name)
+QImage XSession::root()
 {
-    QRect geometry;
-    if (!clientGeometry(&geometry))
-        return {};
     QProcess import;
     import.setProcessEnvironment(environment());
     // PPM needs no compression, which keeps a screenshot well under the time of a few ticks.
@@ -200,11 +197,35 @@ QImage XSession::grab(const QString &name)
         import.waitForFinished(3000);
         return {};
     }
-    QImage root;
-    if (!root.loadFromData(import.readAllStandardOutput(), "PPM"))
+    QImage picture;
+    if (!picture.loadFromData(import.readAllStandardOutput(), "PPM"))
         return {};
-    const QImage shot = root.copy(geometry).convertToFormat(QImage::Format_RGB32);
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+void XSession::save(const QImage &shot, const QString &name) const
+{
     if (!shotDir.isEmpty() && QDir().mkpath(shotDir))
         shot.save(QDir(shotDir).filePath(name + QStringLiteral(".png")));
+}
+
+QImage XSession::grab(const QString &name)
+{
+    QRect geometry;
+    if (!clientGeometry(&geometry))
+        return {};
+    const QImage screen = root();
+    if (screen.isNull())
+        return {};
+    const QImage shot = screen.copy(geometry);
+    save(shot, name);
+    return shot;
+}
+
+QImage XSession::grabScreen(const QString &name)
+{
+    const QImage shot = root();
+    if (!shot.isNull())
+        save(shot, name);
     return shot;
 }

@@ -54,10 +54,14 @@ public:
 
     // The client area as it is on screen now; also saved as <shotDir>/<name>.png.
     QImage grab(const QString &name);
+    // The whole screen as it is now, the root window's every pixel; saved the same way.
+    QImage grabScreen(const QString &name);
     void setShotDir(const QString &dir) { shotDir = dir; }
 
 private:
     QProcessEnvironment environment() const;
+    QImage root();
+    void save(const QImage &shot, const QString &name) const;
     static void end(QProcess &process);
 
     QProcess server;
