@@ -378,7 +378,12 @@ void TestPrintout::pdfLandscape()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("quer.pdf"));
-    QVERIFY(PrintToPdf(path, Rolling(), Sheet(true, true), QStringLiteral("fahrt.csv"), QPageLayout::Landscape));
+    WorksheetOptions options = Sheet(false, true);
+    options.chart.moment = 250;
+    options.chart.calculus = options.chart.values = true;
+    QVERIFY(PrintToPdf(path, Rolling(), options, QStringLiteral("fahrt.csv"), QPageLayout::Landscape));
+    if (!qEnvironmentVariableIsEmpty("LORVENTO_SAVE_PICTURES"))
+        QFile::copy(path, qEnvironmentVariable("LORVENTO_SAVE_PICTURES") + QStringLiteral("/worksheet-landscape.pdf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
