@@ -183,7 +183,7 @@ ColumnProposal ProposeColumn(const MeasuredTable &table)
 }
 
 Curve ResampleColumn(const std::vector<double> &time, const std::vector<double> &values, double startTime,
-                     double factor)
+                     double factor, double duration)
 {
     Curve curve{};
     const std::size_t n = std::min(time.size(), values.size());
@@ -201,7 +201,7 @@ Curve ResampleColumn(const std::vector<double> &time, const std::vector<double> 
         return curve;
     std::size_t next = following(prev);
     for (int i = 0; i < SampleCount; ++i) {
-        const double t = startTime + double(i) * 10.0 / SampleCount;
+        const double t = startTime + double(i) * duration / SampleCount;
         while (next < n && time[next] <= t) {
             prev = next;
             next = following(next);
@@ -219,4 +219,12 @@ Curve ResampleColumn(const std::vector<double> &time, const std::vector<double> 
         curve[std::size_t(i)] = std::isnan(scaled) ? 0.0f : StoreSample(scaled);
     }
     return curve;
+}
+
+float CoveringDuration(double seconds)
+{
+    for (const float duration : Durations)
+        if (seconds <= double(duration) * (SampleCount - 1) / SampleCount)
+            return duration;
+    return Durations.back();
 }

@@ -1,11 +1,13 @@
 // Which column of a measured table to take as what, and that column brought
-// onto the 750 samples of the 10 s window: proposing a column and its
-// quantity, the factor of a unit into SI units, and resampling.
+// onto the 750 samples of the window of a duration (10 s unless told):
+// proposing a column and its quantity, the factor of a unit into SI units, the
+// duration that covers a recording, and resampling.
 #pragma once
 
 #include "diagramtable.h"
 #include "measuredtable.h"
 #include "motionrecord.h"
+#include "motionworld.h"
 
 #include <QString>
 
@@ -36,7 +38,8 @@ double UnitFactor(const QString &unit, DiagramId quantity);
 // value is proposed as a position with factor 1 and recognised is false.
 ColumnProposal ProposeColumn(const MeasuredTable &table);
 
-// The 750 samples of the 10 s window, sample i at startTime + i * 10 / 750 s,
+// The 750 samples of the window of `duration` seconds, sample i at
+// startTime + i * duration / 750 s (i * 10 / 750 s by default, as always),
 // interpolated linearly between the data points and multiplied by factor.
 // Before the first point its value holds, after the last point the last
 // value. Points whose value is not finite (the NaN gaps of a column) are left
@@ -44,4 +47,9 @@ ColumnProposal ProposeColumn(const MeasuredTable &table);
 // MeasuredTable's is; both vectors are read up to the shorter's length.
 // Samples are stored with StoreSample.
 Curve ResampleColumn(const std::vector<double> &time, const std::vector<double> &values, double startTime,
-                     double factor);
+                     double factor, double duration = 10.0);
+
+// The shortest of the Durations whose window holds `seconds` of a recording
+// (its last sample at 749 / 750 of it); 120 s for anything longer, and for
+// what is not a number.
+float CoveringDuration(double seconds);

@@ -57,7 +57,7 @@ double MatchYardstick(const Curve &target, float scale, int first, int last);
 // yardstick is zero (see above) only an exact match scores 100 %, anything
 // else 0 %. A deviation or yardstick that is not a number (NaN) scores 0 %.
 MatchScore ScoreRange(const Curve &target, const Curve &attempt, float scale, int first, int last);
-// The whole 10 s.
+// The whole motion, all 750 samples.
 MatchScore ScoreAttempt(const Curve &target, const Curve &attempt, float scale);
 // An attempt that has reached sample k so far: samples 0..k.
 MatchScore ScoreUpTo(const Curve &target, const Curve &attempt, float scale, int k);

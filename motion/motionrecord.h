@@ -1,5 +1,6 @@
-// The motion that the window teaches: three sampled curves over 10 s, the time
-// step, the diagram scales and the live values that the scene and dials show;
+// The motion that the window teaches: three sampled curves over its duration
+// (10 s unless its world says otherwise, motionworld.h), the time step, the
+// diagram scales shown and the live values that the scene and dials show;
 // the mappings between values, rows, bar positions and scene columns; the rules
 // that bring two curves back in line with the third after an edit.
 //
@@ -19,8 +20,8 @@ struct MotionRecord {
     Curve sCurve{};
     Curve vCurve{};
     Curve aCurve{};
-    float totalTime = 10.0f;
-    float timeStep = 0.0f; // set to totalTime / 750 at start-up
+    float totalTime = 10.0f; // T, the motion's duration
+    float timeStep = 0.0f; // set to totalTime / 750 at start-up and with every new duration
     float sScale = 10.0f;
     float vScale = 10.0f;
     float aScale = 10.0f;
@@ -58,7 +59,8 @@ inline float StoreSample(double x)
     return static_cast<float>(x);
 }
 
-// 30 px per metre with 0 m at column 350 of the scene.
+// 30 px per metre with 0 m at column 350 of the scene: the track of the s
+// scale 10. PosToPixel(s, L) in motionworld.h is the track of any scale.
 inline float PosToPixel(float s) { return static_cast<float>(double(s) * 30.0 + 350.0); }
 inline float PixelToPos(float x) { return static_cast<float>((double(x) - 350.0) / 30.0); }
 

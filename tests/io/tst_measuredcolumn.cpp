@@ -8,6 +8,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 Q_DECLARE_METATYPE(DiagramId)
 
@@ -42,6 +43,9 @@ private slots:
     void unitFactor();
     void resamples_data();
     void resamples();
+    void resamplesOverADuration();
+    void coveringDuration_data();
+    void coveringDuration();
 };
 
 void TestMeasuredColumn::proposesColumn_data()
@@ -185,6 +189,47 @@ void TestMeasuredColumn::resamples()
     }
     for (const float f : curve)
         QVERIFY(std::isfinite(f));
+}
+
+// The window of another duration: sample i at i · T / 750 s.
+void TestMeasuredColumn::resamplesOverADuration()
+{
+    std::vector<double> time, squares;
+    for (int k = 0; k <= 20; ++k) {
+        time.push_back(k);
+        squares.push_back(k * k);
+    }
+    const Curve twenty = ResampleColumn(time, squares, 0.0, 1.0, 20.0);
+    QCOMPARE(twenty[375], 100.0f);                    // 10 s
+    QCOMPARE(twenty[75], 4.0f);                       // 2 s
+    QCOMPARE(twenty[749], float(361 + 39 * (749 * 20 / 750.0 - 19))); // 19.97 s, between 19 and 20 s
+    const Curve one = ResampleColumn(time, squares, 2.0, 1.0, 1.0);
+    QCOMPARE(one[0], 4.0f);
+    QCOMPARE(one[375], 6.5f); // 2.5 s, halfway from 4 to 9
+    // The default window is 10 s, as it always was.
+    const Curve ten = ResampleColumn(time, squares, 0.0, 1.0);
+    QVERIFY(std::memcmp(&ten, &twenty, sizeof ten) != 0);
+    const Curve tenTold = ResampleColumn(time, squares, 0.0, 1.0, 10.0);
+    QVERIFY(std::memcmp(&ten, &tenTold, sizeof ten) == 0);
+}
+
+void TestMeasuredColumn::coveringDuration_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<float>("duration");
+    QTest::newRow("nothing: 1 s") << 0.0 << 1.0f;
+    QTest::newRow("9.9867 s, the last sample of 10 s") << 749 / 75.0 << 10.0f;
+    QTest::newRow("10 s: beyond the last sample of 10 s, 20 s") << 10.0 << 20.0f;
+    QTest::newRow("45 s: 60 s") << 45.0 << 60.0f;
+    QTest::newRow("an hour: 120 s") << 3600.0 << 120.0f;
+    QTest::newRow("NaN: 120 s") << std::nan("") << 120.0f;
+}
+
+void TestMeasuredColumn::coveringDuration()
+{
+    QFETCH(double, seconds);
+    QFETCH(float, duration);
+    QCOMPARE(CoveringDuration(seconds), duration);
 }
 
 QTEST_GUILESS_MAIN(TestMeasuredColumn)
