@@ -60,6 +60,11 @@ void Challenge::clearMotion(Lesson &lesson)
     lesson.openCurves(Curves{}, UndoSteps::tr("Fahraufgabe"));
 }
 
+void Challenge::clearMotion(Lesson &lesson, const MotionWorld &world)
+{
+    lesson.openMotion(Curves{}, world, UndoSteps::tr("Fahraufgabe"));
+}
+
 std::optional<ChallengeScore> Challenge::scoreAttempt(const MotionRecord &attempt)
 {
     if (!m_active)

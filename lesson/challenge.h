@@ -15,6 +15,7 @@
 #include "matchfindings.h"
 #include "matchscore.h"
 #include "motionrecord.h"
+#include "motionworld.h"
 #include "targetgen.h"
 
 #include <QByteArray>
@@ -38,11 +39,14 @@ public:
     // The curve of `which` in m is the target.
     void startFromMotion(const MotionRecord &m, DiagramId which);
     // What the caller does after starting: the motion goes back to zero as one
-    // undo step "Fahraufgabe", so the pupil drives the target from scratch.
+    // undo step "Fahraufgabe", so the pupil drives the target from scratch. The
+    // second form also puts the motion into the task's world: a generated
+    // target is made for 10 s and the scales 10.
     static void clearMotion(Lesson &lesson);
+    static void clearMotion(Lesson &lesson, const MotionWorld &world);
 
     // A recording ended: scores the attempt's curve in the target's diagram
-    // over the whole 10 s, keeps it as the last score with its findings and,
+    // over the whole motion, keeps it as the last score with its findings and,
     // if it is the best of this task so far, as its best. Nothing while no
     // challenge goes on.
     std::optional<ChallengeScore> scoreAttempt(const MotionRecord &attempt);

@@ -226,7 +226,9 @@ void Lesson::startChallenge(std::uint32_t seed, TargetKind kind, int difficulty)
     if (m_prediction.active())
         endPrediction(); // it holds the motion, which the task clears
     m_challenge.startGenerated(seed, kind, difficulty);
-    Challenge::clearMotion(*this);
+    MotionWorld world; // the task's: 10 s, the scales 10; speeds told as they were
+    world.speedUnit = m_document.world().speedUnit;
+    Challenge::clearMotion(*this, world);
     m_change.layers |= DiagramSet::all();
 }
 

@@ -188,7 +188,9 @@ public:
     void revealPrediction();
     void endPrediction();
     // A driving challenge: a generated target, or the current curve of a
-    // diagram; the motion goes back to zero as one step "Fahraufgabe".
+    // diagram; the motion goes back to zero as one step "Fahraufgabe". A
+    // generated target brings its world, 10 s and the scales 10, with it; a
+    // target from the motion keeps the motion's.
     void startChallenge(std::uint32_t seed, TargetKind kind, int difficulty);
     void startChallengeFromMotion(DiagramId which);
     void endChallenge();

@@ -304,6 +304,30 @@ private slots:
         QVERIFY(SameCurve(started.target(), teacher.vCurve));
     }
 
+    // A generated task is made for 10 s and the scales 10 and brings them
+    // along, in the one step; a task from the motion keeps the motion's world.
+    void aGeneratedTaskBringsItsWorld()
+    {
+        ManualRunClock clock;
+        Lesson lesson(clock);
+        MotionWorld long_;
+        long_.duration = 60.0f;
+        long_.scales = {100.0f, 5.0f, 1.0f};
+        long_.speedUnit = SpeedUnit::KilometresPerHour;
+        lesson.setWorld(long_);
+        std::vector<EditStep> steps;
+        lesson.setStepListener([&](const EditStep &s) { steps.push_back(s); });
+        lesson.startChallengeFromMotion(DiagramV);
+        QVERIFY(lesson.document().world() == long_);
+        lesson.startChallenge(31281, TargetKind::Velocity, 2);
+        MotionWorld task;
+        task.speedUnit = SpeedUnit::KilometresPerHour;
+        QVERIFY(lesson.document().world() == task);
+        QCOMPARE(lesson.motion().timeStep, lesson.challenge().targetMotion().timeStep);
+        QCOMPARE(steps.size(), size_t(1)); // the motion was already zero: the world is the step
+        QVERIFY(steps[0].worldBefore == long_ && steps[0].worldAfter == task);
+    }
+
     // A recording that ends during a challenge is an attempt: the change that
     // ends it carries its score and repaints the target's diagram.
     void aFinishedAttemptReportsItsScore_data()
