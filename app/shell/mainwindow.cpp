@@ -29,6 +29,8 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QUndoStack>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "exercisedialogs.h"
@@ -81,7 +83,7 @@ const RecordingOptionRow RecordingOptions[] = {
 
 } // namespace
 
-MainWindow::MainWindow(TForm1::Options options, Start start)
+MainWindow::MainWindow(TForm1::Options options, Start start) : m_baseFont(QApplication::font())
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Lorvento"));
@@ -349,6 +351,7 @@ MainWindow::~MainWindow()
 {
     // The focus moves while the widgets go; nothing is left to show it.
     disconnect(qApp, nullptr, this, nullptr);
+    scaleChrome(1.0); // the dialogs of whatever comes after it are at their own size
 }
 
 void MainWindow::showKeyTarget(QWidget *focused)
@@ -482,9 +485,21 @@ void MainWindow::showShortcutHelp()
     dialog.setObjectName(QStringLiteral("shortcutHelp"));
     dialog.setWindowTitle(tr("Tastenkürzel"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *text = new QLabel(shortcutHelp(), &dialog);
+    auto *text = new QLabel(shortcutHelp());
+    text->setObjectName(QStringLiteral("shortcutText"));
     text->setTextFormat(Qt::RichText);
-    layout->addWidget(text);
+    // Grown with a presentation size, the list may be taller than the screen: it scrolls.
+    auto *scroll = new QScrollArea(&dialog);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(text);
+    const QSize wanted = text->sizeHint();
+    const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int room = on ? on->availableGeometry().height() * 4 / 5 : wanted.height();
+    scroll->setMinimumSize(wanted.width() + (wanted.height() > room ? scroll->verticalScrollBar()->sizeHint().width() : 0),
+                           std::min(wanted.height(), room));
+    layout->addWidget(scroll);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);

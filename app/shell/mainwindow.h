@@ -2,6 +2,7 @@
 // built from one table of actions, which also fills the shortcut help.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -29,6 +30,9 @@ public:
     ~MainWindow() override;
 
     TForm1 &form() { return *m_form; }
+    // What the window adds to its content at a presentation factor: its frame, and the
+    // menu and status bars, which grow with the content above 100 %.
+    QSize chromeAt(qreal factor) const;
     // The undo history of the curves, and Ctrl+Z and Ctrl+Y.
     QUndoStack *history() const;
     void undo();
@@ -95,7 +99,12 @@ private:
     std::vector<QAction *> m_actions;
     void applyPresentation();
     QSize availableArea() const; // of the window's screen (or the screen it was made for)
-    QSize chrome() const;        // what the window adds to its content: frame, menu and status bar
+    std::function<QSize(qreal)> chrome() const;
+    // The font of menus, bars, tooltips and dialogs at a factor, and setting it.
+    QFont chromeFont(qreal factor) const;
+    void scaleChrome(qreal factor);
+    QFont m_baseFont;           // the application's font as the program started
+    qreal m_chromeFactor = 1.0; // the factor the menus, bars and dialogs have
     void updateOfferedSizes();   // the size entries the screen holds, and the one in effect
     void scheduleRefit();        // after a change of the content's size or of the screen
     QSize m_screen;              // the screen the window was made for; empty: its own

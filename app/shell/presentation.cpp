@@ -9,20 +9,31 @@
 
 #include <algorithm>
 
-QSize WindowAtSize(qreal factor, QSize content, QSize chrome)
+QSize WindowAtSize(qreal factor, QSize content, const ChromeAt &chrome)
 {
-    return (QSizeF(content) * factor).toSize() + chrome;
+    return (QSizeF(content) * factor).toSize() + chrome(factor);
 }
 
-qreal FittingFactor(QSize available, QSize content, QSize chrome)
+qreal FittingFactor(QSize available, QSize content, const ChromeAt &chrome)
 {
-    const QSize room = available - chrome;
-    if (room.width() <= 0 || room.height() <= 0 || content.isEmpty())
+    if (content.isEmpty())
         return 0;
-    return std::min(qreal(room.width()) / content.width(), qreal(room.height()) / content.height());
+    const auto fitting = [&](QSize around) {
+        const QSize room = available - around;
+        if (room.width() <= 0 || room.height() <= 0)
+            return 0.0;
+        return std::min(qreal(room.width()) / content.width(), qreal(room.height()) / content.height());
+    };
+    // The chrome grows with the factor: the factor that fits the chrome at 100 %
+    // is too large by what the chrome grew; fitted again to the chrome it has
+    // there, it fits, since a smaller factor has no larger chrome.
+    const qreal first = fitting(chrome(1.0));
+    if (first <= 0)
+        return 0;
+    return fitting(chrome(first));
 }
 
-std::vector<qreal> OfferedSizes(QSize available, QSize content, QSize chrome)
+std::vector<qreal> OfferedSizes(QSize available, QSize content, const ChromeAt &chrome)
 {
     std::vector<qreal> offered;
     for (const qreal size : PresentationSizes) {
@@ -34,7 +45,7 @@ std::vector<qreal> OfferedSizes(QSize available, QSize content, QSize chrome)
     return offered;
 }
 
-qreal FittedSize(qreal chosen, QSize available, QSize content, QSize chrome)
+qreal FittedSize(qreal chosen, QSize available, QSize content, const ChromeAt &chrome)
 {
     qreal size = 1.0;
     for (const qreal offered : OfferedSizes(available, content, chrome))

@@ -7,6 +7,7 @@
 
 #include <QGraphicsView>
 
+#include <functional>
 #include <vector>
 
 class QGraphicsProxyWidget;
@@ -15,19 +16,29 @@ class TForm1;
 // The sizes of Ansicht → Größe, smallest first.
 inline constexpr qreal PresentationSizes[] = {1.0, 1.25, 1.5, 2.0};
 
+// What the window adds to its content at a factor: the frame, and the menu and
+// status bars, which grow with the content at a presentation size.
+using ChromeAt = std::function<QSize(qreal factor)>;
+
 // The window at a size: the content scaled by factor (rounded as the view rounds
-// it) and the chrome, the frame and the menu and status bars around it.
-QSize WindowAtSize(qreal factor, QSize content, QSize chrome);
+// it) and the chrome around it at that factor.
+QSize WindowAtSize(qreal factor, QSize content, const ChromeAt &chrome);
 // The largest factor at which the window fits into available (the screen's
 // available area); 0 where the chrome alone does not.
-qreal FittingFactor(QSize available, QSize content, QSize chrome);
+qreal FittingFactor(QSize available, QSize content, const ChromeAt &chrome);
 // The sizes of the menu at which the window fits into available, smallest first;
 // 100 % is always among them. An empty available area holds every size.
-std::vector<qreal> OfferedSizes(QSize available, QSize content, QSize chrome);
+std::vector<qreal> OfferedSizes(QSize available, QSize content, const ChromeAt &chrome);
 // The size shown for the chosen one: the chosen size where it fits, else the
 // largest offered below it; 100 % where it fits the screen, else shrunk to the
 // largest factor that fits.
-qreal FittedSize(qreal chosen, QSize available, QSize content, QSize chrome);
+qreal FittedSize(qreal chosen, QSize available, QSize content, const ChromeAt &chrome);
+
+// A chrome that stays the same at every factor.
+inline ChromeAt FixedChrome(QSize chrome)
+{
+    return [chrome](qreal) { return chrome; };
+}
 
 class PresentationView : public QGraphicsView {
     Q_OBJECT

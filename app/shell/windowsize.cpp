@@ -10,9 +10,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -58,10 +60,52 @@ QSize MainWindow::availableArea() const
     return on ? on->availableGeometry().size() : QSize();
 }
 
-QSize MainWindow::chrome() const
+QFont MainWindow::chromeFont(qreal factor) const
 {
+    QFont font = m_baseFont;
+    if (factor == 1.0)
+        return font;
+    if (m_baseFont.pointSizeF() > 0)
+        font.setPointSizeF(m_baseFont.pointSizeF() * factor);
+    else
+        font.setPixelSize(std::max(1, qRound(m_baseFont.pixelSize() * factor)));
+    return font;
+}
+
+QSize MainWindow::chromeAt(qreal factor) const
+{
+    // Below 100 % the bars keep their size: shrunk, their texts could no longer be read.
+    const QFont font = chromeFont(std::max<qreal>(1.0, factor));
+    const auto barAt = [&font](const QWidget *bar) {
+        // The bar's margins stay, its line of text grows.
+        return bar->sizeHint().height() - QFontMetrics(bar->font()).height() + QFontMetrics(font).height();
+    };
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
-    return frame + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    return frame + QSize(0, barAt(menuBar()) + barAt(statusBar()));
+}
+
+ChromeAt MainWindow::chrome() const
+{
+    return [this](qreal factor) { return chromeAt(factor); };
+}
+
+void MainWindow::scaleChrome(qreal factor)
+{
+    factor = std::max<qreal>(1.0, factor);
+    if (factor == m_chromeFactor)
+        return;
+    m_chromeFactor = factor;
+    // The menus, the bars, the tooltips and every dialog grow with the content; the
+    // content keeps the font it has, scaled as a whole by the view.
+    const QFont font = chromeFont(factor);
+    for (const char *kind : {"QMenuBar", "QMenu", "QStatusBar", "QDialog"})
+        QApplication::setFont(font, kind);
+    QToolTip::setFont(font);
+    // The menus, windows of their own, take the font of their kind only when they
+    // resolve their font anew.
+    for (QMenu *menu : findChildren<QMenu *>())
+        if (!menu->testAttribute(Qt::WA_SetFont))
+            menu->setFont(QFont());
 }
 
 void MainWindow::stepSize(int steps)
@@ -126,13 +170,14 @@ void MainWindow::setFullScreen(bool on)
         showFullScreen();
     } else {
         showNormal();
+        // Also where no window manager places the window; the presentation below moves it
+        // back onto the screen where the content grew meanwhile.
+        if (m_normalGeometry.isValid())
+            move(m_normalGeometry.topLeft());
     }
     applyPresentation();
-    // Also where no window manager places the window.
     if (on && screen())
         setGeometry(screen()->geometry());
-    else if (!on && m_normalGeometry.isValid())
-        move(m_normalGeometry.topLeft());
 }
 
 void MainWindow::applyPresentation()
@@ -143,6 +188,13 @@ void MainWindow::applyPresentation()
     const qreal zoom = fitting          ? 0.0
                        : m_sizeToScreen ? FittedSize(m_zoom, availableArea(), m_form->size(), chrome())
                                         : m_zoom;
+    // Full screen holds the bars as well: the factor that fits both is theirs.
+    const QSize whole = screen() ? screen()->geometry().size() : QSize();
+    scaleChrome(!fitting ? zoom
+                : m_fit  ? 1.0
+                         : FittingFactor(m_screen.isEmpty() ? whole : m_screen, m_form->size(), [this](qreal f) {
+                               return chromeAt(f) - (frameGeometry().size() - geometry().size());
+                           }));
     // The focus stays where it was inside the content.
     QWidget *focused = QApplication::focusWidget();
     if (!m_form->isAncestorOf(focused))

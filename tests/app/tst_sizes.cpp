@@ -6,7 +6,12 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
+#include <QToolTip>
 #include <QStatusBar>
 
 #include "mainwindow.h"
@@ -18,7 +23,8 @@ namespace {
 // The content with the diagrams of s and v, and with a as well; the menu and status bars.
 const QSize TwoDiagrams(1000, 506);
 const QSize ThreeDiagrams(1000, 679);
-const QSize Bars(0, 38);
+// The menu and status bars: 38 px at 100 %, growing with the factor above it.
+QSize Bars(qreal factor) { return QSize(0, qRound(38 * std::max<qreal>(1.0, factor))); }
 
 const char *const SizeActions[] = {"actionSize100", "actionSize125", "actionSize150", "actionSize200"};
 
@@ -64,10 +70,9 @@ class TestSizes : public QObject {
         return w;
     }
 
-    static QSize chromeOf(MainWindow &w)
+    static ChromeAt chromeOf(MainWindow &w)
     {
-        return w.frameGeometry().size() - w.geometry().size()
-               + QSize(0, w.menuBar()->sizeHint().height() + w.statusBar()->sizeHint().height());
+        return [&w](qreal factor) { return w.chromeAt(factor); };
     }
 
 private slots:
@@ -97,8 +102,9 @@ private slots:
         }
         // The fitting factor is as large as fits: a pixel more would stick out.
         const qreal fitting = FittingFactor(screen, content, Bars);
-        const QSize room = screen - Bars;
-        QVERIFY(qAbs(content.width() * fitting - room.width()) < 1 || qAbs(content.height() * fitting - room.height()) < 1);
+        const QSize room = screen - Bars(fitting);
+        QVERIFY(content.width() * fitting <= room.width() && content.height() * fitting <= room.height());
+        QVERIFY(qAbs(content.width() * fitting - room.width()) < 3 || qAbs(content.height() * fitting - room.height()) < 3);
     }
 
     // The window on such a screen: the entries the screen does not hold are disabled, and
@@ -148,6 +154,7 @@ private slots:
         auto w = window(screen, false);
         w->action(chosen)->trigger();
         const qreal factor = w->presentationFactor();
+        QCoreApplication::processEvents(); // the bars grown with it
         const QSize before = w->size();
         w->action(QStringLiteral("actionAcceleration"))->trigger();
         QTRY_COMPARE(w->presentationFactor(), withA);
@@ -203,6 +210,73 @@ private slots:
         w->action(QStringLiteral("actionAcceleration"))->trigger();
         QTRY_COMPARE(w->form().size(), TwoDiagrams);
         QTRY_VERIFY(fitsAsLargeAsItCan());
+    }
+
+    // At a presentation size the menus, the bars, the tooltips and the dialogs grow with the
+    // content, so that the back row reads them too, and their texts keep the room they need;
+    // back at 100 % they are as they were.
+    void theMenusBarsAndDialogsGrowWithTheContent_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("150 %") << "actionSize150";
+        QTest::newRow("200 %") << "actionSize200";
+    }
+    void theMenusBarsAndDialogsGrowWithTheContent()
+    {
+        QFETCH(QString, size);
+        auto w = window(QSize(2560, 1440), false);
+        const qreal base = w->menuBar()->font().pointSizeF();
+        QVERIFY(base > 0);
+        const int barHeight = w->menuBar()->sizeHint().height();
+        QMenu *menu = w->findChild<QMenu *>();
+        QVERIFY(menu);
+        struct Dialog {
+            qreal points = 0;
+            bool textFits = false;
+        };
+        const auto openHelp = [&w] {
+            Dialog seen;
+            QTimer::singleShot(0, [&seen] {
+                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                dialog->adjustSize();
+                const auto *text = dialog->findChild<QLabel *>(QStringLiteral("shortcutText"));
+                seen.points = text ? text->font().pointSizeF() : 0;
+                // Its lines are whole, and the dialog keeps to the screen (the list scrolls).
+                seen.textFits = text && text->width() >= text->sizeHint().width()
+                                && dialog->height() <= dialog->screen()->availableGeometry().height();
+                dialog->reject();
+            });
+            w->action(QStringLiteral("actionShortcuts"))->trigger();
+            return seen;
+        };
+        const Dialog plain = openHelp();
+        QCOMPARE(plain.points, base);
+
+        w->action(size)->trigger();
+        QTRY_VERIFY(w->presentationFactor() > 1.0);
+        QCoreApplication::processEvents();
+        const qreal factor = w->presentationFactor();
+        const auto grown = [&](qreal points) { return qAbs(points / base - factor) < 0.03 * factor; };
+        QVERIFY2(grown(w->menuBar()->font().pointSizeF()),
+                 qPrintable(QStringLiteral("%1 pt at %2").arg(w->menuBar()->font().pointSizeF()).arg(factor)));
+        QVERIFY(grown(w->statusBar()->font().pointSizeF()));
+        QVERIFY(grown(menu->font().pointSizeF()));
+        QVERIFY(grown(QToolTip::font().pointSizeF()));
+        QVERIFY(w->menuBar()->sizeHint().height() > barHeight);
+        const Dialog large = openHelp();
+        QVERIFY2(grown(large.points), qPrintable(QString::number(large.points)));
+        QVERIFY(large.textFits);
+        // The window with its grown bars still fits the screen.
+        QTRY_VERIFY(w->frameGeometry().width() <= 2560 && w->frameGeometry().height() <= 1440);
+
+        w->action(QStringLiteral("actionSize100"))->trigger();
+        QTRY_COMPARE(w->presentationFactor(), 1.0);
+        QCOMPARE(w->menuBar()->font().pointSizeF(), base);
+        QCOMPARE(menu->font().pointSizeF(), base);
+        QCOMPARE(QToolTip::font().pointSizeF(), base);
+        QCOMPARE(openHelp().points, base);
     }
 };
 

@@ -320,18 +320,9 @@ private slots:
             const QImage screen = settled(session, prefix + QLatin1String(step.name), &window);
             if (step.window != Window::FullScreen) {
                 const bool inside = screen.rect().contains(window);
-                if (qstrcmp(step.name, "9-out-of-full-screen-a") == 0)
-                    QEXPECT_FAIL("projector 1920 x 1080",
-                                 "out of full screen the window goes back to where it stood before, and the "
-                                 "acceleration view's taller window reaches below the screen",
-                                 Continue);
                 QVERIFY2(inside, qPrintable(QStringLiteral("after %1 the window %2 is not inside the screen %3")
                                                 .arg(QLatin1String(step.name), describe(window),
                                                      describe(screen.rect()))));
-                if (!inside && !QTest::currentTestFailed()) {
-                    content = findContent(screen, window); // the next step goes on from there
-                    continue;
-                }
             }
             expectWholeContent(screen, window, step.diagrams, &content);
             if (!QTest::currentTestFailed()) {
