@@ -60,6 +60,37 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>%1 in %2</source>
+        <comment>quantity and unit: Ort s in m</comment>
+        <translation>%1 in %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExportDialog</name>
+    <message>
+        <source>Alle gezeigten Diagramme</source>
+        <translation>All diagrams shown</translation>
+    </message>
+    <message>
+        <source>%1 dpi (%2 Pixel breit)</source>
+        <translation>%1 dpi (%2 pixels wide)</translation>
+    </message>
+    <message>
+        <source>Bild von:</source>
+        <translation>Picture of:</translation>
+    </message>
+    <message>
+        <source>Auflösung (PNG):</source>
+        <translation>Resolution (PNG):</translation>
+    </message>
+    <message>
+        <source>Weiter …</source>
+        <translation>Next …</translation>
+    </message>
+</context>
+<context>
     <name>Diagrams</name>
     <message>
         <source>Abweichung %1 · %2</source>
@@ -294,6 +325,10 @@
     <message>
         <source>Bytes</source>
         <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Lorvento-Dokument oder sie ist beschädigt.</source>
+        <translation>The file is not a Lorvento document, or it is damaged.</translation>
     </message>
 </context>
 <context>
@@ -922,16 +957,8 @@
         <translation>The file “%1” could not be saved: %2</translation>
     </message>
     <message>
-        <source>Ganzes Fenster</source>
-        <translation>Whole window</translation>
-    </message>
-    <message>
         <source>Bild exportieren</source>
         <translation>Export picture</translation>
-    </message>
-    <message>
-        <source>Was soll das Bild zeigen?</source>
-        <translation>What should the picture show?</translation>
     </message>
     <message>
         <source>PNG-Bild (*.png)</source>
@@ -965,6 +992,14 @@
         <source>Die Tabelle „%1“ konnte nicht gespeichert werden: %2</source>
         <translation>The table “%1” could not be saved: %2</translation>
     </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden.</source>
+        <translation>The file “%1” could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>PredictionDialog</name>
@@ -991,6 +1026,18 @@
         <source>d. MMMM yyyy</source>
         <comment>date format of the page&apos;s header</comment>
         <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Klasse:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1135,45 @@
     <message>
         <source>Messdaten importieren</source>
         <translation>Import measured data</translation>
+    </message>
+    <message>
+        <source>Maßstab</source>
+        <translation>Scale</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Zeile für Name, Klasse und Datum</source>
+        <translation>Line for name, class and date</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Diagramme mit Kurven</source>
+        <translation>Diagrams with curves</translation>
+    </message>
+    <message>
+        <source>Leere Diagramme (nur Achsen und Gitter)</source>
+        <translation>Blank diagrams (axes and grid only)</translation>
+    </message>
+    <message>
+        <source>Blatt</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Hochformat</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Querformat</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Vorschau …</source>
+        <translation>Preview …</translation>
     </message>
 </context>
 </TS>
