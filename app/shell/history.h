@@ -1,6 +1,7 @@
 // The undo history of the curves: Qt's undo stack, fed with the lesson's
-// finished steps. A step keeps the three curves before and after it; undo and
-// redo hand them back to the lesson, which restores them and reports it.
+// finished steps. A step keeps the three curves and the world (duration,
+// scales, speed unit) before and after it; undo and redo hand them back to the
+// lesson, which restores them and reports it.
 #pragma once
 
 #include <QUndoStack>

@@ -15,6 +15,7 @@
 #include "controls.h"
 #include "gaugebar.h"
 #include "mainwindow.h"
+#include "motionworld.h"
 #include "paintbox.h"
 #include "scenebox.h"
 #include "windowfixture.h"
@@ -126,6 +127,18 @@ private slots:
             QTest::mouseRelease(Control<SceneBox>(f, "autoBox"), Qt::LeftButton, {}, QPoint(550, 50));
             Control<QPushButton>(f, "ButtonPlay")->click(); // ends the recording
         }) << "Aufnahme";
+        QTest::newRow("a longer duration and a larger track") << Change([](WindowFixture &x) {
+            MotionWorld world = x.form->lesson().document().world();
+            world.duration = 20.0f;
+            world.scales[DiagramS] = 50.0f;
+            x.form->lesson().setWorld(world);
+            QCOMPARE(x.form->lesson().motion().sScale, 50.0f);
+        }) << "Maßstab";
+        QTest::newRow("km/h alone") << Change([](WindowFixture &x) {
+            MotionWorld world = x.form->lesson().document().world();
+            world.speedUnit = SpeedUnit::KilometresPerHour;
+            x.form->lesson().setWorld(world);
+        }) << "Maßstab";
     }
     void everyChangeIsOneStep()
     {
@@ -136,20 +149,27 @@ private slots:
         QUndoStack &history = fx.history().stack();
         const int steps = history.count();
         const Curves before = f.lesson().document().curves();
+        const MotionWorld worldBefore = f.lesson().document().world();
         change(fx);
         f.StopRun();
         const Curves after = f.lesson().document().curves();
-        QVERIFY(after != before);
+        const MotionWorld worldAfter = f.lesson().document().world();
+        QVERIFY(after != before || worldAfter != worldBefore);
         QCOMPARE(history.count(), steps + 1);
         QCOMPARE(history.undoText(), text);
 
+        // The curves and the world they live in come back together.
+        const auto shows = [&f](const Curves &curves, const MotionWorld &world) {
+            return f.lesson().document().curves() == curves && f.lesson().document().world() == world
+                   && f.lesson().motion().timeStep == TimeStepOf(world.duration);
+        };
         fx.history().undo();
-        QVERIFY(f.lesson().document().curves() == before);
+        QVERIFY(shows(before, worldBefore));
         QCOMPARE(history.redoText(), text);
         fx.history().redo();
-        QVERIFY(f.lesson().document().curves() == after);
+        QVERIFY(shows(after, worldAfter));
         fx.history().undo();
-        QVERIFY(f.lesson().document().curves() == before);
+        QVERIFY(shows(before, worldBefore));
     }
 
     void undoStopsARunAndShowsWhatItRestored()
