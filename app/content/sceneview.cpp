@@ -111,6 +111,15 @@ void SceneView::setRatio(qreal ratio)
     }
 }
 
+void SceneView::setWorld(const MotionWorld &world, const MotionRecord &shown)
+{
+    (void)shown;
+    m_world = world;
+    m_frame.forget();
+    m_scaledFrame.forget();
+    m_last = Shown{};
+}
+
 int SceneView::valuesSample(const Lesson &lesson, const ViewOptions &options)
 {
     return options.values ? lesson.moment().value_or(-1) : -1;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "lesson.h"
+#include "motionworld.h"
 #include "scenerenderer.h"
 #include "scenescaled.h"
 #include "viewoptions.h"
@@ -33,6 +34,11 @@ public:
     bool started() const { return !m_speedLayer.isNull(); }
     // The pictures at a new device pixel ratio; everything is drawn anew next time.
     void setRatio(qreal ratio);
+    // The motion's world changed (duration, scales, speed unit): the ruler, the
+    // dial faces and every kept picture follow it from the next frame on; shown
+    // is the motion as the lesson holds it now.
+    void setWorld(const MotionWorld &world, const MotionRecord &shown);
+    const MotionWorld &world() const { return m_world; }
     // The scene is drawn anew next time, though nothing it shows changed.
     void forgetScene() { m_last.size = QSize(); }
 
@@ -76,6 +82,7 @@ private:
     // The slow-motion note and the run's note below it; calls drew with each box painted.
     template <typename Drew> static void paintNotes(QImage &scene, const Lesson &lesson, Drew drew);
 
+    MotionWorld m_world;
     SceneBox *m_box;
     DialImage *m_speedometer, *m_accelerometer;
     PictureControl *m_car;
