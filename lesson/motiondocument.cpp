@@ -118,7 +118,8 @@ void MotionDocument::setCoarse(bool coarse)
 void MotionDocument::setLiveValues(float s, float v, float a)
 {
     const float before[3] = {m_motion.liveS, m_motion.liveV, m_motion.liveA};
-    SetLiveValues(m_motion, s, v, a, m_accelerationShown);
+    // Held to the dials' ends, which follow the world's v and a scales.
+    SetLiveValues(m_motion, s, v, a, m_accelerationShown, m_world.scales[DiagramV], m_world.scales[DiagramA]);
     // Bit for bit, so that a NaN set again counts as no change.
     changed(DiagramSet(), std::memcmp(before, &m_motion.liveS, sizeof(float)) != 0
                               || std::memcmp(before + 1, &m_motion.liveV, sizeof(float)) != 0

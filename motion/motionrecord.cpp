@@ -20,12 +20,13 @@ void RunningSum(const Curve &in, Curve &out, float dt)
         out[i + 1] = StoreSample(double(out[i]) + double(in[i]) * double(dt));
 }
 
-float ClampTen(float x)
+// x held to -limit..limit; NaN stays NaN.
+float ClampTo(float x, float limit)
 {
-    if (x > 10.0f)
-        return 10.0f;
-    if (x < -10.0f)
-        return -10.0f;
+    if (x > limit)
+        return limit;
+    if (x < -limit)
+        return -limit;
     return x;
 }
 
@@ -55,9 +56,9 @@ void DeriveFromA(MotionRecord &m)
     RunningSum(m.vCurve, m.sCurve, m.timeStep);
 }
 
-void SetLiveValues(MotionRecord &m, float s, float v, float a, bool accelerationShown)
+void SetLiveValues(MotionRecord &m, float s, float v, float a, bool accelerationShown, float vLimit, float aLimit)
 {
     m.liveS = s; // the car may leave the track
-    m.liveV = ClampTen(v);
-    m.liveA = accelerationShown ? ClampTen(a) : 0.0f;
+    m.liveV = ClampTo(v, vLimit);
+    m.liveA = accelerationShown ? ClampTo(a, aLimit) : 0.0f;
 }

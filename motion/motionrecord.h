@@ -83,6 +83,8 @@ void DeriveFromA(MotionRecord &m);
 void IntegrateVelocity(MotionRecord &m);        // sCurve from vCurve (step 1 of DeriveFromV)
 void DifferentiateVelocity(MotionRecord &m);    // aCurve from vCurve (second half of DeriveFromS)
 
-// Sets liveS, liveV, liveA. v and a are clamped to -10..10; a is 0 while the
-// acceleration view is off.
-void SetLiveValues(MotionRecord &m, float s, float v, float a, bool accelerationShown);
+// Sets liveS, liveV, liveA. v is clamped to -vLimit..vLimit and a to
+// -aLimit..aLimit, the ends of the dials (the world's v and a scales, 10 unless
+// told); a is 0 while the acceleration view is off.
+void SetLiveValues(MotionRecord &m, float s, float v, float a, bool accelerationShown, float vLimit = 10.0f,
+                   float aLimit = 10.0f);

@@ -5,6 +5,7 @@
 #include "scenerenderer.h"
 
 #include "motionrecord.h"
+#include "motionworld.h"
 #include "bytemul.h"
 #include "pixelrows.h"
 
@@ -362,11 +363,11 @@ struct Placements {
     double X;
 };
 
-Placements PlacementsFor(float liveS, float liveA)
+Placements PlacementsFor(float liveS, float liveA, float trackScale)
 {
     // X is the column of the car picture's left edge, kept fractional so the
     // car moves smoothly.
-    const float X = PosToPixel(liveS);
+    const float X = PosToPixel(liveS, trackScale);
     const float A = liveA;
     // The float nearest 0.1 lies above the double 0.1, so A = 0.1f tilts on the rear wheel.
     const bool tiltsBack = double(A) > 0.1;
@@ -374,7 +375,8 @@ Placements PlacementsFor(float liveS, float liveA)
     p.X = double(X);
     // The body tilts on the rear wheel when accelerating, on the front one otherwise.
     p.car = (tiltsBack ? RotationAbout(50, 64, A) : RotationAbout(150, 64, A)) * Translation(X, 1);
-    // The wheels turn clockwise as the car moves right and ignore the tilt.
+    // The wheels turn clockwise as the car moves right and ignore the tilt; they
+    // roll along the columns the car covers on the screen, whatever the track's scale.
     const double beta = (350.0 - double(X)) * 2.86;
     p.rearWheel = RotationAbout(25, 25, beta) * Translation(double(X) + 25.0, 40);
     p.frontWheel = p.rearWheel * Translation(100, 0);
@@ -418,13 +420,14 @@ QRect MarkerReach(double X, const QRect &scene)
 
 } // namespace
 
-void RenderScene(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures)
+void RenderScene(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures,
+                 float trackScale)
 {
     if (sceneImage.isNull() || sceneImage.width() <= 0 || sceneImage.height() <= 0)
         return;
     if (sceneImage.format() != QImage::Format_ARGB32)
         sceneImage = sceneImage.convertToFormat(QImage::Format_ARGB32);
-    const Placements p = PlacementsFor(liveS, liveA);
+    const Placements p = PlacementsFor(liveS, liveA, trackScale);
     FillBackground(sceneImage, faceColour);
     DrawPicture(sceneImage, pictures.car, p.car);
     FillRoad(sceneImage, 0, sceneImage.width() + 1);
@@ -435,16 +438,16 @@ void RenderScene(QImage &sceneImage, float liveS, float liveA, QColor faceColour
     DrawMarker(sceneImage, p.X);
 }
 
-QRect SceneReach(float liveS, float liveA, QSize scene, const ScenePictures &pictures)
+QRect SceneReach(float liveS, float liveA, QSize scene, const ScenePictures &pictures, float trackScale)
 {
     const QRect whole(QPoint(0, 0), scene);
-    const Placements p = PlacementsFor(liveS, liveA);
+    const Placements p = PlacementsFor(liveS, liveA, trackScale);
     return Reach(pictures.car, p.car, whole) | Reach(pictures.wheel, p.rearWheel, whole)
            | Reach(pictures.wheel, p.frontWheel, whole) | Reach(pictures.tree, p.tree, whole) | MarkerReach(p.X, whole);
 }
 
 QRegion SceneFrame::render(QImage &sceneImage, float liveS, float liveA, QColor faceColour,
-                           const ScenePictures &pictures)
+                           const ScenePictures &pictures, float trackScale)
 {
     if (sceneImage.isNull() || sceneImage.width() <= 0 || sceneImage.height() <= 0)
         return {};
@@ -457,7 +460,7 @@ QRegion SceneFrame::render(QImage &sceneImage, float liveS, float liveA, QColor 
         m_face = face;
         m_restore = whole;
     }
-    const Placements p = PlacementsFor(liveS, liveA);
+    const Placements p = PlacementsFor(liveS, liveA, trackScale);
     QRegion now;
     for (const QRect &r : {Reach(pictures.car, p.car, whole), Reach(pictures.wheel, p.rearWheel, whole),
                            Reach(pictures.wheel, p.frontWheel, whole), Reach(pictures.tree, p.tree, whole),

@@ -5,6 +5,8 @@
 // at its position on the ruler below the strip.
 #pragma once
 
+#include "motionworld.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRegion>
@@ -19,9 +21,12 @@ struct ScenePictures {
 
 // Renders the whole scene into sceneImage (Format_ARGB32, any size; an image of
 // another format is converted first, a null or empty image is left alone).
-// liveS places the car (not clamped), liveA tilts the body and swings the tree.
-// faceColour is the ground under the road.
-void RenderScene(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures);
+// liveS places the car (not clamped) on the track of trackScale (the s scale:
+// the ruler spans -trackScale … +trackScale, PosToPixel in motionworld.h),
+// liveA tilts the body and swings the tree. The wheels turn with the car's
+// columns on the screen. faceColour is the ground under the road.
+void RenderScene(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures,
+                 float trackScale = DefaultScale);
 
 // RenderScene for a run: keeps the parts that never move (sky, ground, road)
 // and per frame puts back and draws again only the boxes around what moves
@@ -31,7 +36,8 @@ public:
     // Draws the scene for liveS and liveA into sceneImage and returns the boxes
     // that changed since the last call: all of the image after a change of size,
     // format or colour, or after forget().
-    QRegion render(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures);
+    QRegion render(QImage &sceneImage, float liveS, float liveA, QColor faceColour, const ScenePictures &pictures,
+                   float trackScale = DefaultScale);
     // Something else drew into box of the scene: the next frame puts it back too.
     void drew(const QRect &box) { m_restore += box; }
     void forget() { m_size = QSize(); }
@@ -43,9 +49,10 @@ private:
 };
 
 // The box of scene pixels the moving parts (body, wheels, tree, marker) can
-// touch for liveS and liveA, cut to a scene of the given size; the pictures give
-// the parts' sizes.
-QRect SceneReach(float liveS, float liveA, QSize scene, const ScenePictures &pictures);
+// touch for liveS and liveA on the track of trackScale, cut to a scene of the
+// given size; the pictures give the parts' sizes.
+QRect SceneReach(float liveS, float liveA, QSize scene, const ScenePictures &pictures,
+                 float trackScale = DefaultScale);
 
 // The red triangle with its black outline whose apex points at the car's
 // centre on the ruler (X is the car picture's left edge), in the scene's

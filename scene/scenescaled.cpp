@@ -132,7 +132,7 @@ ScaledScenePictures ScenePicturesAt(qreal ratio)
 }
 
 void RenderSceneScaled(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,
-                       const ScaledScenePictures &pictures, const QRect &only)
+                       const ScaledScenePictures &pictures, const QRect &only, float trackScale)
 {
     if (logical.isEmpty())
         return;
@@ -150,7 +150,7 @@ void RenderSceneScaled(QImage &scene, QSize logical, float liveS, float liveA, Q
     const QRectF clip(box.x() / ratio, box.y() / ratio, box.width() / ratio, box.height() / ratio);
 
     // The car's left edge, fractional, and the tilt, as at ratio 1.
-    const float X = PosToPixel(liveS);
+    const float X = PosToPixel(liveS, trackScale);
     const float A = liveA;
     const bool tiltsBack = double(A) > 0.1;
 
@@ -206,15 +206,16 @@ void DrawCoveredDialScaled(QImage &layer, qreal ratio)
 }
 
 QRegion ScaledSceneFrame::render(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,
-                                 const ScaledScenePictures &pictures, const ScenePictures &reachPictures)
+                                 const ScaledScenePictures &pictures, const ScenePictures &reachPictures,
+                                 float trackScale)
 {
     // Only around the car, where it was and where it is.
-    const QRect reach = SceneReach(liveS, liveA, logical, reachPictures);
+    const QRect reach = SceneReach(liveS, liveA, logical, reachPictures, trackScale);
     if (faceColour.rgb() != m_face) // a new ground colour: all of it anew
         m_restore = QRect();
     m_face = faceColour.rgb();
     const QRect only = m_restore.isNull() ? QRect() : (m_restore | reach);
-    RenderSceneScaled(scene, logical, liveS, liveA, faceColour, pictures, only);
+    RenderSceneScaled(scene, logical, liveS, liveA, faceColour, pictures, only, trackScale);
     m_restore = reach.isEmpty() ? QRect(0, 0, 1, 1) : reach;
     return only.isEmpty() ? QRegion(scene.rect()) : QRegion(DeviceBounds(only, pictures.ratio) & scene.rect());
 }

@@ -39,12 +39,14 @@ ScaledScenePictures ScenePicturesAt(qreal ratio);
 // pixels with devicePixelRatio ratio; an image that already has that size and
 // format is painted over in place. The ground and road bands cover whole
 // device rows: logical rows [k0, k1) become [qRound(k0 ratio), qRound(k1 ratio)).
-// An empty logical size leaves scene alone.
+// An empty logical size leaves scene alone. trackScale is the track's scale,
+// as for RenderScene.
 // With a box `only` (logical pixels) on an image already of the right size and
 // format, only the device pixels of that box are drawn anew (the same pixels a
 // whole drawing gives there); the rest is left as it is.
 void RenderSceneScaled(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,
-                       const ScaledScenePictures &pictures, const QRect &only = QRect());
+                       const ScaledScenePictures &pictures, const QRect &only = QRect(),
+                       float trackScale = DefaultScale);
 
 // RenderSceneScaled frame after frame, drawing anew only the box around the
 // car where it was and where it is, and what else was drawn over the last
@@ -56,7 +58,8 @@ public:
     // after a new ground colour or forget(). reachPictures are the pictures at
     // ratio 1, whose sizes tell how far the car reaches.
     QRegion render(QImage &scene, QSize logical, float liveS, float liveA, QColor faceColour,
-                   const ScaledScenePictures &pictures, const ScenePictures &reachPictures);
+                   const ScaledScenePictures &pictures, const ScenePictures &reachPictures,
+                   float trackScale = DefaultScale);
     // Something else drew into box (logical pixels): the next frame draws it anew too.
     void drew(const QRect &box) { m_restore |= box; }
     void forget() { m_restore = QRect(); }
