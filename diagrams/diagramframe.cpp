@@ -35,9 +35,19 @@ void RestoreBox(QImage &picture, const QRect &box, const QImage &plain, const QI
     }
 }
 
-QString AreaLabel(const DiagramRule &rule, double net)
+// A change of speed (the area under a) told in the chosen unit; a distance stays in metres.
+AreaSplit AreaTold(const DiagramRule &rule, AreaSplit area, SpeedUnit unit)
 {
-    return FormatQuantity(QString::fromUtf8(rule.areaSymbol), net, 2, QString::fromUtf8(rule.areaUnit));
+    const double factor = SpeedFactorOf(rule.areaUnit, unit);
+    area.above *= factor;
+    area.below *= factor;
+    area.net *= factor;
+    return area;
+}
+
+QString AreaLabel(const DiagramRule &rule, double net, SpeedUnit unit)
+{
+    return FormatQuantity(QString::fromUtf8(rule.areaSymbol), net, 2, SpeedUnitText(rule.areaUnit, unit));
 }
 
 } // namespace
@@ -52,11 +62,11 @@ QRegion DiagramFrame::paintOverlays(const DiagramView &view, QImage &picture, bo
     QRegion drawn;
     if (!rule.areaSymbol) {
         // The tangent spans its samples either way, 2 px wide, with the dot at the marker.
-        drawn += PaintTangent(picture, m, t);
+        drawn += PaintTangent(picture, m, t, view.speedUnit);
         drawn += QRect(t - TangentHalfWidth - 4, 0, 2 * TangentHalfWidth + 9, DiagramHeight) & whole;
     } else {
-        const AreaSplit split = AreaUpTo(curve, m.timeStep, t);
-        const QString label = AreaLabel(rule, split.net);
+        const AreaSplit split = AreaTold(rule, AreaUpTo(curve, m.timeStep, t), view.speedUnit);
+        const QString label = AreaLabel(rule, split.net, view.speedUnit);
         drawn += fromShaded ? PaintAreaLabel(picture, curve, scale, t, split, label)
                             : PaintAreaUnder(picture, curve, scale, t, split, label);
     }
@@ -73,12 +83,13 @@ DiagramFrame::Shown DiagramFrame::render(const DiagramView &view, QImage &pictur
     const qreal ratio = view.ratio;
     const DiagramMarker &marker = view.marker;
     // A run moves only the marker: the grid and the curve are drawn again only when they changed.
-    if (m_picture.isNull() || !m_inputs.matches(curve, scale, ratio, view.thick)) {
-        const DiagramInputs inputs{curve, scale, ratio, view.thick};
+    const float duration = m.totalTime;
+    if (m_picture.isNull() || !m_inputs.matches(curve, scale, ratio, view.thick, duration)) {
+        const DiagramInputs inputs{curve, scale, ratio, view.thick, duration};
         // A recording changes a few samples a tick: only the columns they reach are painted again.
         int first = 0, last = 0;
         m_repainted = QRect();
-        if (!m_picture.isNull() && m_inputs.matchesBesideCurve(scale, ratio, view.thick)
+        if (!m_picture.isNull() && m_inputs.matchesBesideCurve(scale, ratio, view.thick, duration)
             && ChangedSamples(m_inputs.curve, curve, first, last) && last - first < SampleCount / 4)
             m_repainted = RepaintDiagramSamples(m_picture, inputs, first, last);
         // The first picture of each diagram may have been painted ahead at start-up.
@@ -172,7 +183,7 @@ QImage DiagramFrame::drawnAnew(const DiagramView &view) const
     const DiagramRule &rule = *m_rule;
     const MotionRecord &m = *view.motion;
     QImage fresh;
-    PaintDiagramScaled(fresh, m.*rule.curve, m.*rule.scale, view.ratio, view.thick);
+    PaintDiagramScaled(fresh, m.*rule.curve, m.*rule.scale, view.ratio, view.thick, m.totalTime);
     if (view.marker.show)
         PaintMarkerScaled(fresh, view.marker, m.*rule.scale);
     if (view.comparison)

@@ -1,6 +1,6 @@
 // What one diagram shows, kept from frame to frame without a widget: the
 // picture of its grid and curve, painted again only when the curve, the scale,
-// the ratio or the thickness changed (and then, for a few changed samples,
+// the duration (the grid's columns), the ratio or the thickness changed (and then, for a few changed samples,
 // only in the columns they reach), with a shaded copy for the areas; and what
 // the box's own picture holds over it (marker, tangent, area, comparison
 // layers), so that a run puts back and draws only what moved.
@@ -21,6 +21,7 @@ struct DiagramView {
     bool thick = false;
     DiagramMarker marker;   // at the moment shown, if any
     bool calculus = false;  // the tangent (s) or the area (v, a) at the marker
+    SpeedUnit speedUnit = SpeedUnit::MetresPerSecond; // how the tangent's slope and a change of speed are told
     // The comparison layers (prediction, earlier curve, target): painted over the
     // whole picture by this, when set.
     std::function<void(QImage &)> comparison;

@@ -5,6 +5,8 @@
 // clipped to the image in closed form before a single pixel is walked.
 #include "diagrampainter.h"
 
+#include "chart.h"
+
 #include <cmath>
 
 #include <algorithm>
@@ -194,7 +196,8 @@ void DrawThickCopies(const Raster &view, int origin, const Curve &curve, float s
 // Background, grid and curve into view, which shows the diagram's columns from
 // origin on: every line is drawn moved left by origin and cut to the view, so
 // its pixels there are the very pixels of the whole diagram.
-void PaintColumns(const Raster &view, int origin, const Curve &curve, float scale, bool thick)
+void PaintColumns(const Raster &view, int origin, const Curve &curve, float scale, bool thick,
+                  const DiagramGridColumns &grid)
 {
     for (int y = 0; y < view.height; ++y)
         std::fill_n(view.bits + y * view.stride, view.width, White | 0xFF000000u);
@@ -210,12 +213,12 @@ void PaintColumns(const Raster &view, int origin, const Curve &curve, float scal
         DrawLine(view, -origin, above, right, above, LightGrey);
     }
 
-    // One every 0.2 s; they cross the zero line and turn it light there.
-    for (int i = 1; i <= 49; ++i)
-        DrawLine(view, 15 * i - origin, 0, 15 * i - origin, bottom, LightGrey);
+    // One every minor step (0.2 s of 10 s); they cross the zero line and turn it light there.
+    for (int i = 0; i < grid.lightCount; ++i)
+        DrawLine(view, grid.light[i] - origin, 0, grid.light[i] - origin, bottom, LightGrey);
 
-    for (int i = 1; i <= 9; ++i)
-        DrawLine(view, 75 * i - origin, 0, 75 * i - origin, bottom, DarkGrey);
+    for (int i = 0; i < grid.darkCount; ++i)
+        DrawLine(view, grid.dark[i] - origin, 0, grid.dark[i] - origin, bottom, DarkGrey);
 
     // Only the segments that reach the view's columns (the thick copy one column further).
     const int first = origin - 1;
@@ -225,7 +228,26 @@ void PaintColumns(const Raster &view, int origin, const Curve &curve, float scal
         DrawThickCopies(view, origin, curve, scale, first, last);
 }
 
+// The columns of the times k · step inside the motion (0 and the end left out), at most N of them.
+template <std::size_t N> int StepColumns(std::array<int, N> &columns, double step, double duration)
+{
+    int n = 0;
+    for (int k = 1; n < int(N) && k * step < duration * (1 - 1e-9); ++k)
+        columns[std::size_t(n++)] = RoundEven(k * step * DiagramWidth / duration);
+    return n;
+}
+
 } // namespace
+
+DiagramGridColumns GridColumnsOf(float duration)
+{
+    const double total = std::isfinite(duration) && duration > 0 ? double(duration) : double(DefaultDuration);
+    const AxisSteps steps = TimeSteps(total);
+    DiagramGridColumns grid;
+    grid.lightCount = StepColumns(grid.light, steps.minor, total);
+    grid.darkCount = StepColumns(grid.dark, steps.major, total);
+    return grid;
+}
 
 void PaintThickCurve(QImage &image, const Curve &curve, float scale)
 {
@@ -234,7 +256,8 @@ void PaintThickCurve(QImage &image, const Curve &curve, float scale)
     DrawThickCopies(Raster(image), 0, curve, scale, 1, SampleCount - 1);
 }
 
-void PaintDiagramColumns(QImage &image, const Curve &curve, float scale, bool thick, int left, int right)
+void PaintDiagramColumns(QImage &image, const Curve &curve, float scale, bool thick, int left, int right,
+                         float duration)
 {
     if (image.width() != DiagramWidth || image.height() != DiagramHeight || image.format() != QImage::Format_RGB32)
         return;
@@ -242,7 +265,7 @@ void PaintDiagramColumns(QImage &image, const Curve &curve, float scale, bool th
     right = std::min(right, DiagramWidth - 1);
     if (left > right)
         return;
-    PaintColumns(Raster(image, left, right), left, curve, scale, thick);
+    PaintColumns(Raster(image, left, right), left, curve, scale, thick, GridColumnsOf(duration));
 }
 
 void PaintMarker(QImage &image, const DiagramMarker &marker, float scale)
@@ -274,14 +297,14 @@ void DrawRasterLine(QImage &image, int x0, int y0, int x1, int y1, QRgb colour)
     DrawLine(Raster(image), x0, y0, x1, y1, colour);
 }
 
-void PaintDiagram(QImage &image, const Curve &curve, float scale, const DiagramMarker &marker)
+void PaintDiagram(QImage &image, const Curve &curve, float scale, const DiagramMarker &marker, float duration)
 {
     if (image.width() != DiagramWidth || image.height() != DiagramHeight
         || image.format() != QImage::Format_RGB32)
         image = QImage(DiagramWidth, DiagramHeight, QImage::Format_RGB32);
 
     const Raster raster(image);
-    PaintColumns(raster, 0, curve, scale, false);
+    PaintColumns(raster, 0, curve, scale, false, GridColumnsOf(duration));
     if (marker.show)
         DrawMarker(raster, marker, scale);
 }

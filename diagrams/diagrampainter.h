@@ -5,9 +5,12 @@
 #pragma once
 
 #include "motionrecord.h"
+#include "motionworld.h"
 
 #include <QImage>
 #include <QRect>
+
+#include <array>
 
 constexpr int DiagramWidth = SampleCount; // one column per sample
 
@@ -25,15 +28,34 @@ struct DiagramMarker {
     double value = 0; // the curve value the circle marks
 };
 
-// Draws the whole diagram anew. An image of another size or format is replaced
-// by a 750 x 150 Format_RGB32 image first.
-void PaintDiagram(QImage &image, const Curve &curve, float scale, const DiagramMarker &marker);
+// The grid's columns over a motion of `duration` s, the steps of the printed
+// charts (TimeSteps): a light line at every minor step, a dark one at every
+// major step, each at column RoundEven(t · 750 / duration), never at 0 s nor at
+// the end. 10 s gives a light line every 15 columns (0.2 s) and a dark one every
+// 75 (1 s); 60 s a dark one every 5 s (62.5 columns, rounded to even) and a
+// light one every second. A duration that is not positive or not finite
+// counts as 10 s. The rows do not depend on it: the zero row and the fifths of
+// the scale, at every scale.
+struct DiagramGridColumns {
+    std::array<int, 64> light{};
+    int lightCount = 0;
+    std::array<int, 16> dark{};
+    int darkCount = 0;
+};
+DiagramGridColumns GridColumnsOf(float duration);
+
+// Draws the whole diagram anew, its grid for a motion of `duration` s. An
+// image of another size or format is replaced by a 750 x 150 Format_RGB32
+// image first.
+void PaintDiagram(QImage &image, const Curve &curve, float scale, const DiagramMarker &marker,
+                  float duration = DefaultDuration);
 
 // Paints columns left .. right (cut to 0 .. 749) of the diagram without marker
 // anew, with the curve 3 px wide when thick: afterwards they hold the pixels
 // PaintDiagram (and PaintThickCurve) would give them; the other columns are
 // not touched. Nothing happens on an image of another size or format.
-void PaintDiagramColumns(QImage &image, const Curve &curve, float scale, bool thick, int left, int right);
+void PaintDiagramColumns(QImage &image, const Curve &curve, float scale, bool thick, int left, int right,
+                         float duration = DefaultDuration);
 
 // The curve once more, 3 px wide, over a painted diagram: for a projector. Solid
 // red, no antialiasing, so the curve stays the colour it always is.

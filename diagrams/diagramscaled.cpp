@@ -95,7 +95,7 @@ void Fill(QImage &image, const QRect &rect, QRgb colour)
 // The grid of PaintDiagram, line by line in its order, so that crossings come
 // out as they do there: the light columns cross the dark zero row, the dark
 // columns lie over everything. Only the device pixels inside clip are painted.
-void PaintGrid(QImage &image, qreal ratio, const QRect &clip)
+void PaintGrid(QImage &image, qreal ratio, const QRect &clip, float duration)
 {
     Fill(image, clip, DiagramBackground);
     const int band = std::max(1, qRound(ratio));
@@ -114,10 +114,11 @@ void PaintGrid(QImage &image, qreal ratio, const QRect &clip)
         row(RoundEven(75.0 + i / 5.0 * 75.0), DiagramGridLight);
         row(RoundEven(75.0 - i / 5.0 * 75.0), DiagramGridLight);
     }
-    for (int i = 1; i <= 49; ++i)
-        column(15 * i, DiagramGridLight);
-    for (int i = 1; i <= 9; ++i)
-        column(75 * i, DiagramGridDark);
+    const DiagramGridColumns grid = GridColumnsOf(duration);
+    for (int i = 0; i < grid.lightCount; ++i)
+        column(grid.light[i], DiagramGridLight);
+    for (int i = 0; i < grid.darkCount; ++i)
+        column(grid.dark[i], DiagramGridDark);
 }
 
 // The curve as polylines through the centres of the pixels PaintDiagram's
@@ -174,11 +175,11 @@ QRect DeviceBounds(const QRect &logical, qreal ratio)
     return QRect(left, top, right - left, bottom - top);
 }
 
-void PaintDiagramScaled(QImage &image, const Curve &curve, float scale, qreal ratio, bool thick)
+void PaintDiagramScaled(QImage &image, const Curve &curve, float scale, qreal ratio, bool thick, float duration)
 {
     const qreal r = DiagramRatio(ratio);
     if (r == 1.0) {
-        PaintDiagram(image, curve, scale, DiagramMarker{});
+        PaintDiagram(image, curve, scale, DiagramMarker{}, duration);
         if (thick)
             PaintThickCurve(image, curve, scale);
         image.setDevicePixelRatio(1.0);
@@ -190,8 +191,32 @@ void PaintDiagramScaled(QImage &image, const Curve &curve, float scale, qreal ra
     if (image.isNull()) // out of memory: nothing to paint into
         return;
     image.setDevicePixelRatio(r);
-    PaintGrid(image, r, image.rect());
+    PaintGrid(image, r, image.rect(), duration);
     PaintCurve(image, curve, scale, thick ? 3.0 : 1.0);
+}
+
+void PaintGridOnlyFor(QImage &diagram, float duration)
+{
+    // A curve far above the top edge: the painter cuts all of it away and
+    // leaves the grid exactly as it paints it under a curve.
+    Curve far;
+    far.fill(1e6f);
+    constexpr float FarScale = 1.0f;
+    const bool devicePixels = IsDiagramPicture(diagram)
+                              && (diagram.width() != DiagramWidth || diagram.height() != DiagramHeight);
+    if (!devicePixels) {
+        PaintDiagram(diagram, far, FarScale, DiagramMarker{}, duration);
+        return;
+    }
+    QImage grid;
+    PaintDiagramScaled(grid, far, FarScale, diagram.devicePixelRatio(), false, duration);
+    if (grid.size() == diagram.size() && grid.format() == diagram.format()) {
+        for (int y = 0; y < grid.height(); ++y)
+            std::memcpy(diagram.scanLine(y), grid.constScanLine(y), size_t(grid.width()) * 4);
+        return;
+    }
+    QPainter painter(&diagram);
+    painter.drawImage(QRectF(0, 0, DiagramWidth, DiagramHeight), grid);
 }
 
 bool ChangedSamples(const Curve &before, const Curve &after, int &first, int &last)
@@ -223,7 +248,7 @@ QRect RepaintDiagramSamples(QImage &image, const DiagramInputs &inputs, int firs
         // first - 1 .. last + 1; the thick curve's copy to the right one more.
         const int left = std::max(first - 1, 0);
         const int right = std::min(last + 2, DiagramWidth - 1);
-        PaintDiagramColumns(image, inputs.curve, inputs.scale, inputs.thick, left, right);
+        PaintDiagramColumns(image, inputs.curve, inputs.scale, inputs.thick, left, right, inputs.duration);
         return QRect(left, 0, right - left + 1, DiagramHeight);
     }
     // The segments to the neighbours run through the pixel centres, with round
@@ -242,7 +267,7 @@ QRect RepaintDiagramSamples(QImage &image, const DiagramInputs &inputs, int firs
     if (right == DiagramWidth - 1)
         device.setRight(image.width() - 1);
     device &= image.rect();
-    PaintGrid(image, r, device);
+    PaintGrid(image, r, device, inputs.duration);
     // Segments within two columns of the box reach into it; the polylines end two further out.
     PaintCurve(image, inputs.curve, inputs.scale, inputs.thick ? 3.0 : 1.0, device, left - 4, right + 4);
     return logical;

@@ -39,7 +39,14 @@ QRect DeviceBounds(const QRect &logical, qreal ratio);
 // format. thick draws the curve 3 logical pixels wide, as PaintThickCurve does.
 // At ratio 1 the pixels are PaintDiagram's (and PaintThickCurve's) and the
 // devicePixelRatio is 1.
-void PaintDiagramScaled(QImage &image, const Curve &curve, float scale, qreal ratio, bool thick);
+// The grid follows a motion of `duration` s (GridColumnsOf).
+void PaintDiagramScaled(QImage &image, const Curve &curve, float scale, qreal ratio, bool thick,
+                        float duration = DefaultDuration);
+
+// The grid alone, as PaintDiagramScaled paints it under a curve, over the
+// whole of a diagram's picture at its own ratio (a prediction's hidden
+// diagram), as PaintGridOnly (comparison.h) paints it for 10 s.
+void PaintGridOnlyFor(QImage &diagram, float duration);
 
 // Everything a picture from PaintDiagramScaled depends on: two pictures painted
 // with equal inputs are the same pixels.
@@ -48,22 +55,26 @@ struct DiagramInputs {
     float scale = 0;
     qreal ratio = 1;
     bool thick = false;
+    float duration = DefaultDuration; // the motion's, for the grid's columns
 
     // The same but perhaps for the curve's samples.
-    bool matchesBesideCurve(float s, qreal r, bool t) const { return scale == s && ratio == r && thick == t; }
-    bool matches(const Curve &c, float s, qreal r, bool t) const
+    bool matchesBesideCurve(float s, qreal r, bool t, float d = DefaultDuration) const
     {
-        return matchesBesideCurve(s, r, t) && std::memcmp(curve.data(), c.data(), sizeof(Curve)) == 0;
+        return scale == s && ratio == r && thick == t && duration == d;
+    }
+    bool matches(const Curve &c, float s, qreal r, bool t, float d = DefaultDuration) const
+    {
+        return matchesBesideCurve(s, r, t, d) && std::memcmp(curve.data(), c.data(), sizeof(Curve)) == 0;
     }
     bool operator==(const DiagramInputs &other) const
     {
-        return matches(other.curve, other.scale, other.ratio, other.thick);
+        return matches(other.curve, other.scale, other.ratio, other.thick, other.duration);
     }
 };
 
 inline void PaintDiagramScaled(QImage &image, const DiagramInputs &inputs)
 {
-    PaintDiagramScaled(image, inputs.curve, inputs.scale, inputs.ratio, inputs.thick);
+    PaintDiagramScaled(image, inputs.curve, inputs.scale, inputs.ratio, inputs.thick, inputs.duration);
 }
 
 // The first and last sample in which after differs from before (as bits);

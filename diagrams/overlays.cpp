@@ -5,6 +5,8 @@
 // picture with a device pixel ratio gets the same overlays, only sharper.
 #include "overlays.h"
 
+#include <cstring>
+
 #include "diagramscaled.h"
 
 #include <QCoreApplication>
@@ -352,7 +354,19 @@ QRect PaintAreaUnder(QImage &diagram, const Curve &rate, float scale, int t, con
     return PaintAreaLabel(diagram, rate, scale, t, area, label);
 }
 
-QRect PaintTangent(QImage &sDiagram, const MotionRecord &m, int t)
+double SpeedFactorOf(const char *unit, SpeedUnit speedUnit)
+{
+    return unit && std::strcmp(unit, "m/s") == 0 ? SpeedUnitFactor(speedUnit) : 1.0;
+}
+
+QString SpeedUnitText(const char *unit, SpeedUnit speedUnit)
+{
+    if (unit && std::strcmp(unit, "m/s") == 0 && speedUnit == SpeedUnit::KilometresPerHour)
+        return QStringLiteral("km/h");
+    return QString::fromUtf8(unit);
+}
+
+QRect PaintTangent(QImage &sDiagram, const MotionRecord &m, int t, SpeedUnit speedUnit)
 {
     if (!IsDiagramPicture(sDiagram))
         return QRect();
@@ -378,7 +392,8 @@ QRect PaintTangent(QImage &sDiagram, const MotionRecord &m, int t)
         }
     }
     const QString text = QCoreApplication::translate("Diagrams", "Steigung: %1")
-                             .arg(FormatValue(PositionSlope(m, t), 2, QStringLiteral("m/s")));
+                             .arg(FormatValue(PositionSlope(m, t) * SpeedFactorOf("m/s", speedUnit), 2,
+                                              SpeedUnitText("m/s", speedUnit)));
     return PlaceAndDrawLabel(sDiagram, {{{text, TangentColour}}}, m.sCurve, m.sScale, int(seg.fromSample) - 2,
                              int(seg.toSample) + 2);
 }

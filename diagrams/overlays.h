@@ -14,6 +14,7 @@
 #include "analysis.h"
 #include "diagrampainter.h"
 #include "motionrecord.h"
+#include "motionworld.h"
 
 #include <QImage>
 #include <vector>
@@ -80,6 +81,11 @@ std::vector<QPolygonF> CurvePolylines(const std::function<QPointF(int)> &centre,
                                       int last = SampleCount - 1);
 
 QString FormatValue(double value, int decimals, const QString &unit);
+// A value of a quantity in `unit` ("m", "m/s", "m/s²") as it is told with the
+// speeds in speedUnit: a speed ("m/s") in km/h is the value × 3.6 with the
+// unit "km/h"; every other quantity, and every speed in m/s, as it is.
+double SpeedFactorOf(const char *unit, SpeedUnit speedUnit);
+QString SpeedUnitText(const char *unit, SpeedUnit speedUnit);
 // "v = 1,25 m/s".
 QString FormatQuantity(const QString &symbol, double value, int decimals, const QString &unit);
 
@@ -105,6 +111,8 @@ QRect PaintAreaLabel(QImage &diagram, const Curve &rate, float scale, int t, con
 // Draws, on the painted s diagram, the tangent to sCurve at sample t
 // (PositionTangent, TangentHalfWidth samples each way): 2 px, antialiased,
 // through the pixel centres of the curve's rows, cut at the diagram's edges,
-// with a dot at the touching point; and labels it "Steigung: 1,25 m/s" in a
-// corner that stays clear of the tangent where it can.
-QRect PaintTangent(QImage &sDiagram, const MotionRecord &m, int t);
+// with a dot at the touching point; and labels it "Steigung: 1,25 m/s" (in
+// km/h: "Steigung: 4,50 km/h") in a corner that stays clear of the tangent
+// where it can.
+QRect PaintTangent(QImage &sDiagram, const MotionRecord &m, int t,
+                   SpeedUnit speedUnit = SpeedUnit::MetresPerSecond);
