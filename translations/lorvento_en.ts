@@ -501,12 +501,16 @@
         <translation>Start at:</translation>
     </message>
     <message>
-        <source>Die Spalte wird auf 10 s mit 750 Werten umgerechnet; danach gilt der letzte Wert.</source>
-        <translation>The column is resampled to 10 s with 750 values; after its end the last value holds.</translation>
+        <source>Die Spalte wird auf %1 mit 750 Werten umgerechnet; </source>
+        <translation>The column is resampled to %1 with 750 values; </translation>
     </message>
     <message>
-        <source>Die Spalte wird auf 10 s mit 750 Werten umgerechnet; Messwerte nach %1 bleiben weg.</source>
-        <translation>The column is resampled to 10 s with 750 values; measured values after %1 are left out.</translation>
+        <source>danach gilt der letzte Wert.</source>
+        <translation>after it the last value holds.</translation>
+    </message>
+    <message>
+        <source>Messwerte nach %1 bleiben weg.</source>
+        <translation>values after %1 are left out.</translation>
     </message>
 </context>
 <context>
@@ -897,17 +901,17 @@
         <source>&amp;Tabelle für Tabellenkalkulation …</source>
         <translation>&amp;Table for a spreadsheet …</translation>
     </message>
+    <message>
+        <source>Bewegungstabelle e&amp;xportieren …</source>
+        <translation>E&amp;xport motion table …</translation>
+    </message>
+    <message>
+        <source>&amp;Maßstab …</source>
+        <translation>&amp;Scale …</translation>
+    </message>
 </context>
 <context>
     <name>MotionFiles</name>
-    <message>
-        <source>Bewegungen und Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)</source>
-        <translation>Motions and measured data (*.csv *.txt *.tsv);;All files (*)</translation>
-    </message>
-    <message>
-        <source>Bewegung (*.csv)</source>
-        <translation>Motion (*.csv)</translation>
-    </message>
     <message>
         <source>Änderungen speichern?</source>
         <translation>Save changes?</translation>
@@ -999,6 +1003,22 @@
     <message>
         <source>Die Datei „%1“ konnte nicht geschrieben werden.</source>
         <translation>The file “%1” could not be written.</translation>
+    </message>
+    <message>
+        <source>Bewegungen und Messdaten (*.lorvento *.csv *.txt *.tsv);;Alle Dateien (*)</source>
+        <translation>Motions and measured data (*.lorvento *.csv *.txt *.tsv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Lorvento-Dokument (*.lorvento)</source>
+        <translation>Lorvento document (*.lorvento)</translation>
+    </message>
+    <message>
+        <source>Bewegungstabelle (*.csv)</source>
+        <translation>Motion table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Bewegungstabelle exportieren</source>
+        <translation>Export motion table</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1194,53 @@
     <message>
         <source>Vorschau …</source>
         <translation>Preview …</translation>
+    </message>
+</context>
+<context>
+    <name>WorldDialog</name>
+    <message>
+        <source>Ort s bis:</source>
+        <translation>Position s up to:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v bis:</source>
+        <translation>Velocity v up to:</translation>
+    </message>
+    <message>
+        <source>Beschleunigung a bis:</source>
+        <translation>Acceleration a up to:</translation>
+    </message>
+    <message>
+        <source>Maßstab</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Dauer:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit in:</source>
+        <translation>Speeds in:</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Anpassen</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Jedes Diagramm auf den kleinsten Maßstab, der seine Kurve ganz zeigt</source>
+        <translation>Each diagram at the smallest scale that shows its whole curve</translation>
     </message>
 </context>
 </TS>

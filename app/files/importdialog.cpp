@@ -242,15 +242,17 @@ void ImportDialog::FillFactors()
     m_factorBox->setCurrentIndex(selected);
 }
 
+float ImportDialog::duration() const { return CoveringDuration(m_lastTime - startTime()); }
+
 void ImportDialog::UpdateOutlook()
 {
-    // Past the table's end the last value holds; a table longer than the
-    // window loses its later rows.
-    if (startTime() + 10.0 > m_lastTime)
-        m_outlook->setText(
-            tr("Die Spalte wird auf 10 s mit 750 Werten umgerechnet; danach gilt der letzte Wert."));
+    // The whole recording from the start on, in the shortest duration that holds
+    // it; past the table's end the last value holds, and a recording longer
+    // than the longest duration loses its later rows.
+    const double taken = duration();
+    const QString onto = tr("Die Spalte wird auf %1 mit 750 Werten umgerechnet; ").arg(Seconds(taken));
+    if (startTime() + taken * (SampleCount - 1) / SampleCount >= m_lastTime)
+        m_outlook->setText(onto + tr("danach gilt der letzte Wert."));
     else
-        m_outlook->setText(tr("Die Spalte wird auf 10 s mit 750 Werten umgerechnet; Messwerte nach %1 "
-                              "bleiben weg.")
-                           .arg(Seconds(startTime() + 10.0)));
+        m_outlook->setText(onto + tr("Messwerte nach %1 bleiben weg.").arg(Seconds(startTime() + taken)));
 }

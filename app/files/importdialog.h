@@ -29,6 +29,9 @@ public:
     DiagramId quantity() const;
     double factor() const;    // multiplies the column's values into m, m/s or m/s²
     double startTime() const; // in s on the table's time axis
+    // The duration the motion gets: the shortest that holds the recording from
+    // startTime() on, 120 s at most.
+    float duration() const;
 
 private:
     struct ColumnHeading {

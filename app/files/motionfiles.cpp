@@ -26,15 +26,22 @@
 #include "measuredcolumn.h"
 #include "measuredtable.h"
 #include "motionfile.h"
+#include "lorventodocument.h"
 #include "printout.h"
 #include "spreadsheettable.h"
 #include "tform1.h"
 
 namespace {
 
-const char *const FileFilter =
-    QT_TRANSLATE_NOOP("MotionFiles", "Bewegungen und Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)");
-const char *const SaveFilter = QT_TRANSLATE_NOOP("MotionFiles", "Bewegung (*.csv)");
+const char *const FileFilter = QT_TRANSLATE_NOOP(
+    "MotionFiles", "Bewegungen und Messdaten (*.lorvento *.csv *.txt *.tsv);;Alle Dateien (*)");
+const char *const SaveFilter = QT_TRANSLATE_NOOP("MotionFiles", "Lorvento-Dokument (*.lorvento)");
+const char *const TableFilter = QT_TRANSLATE_NOOP("MotionFiles", "Bewegungstabelle (*.csv)");
+
+const QString DocumentEnd = QStringLiteral(".lorvento");
+
+// A path ending in ".csv" keeps the motion as the exact table of t, s, v and a.
+bool IsTablePath(const QString &path) { return QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0; }
 
 } // namespace
 
@@ -90,7 +97,7 @@ bool MotionFiles::maybeSave()
 QString MotionFiles::askForFile(bool forSaving, const QString &title)
 {
     if (forSaving)
-        return askForNewFile(title, tr(SaveFilter), QStringLiteral(".csv"));
+        return askForNewFile(title, tr(SaveFilter), DocumentEnd);
     // Built on first use: a file dialog costs start-up time the window does not need.
     QFileDialog dialog(m_parent, title, QFileInfo(proposedPath(QString())).absolutePath());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -127,7 +134,7 @@ void MotionFiles::newMotion()
         return;
     if (!maybeSave())
         return;
-    m_form.lesson().openCurves(Curves{}, tr("Neu"));
+    m_form.lesson().openMotion(Curves{}, MotionWorld{}, tr("Neu"));
     m_path.clear();
     m_history.setClean();
     emit stateChanged();
@@ -160,6 +167,23 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
         fail(loaded.message);
         return false;
     }
+    const DocumentResult document = ReadLorventoDocument(loaded.bytes);
+    if (document.kind == DocumentKind::Error) {
+        fail(tr("Die Datei „%1“ konnte nicht geöffnet werden: %2")
+                 .arg(QDir::toNativeSeparators(path), document.message));
+        return false;
+    }
+    if (document.kind == DocumentKind::Document) {
+        if (askFirst && !maybeSave())
+            return false;
+        const LorventoDocument &d = document.document;
+        m_form.lesson().openMotion(Curves{d.s, d.v, d.a}, d.world, tr("Öffnen"));
+        m_path = QFileInfo(path).absoluteFilePath();
+        remember(m_path);
+        m_history.setClean();
+        emit stateChanged();
+        return true;
+    }
     const MotionFileResult motion = ReadMotionCsv(loaded.bytes);
     if (motion.kind == MotionFileKind::Error) {
         fail(tr("Die Datei „%1“ konnte nicht geöffnet werden: %2")
@@ -169,7 +193,7 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
     if (motion.kind == MotionFileKind::Motion && !alwaysImport) {
         if (askFirst && !maybeSave())
             return false;
-        m_form.lesson().openCurves(Curves{motion.s, motion.v, motion.a}, tr("Öffnen"));
+        m_form.lesson().openMotion(Curves{motion.s, motion.v, motion.a}, motion.world, tr("Öffnen"));
         m_path = QFileInfo(path).absoluteFilePath();
         remember(m_path);
         m_history.setClean();
@@ -184,15 +208,19 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
     if (dialog.exec() != QDialog::Accepted || dialog.column() < 0)
         return false;
     const MeasuredColumn &column = loaded.table.columns.at(size_t(dialog.column()));
-    const Curve curve = ResampleColumn(loaded.table.time.values, column.values, dialog.startTime(), dialog.factor());
-    m_form.lesson().importCurve(dialog.quantity(), curve);
+    const float duration = dialog.duration();
+    const Curve curve =
+        ResampleColumn(loaded.table.time.values, column.values, dialog.startTime(), dialog.factor(), duration);
+    m_form.lesson().importMeasured(dialog.quantity(), curve, duration);
     emit stateChanged();
     return true;
 }
 
 bool MotionFiles::save()
 {
-    return m_path.isEmpty() ? saveAs() : saveTo(m_path);
+    // A table that was opened is not written over with a document: the document
+    // gets a name of its own (the table stays available through the export).
+    return m_path.isEmpty() || IsTablePath(m_path) ? saveAs() : saveTo(m_path);
 }
 
 bool MotionFiles::saveAs()
@@ -203,8 +231,7 @@ bool MotionFiles::saveAs()
 
 bool MotionFiles::saveTo(const QString &path)
 {
-    const MotionRecord &m = m_form.lesson().motion();
-    const QByteArray bytes = WriteMotionCsv(m.sCurve, m.vCurve, m.aCurve, m.timeStep);
+    const QByteArray bytes = IsTablePath(path) ? motionTable() : document();
     // Written beside the file and renamed over it only when complete: a failed
     // save leaves the old file as it was.
     QSaveFile file(path);
@@ -218,6 +245,30 @@ bool MotionFiles::saveTo(const QString &path)
     m_history.setClean();
     emit stateChanged();
     return true;
+}
+
+QByteArray MotionFiles::motionTable() const
+{
+    const MotionRecord &m = m_form.lesson().motion();
+    return WriteMotionCsv(m.sCurve, m.vCurve, m.aCurve, m.timeStep);
+}
+
+QByteArray MotionFiles::document() const
+{
+    const Curves c = m_form.lesson().document().curves();
+    return WriteLorventoDocument(LorventoDocument{c.s, c.v, c.a, m_form.lesson().document().world()});
+}
+
+void MotionFiles::exportMotionTable()
+{
+    const QString path = askForNewFile(tr("Bewegungstabelle exportieren"), tr(TableFilter), QStringLiteral(".csv"));
+    if (path.isEmpty())
+        return;
+    const QByteArray bytes = motionTable();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        fail(tr("Die Datei „%1“ konnte nicht gespeichert werden: %2")
+                 .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 DiagramSet MotionFiles::shownDiagrams() const

@@ -46,6 +46,8 @@ public:
     bool openPath(const QString &path, bool askFirst = true, bool alwaysImport = false);
     bool saveTo(const QString &path);
 
+    // The exact table of t, s, v and a that the program reads back bit for bit.
+    void exportMotionTable();
     void exportPicture();
     // The motion as a table for a spreadsheet of the program's language (spreadsheettable.h).
     void exportTable();
@@ -85,6 +87,8 @@ signals:
     void stateChanged(); // the file name or the modified state changed
 
 private:
+    QByteArray motionTable() const; // the exact table of the motion shown
+    QByteArray document() const;    // the Lorvento document of the motion and its world
     void fail(const QString &message);
     QString askForFile(bool forSaving, const QString &title);
     // A save dialog starting at proposedPath(nameEnd); empty when cancelled.

@@ -1,5 +1,6 @@
 // Menus, the shortcut help and the about box.
 #include "mainwindow.h"
+#include "worlddialog.h"
 
 #include "presentation.h"
 
@@ -174,6 +175,8 @@ std::vector<MainWindow::Entry> MainWindow::entries()
         {"actionExportPicture", "Datei", tr("&Bild exportieren …"), {}, [files] { files->exportPicture(); }},
         {"actionExportTable", "Datei", tr("&Tabelle für Tabellenkalkulation …"), {},
          [files] { files->exportTable(); }},
+        {"actionExportMotionTable", "Datei", tr("Bewegungstabelle e&xportieren …"), {},
+         [files] { files->exportMotionTable(); }},
         {"actionPrint", "Datei", tr("&Drucken …"), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [files] { files->print(); }},
         {"actionQuit", "Datei", tr("&Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }},
         {"actionUndo", "Bearbeiten", tr("&Rückgängig"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { undo(); }},
@@ -207,6 +210,13 @@ std::vector<MainWindow::Entry> MainWindow::entries()
          [f] { f->SetSpeed(0.5); }, true, "speed"},
         {"actionSpeed4", "Ansicht/Geschwindigkeit", QStringLiteral("¼×"), {QKeySequence(Qt::Key_4)},
          [f] { f->SetSpeed(0.25); }, true, "speed"},
+        // Offered for motions longer than 10 s (see updateSpeeds).
+        {"actionSpeedTimes2", "Ansicht/Geschwindigkeit", QStringLiteral("2×"), {QKeySequence(Qt::ALT | Qt::Key_2)},
+         [f] { f->SetSpeed(2.0); }, true, "speed"},
+        {"actionSpeedTimes5", "Ansicht/Geschwindigkeit", QStringLiteral("5×"), {QKeySequence(Qt::ALT | Qt::Key_5)},
+         [f] { f->SetSpeed(5.0); }, true, "speed"},
+        {"actionSpeedTimes10", "Ansicht/Geschwindigkeit", QStringLiteral("10×"), {QKeySequence(Qt::ALT | Qt::Key_0)},
+         [f] { f->SetSpeed(10.0); }, true, "speed"},
         {"actionValues", "Ansicht", tr("&Werte anzeigen"), {QKeySequence(Qt::Key_W)},
          [f, this] { f->SetShowValues(action(QStringLiteral("actionValues"))->isChecked()); }, true},
         {"actionCalculus", "Ansicht", tr("&Tangente und Flächen"), {QKeySequence(Qt::Key_T)},
@@ -240,6 +250,7 @@ std::vector<MainWindow::Entry> MainWindow::entries()
          [this] { stepSize(-1); }},
         {"actionFullScreen", "Ansicht/Größe", tr("&Vollbild"), {QKeySequence(Qt::Key_F11)},
          [this] { setFullScreen(action(QStringLiteral("actionFullScreen"))->isChecked()); }, true},
+        {"actionWorld", "Ansicht", tr("&Maßstab …"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this] { chooseWorld(); }},
         {"actionAcceleration", "Ansicht", tr("&Beschleunigung"), {}, [f] { f->toggleAcceleration(); }, true},
         {"actionCoarseScale", "Ansicht", tr("&kleiner skalieren"), {}, [f] { f->toggleCoarseScale(); }, true},
         {"actionShortcuts", "Hilfe", tr("&Tastenkürzel"), {QKeySequence(Qt::Key_F1)}, [this] { showShortcutHelp(); }},
@@ -281,6 +292,10 @@ void MainWindow::buildMenus()
         m_actions.push_back(a);
     }
     qApp->installEventFilter(this);
+    // The speeds a motion offers follow its duration, which changes only in a step
+    // of the history (a new scale, a file, undo and redo).
+    updateSpeeds();
+    connect(history(), &QUndoStack::indexChanged, this, &MainWindow::updateSpeeds);
 
     // The history names the step that undo and redo would take back.
     QUndoStack *history = this->history();
@@ -339,6 +354,38 @@ void MainWindow::startChallenge()
         m_form->StartChallenge(dialog.seed(), dialog.kind(), dialog.difficulty());
     else
         m_form->StartChallengeFromMotion(dialog.handedOver());
+}
+
+void MainWindow::chooseWorld()
+{
+    Lesson &lesson = m_form->lesson();
+    WorldDialog dialog(lesson.document().world(), lesson.fittingScales(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        lesson.setWorld(dialog.world());
+    updateSpeeds();
+}
+
+namespace {
+
+// The entries of Ansicht → Geschwindigkeit and the speed each chooses.
+const std::pair<const char *, double> SpeedEntries[] = {{"actionSpeed4", 0.25},      {"actionSpeed2", 0.5},
+                                                        {"actionSpeed1", 1.0},       {"actionSpeedTimes2", 2.0},
+                                                        {"actionSpeedTimes5", 5.0}, {"actionSpeedTimes10", 10.0}};
+
+} // namespace
+
+void MainWindow::updateSpeeds()
+{
+    const Lesson &lesson = m_form->lesson();
+    const float duration = lesson.document().world().duration;
+    for (const auto &[name, factor] : SpeedEntries) {
+        QAction *a = action(QString::fromLatin1(name));
+        if (!a)
+            continue;
+        a->setEnabled(SpeedOffered(factor, duration));
+        if (factor == lesson.run().speed())
+            a->setChecked(true);
+    }
 }
 
 QUndoStack *MainWindow::history() const { return &m_history->stack(); }

@@ -47,6 +47,8 @@ public:
     void showAbout();
     void startPrediction();
     void startChallenge();
+    // Ansicht → Maßstab: the duration, the scales and the speed unit, one step.
+    void chooseWorld();
     // A recording option's menu entry (e.g. "actionSmoothRecordings") was ticked
     // or cleared: the lesson takes it, and the settings keep it for the next start.
     void setRecordingOption(const char *name);
@@ -73,6 +75,7 @@ protected:
 
 private:
     void updateTitle();
+    void updateSpeeds(); // the speeds the motion's duration offers, and the one in effect
     struct Entry {
         const char *name;  // object name of the action
         const char *menu;  // "Datei", "Bearbeiten", "Ansicht", "Hilfe", or a submenu "Ansicht/Geschwindigkeit"

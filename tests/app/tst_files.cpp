@@ -21,6 +21,7 @@
 #include "chartdialogs.h"
 #include "importdialog.h"
 #include "mainwindow.h"
+#include "motionworld.h"
 #include "motionfile.h"
 
 #include <QPrintPreviewDialog>
@@ -96,6 +97,41 @@ private slots:
         w.undo();
         QVERIFY(f.lesson().document().curves() != saved);
         QVERIFY(w.files().modified());
+    }
+
+    // A document keeps the world with the curves: duration, scales and speed unit come back
+    // with them, and "Neu" goes back to the plain world of 10 s and scales 10.
+    void aDocumentKeepsTheWorldOfItsMotion()
+    {
+        MainWindow &w = make();
+        TForm1 &f = w.form();
+        QTemporaryDir dir;
+        RandomCurves(f, 9);
+        f.lesson().setWorld(MotionWorld{60.0f, {100.0f, 20.0f, 5.0f}, SpeedUnit::KilometresPerHour});
+        const Curves saved = f.lesson().document().curves();
+        const MotionWorld world = f.lesson().document().world();
+        QCOMPARE(world.duration, 60.0f);
+        const QString path = dir.filePath(QStringLiteral("lang.lorvento"));
+        QVERIFY(w.files().saveTo(path));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().trimmed().startsWith('{'));
+
+        w.files().newMotion();
+        QVERIFY(f.lesson().document().world() == MotionWorld{});
+        QCOMPARE(f.lesson().motion().timeStep, TimeStepOf(10.0f));
+        QVERIFY(w.files().openPath(path, false));
+        QVERIFY(f.lesson().document().curves() == saved);
+        QVERIFY(f.lesson().document().world() == world);
+        QCOMPARE(f.lesson().motion().sScale, 100.0f);
+        QCOMPARE(w.windowTitle(), QStringLiteral("lang.lorvento[*] – Lorvento"));
+
+        // Broken, it is refused whole with one message naming it, and nothing changes.
+        const QString broken = Write(dir, QStringLiteral("kaputt.lorvento"), "{\"format\": \"lorvento\", \"version\": 1,");
+        QVERIFY(!w.files().openPath(broken, false));
+        QVERIFY(w.files().lastMessage().contains(QStringLiteral("kaputt.lorvento")));
+        QVERIFY(f.lesson().document().curves() == saved);
+        QVERIFY(f.lesson().document().world() == world);
     }
 
     void aChangedMotionIsNotThrownAway()
@@ -203,10 +239,15 @@ private slots:
         const int steps = w.history()->count();
         QVERIFY(w.files().openPath(path, false));
         const MotionRecord &m = f.lesson().motion();
+        // The whole 20 s of the recording, in 30 s of 750 samples, at the scales that hold it.
+        QCOMPARE(f.lesson().document().world().duration, 30.0f);
+        QCOMPARE(m.timeStep, 30.0f / 750);
+        QCOMPARE(m.vScale, 5.0f);
         QCOMPARE_LE(qAbs(m.vCurve[0] - 2.0f), 1e-6);
-        QCOMPARE_LE(qAbs(m.vCurve[75] - 3.0f), 1e-5); // halfway from 1 s to 3 s
+        QCOMPARE_LE(qAbs(m.vCurve[25] - 3.0f), 1e-5); // halfway from 1 s to 3 s
         QCOMPARE_LE(qAbs(m.vCurve[700] - 4.0f), 1e-5);
-        QVERIFY(m.sCurve[749] > 30.0f); // s follows by the rule of v
+        QVERIFY(m.sCurve[749] > 100.0f); // s follows by the rule of v
+        QCOMPARE(m.sScale, 200.0f);
         QCOMPARE(w.history()->count(), steps + 1);
         QCOMPARE(w.history()->undoText(), QStringLiteral("Messdaten importieren"));
         QVERIFY(w.files().path().isEmpty()); // measured data are not the motion's file

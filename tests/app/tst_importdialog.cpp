@@ -209,11 +209,19 @@ void TestImportDialog::outlookFollowsStart()
 {
     const ImportDialog dialog(QString(), Read(Detector));
     QLabel *outlook = Child<QLabel>(dialog, "outlookLabel");
-    QCOMPARE(outlook->text(), QStringLiteral("Die Spalte wird auf 10 s mit 750 Werten umgerechnet; "
-                                             "Messwerte nach 10 s bleiben weg."));
+    // 20 s of data: the whole of it in 30 s (20 s would end a step before the last row).
+    QCOMPARE(dialog.duration(), 30.0f);
+    QCOMPARE(outlook->text(),
+             QStringLiteral("Die Spalte wird auf 30 s mit 750 Werten umgerechnet; danach gilt der letzte Wert."));
     Child<QDoubleSpinBox>(dialog, "startBox")->setValue(12.0);
+    QCOMPARE(dialog.duration(), 10.0f);
     QCOMPARE(outlook->text(),
              QStringLiteral("Die Spalte wird auf 10 s mit 750 Werten umgerechnet; danach gilt der letzte Wert."));
+    // Longer than the longest duration: the rows after it stay out.
+    const ImportDialog longer(QString(), Read("t (s);x (m)\n0;0\n100;1\n200;2\n"));
+    QCOMPARE(longer.duration(), 120.0f);
+    QCOMPARE(Child<QLabel>(longer, "outlookLabel")->text(),
+             QStringLiteral("Die Spalte wird auf 120 s mit 750 Werten umgerechnet; Messwerte nach 120 s bleiben weg."));
 }
 
 void TestImportDialog::germanTexts()
