@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QLocale>
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
@@ -150,24 +151,37 @@ void DrawCaption(QPainter &painter, const Caption &caption)
     painter.drawPath(place.map(text));
 }
 
-// Marks from -10 to 10 in steps of `step`, major where the value is a multiple of
+// A label's text: whole numbers as they are, others with the decimal mark of the
+// interface (a comma, an English interface's point), as the diagrams write them.
+QString LabelText(double value)
+{
+    if (value == std::round(value))
+        return QString::number(qRound64(value));
+    QString digits = QString::number(value, 'g', 6);
+    const QLocale locale;
+    digits.replace(QLatin1Char('.'),
+                   locale.language() == QLocale::English ? locale.decimalPoint() : QStringLiteral(","));
+    return digits;
+}
+
+// Marks from -top to top in steps of `step`, major where the value is a multiple of
 // `majorEvery`; `angleOf` places a value on the dial. The needle rests on zero, so the
 // zero label stands beside its ray.
 template <typename AngleOf>
-QImage PaintFace(double step, double majorEvery, AngleOf angleOf, const Caption &caption, qreal ratio)
+QImage PaintFace(double top, double step, double majorEvery, AngleOf angleOf, const Caption &caption, qreal ratio)
 {
     QImage image;
     QPainter painter;
     BeginFace(painter, image, ratio);
-    const int marks = qRound(20.0 / step);
-    for (int i = 0; i <= marks; ++i) {
-        const double value = -10.0 + i * step;
+    const int marks = int(std::floor(top / step + 1e-9));
+    for (int i = -marks; i <= marks; ++i) {
+        const double value = i * step;
         const double ratio = value / majorEvery;
         const bool major = std::abs(ratio - std::round(ratio)) < 1e-9;
         const QColor colour = ScaleColour(value);
         DrawMark(painter, angleOf(value), major, colour);
         if (major)
-            DrawLabel(painter, angleOf(value), QString::number(qRound(value)), colour, qRound(value) == 0);
+            DrawLabel(painter, angleOf(value), i == 0 ? QStringLiteral("0") : LabelText(value), colour, i == 0);
     }
     DrawCaption(painter, caption);
     painter.end();
@@ -196,23 +210,50 @@ private:
     QHash<qreal, QImage> m_images;
 };
 
-QImage PaintSpeedometer(qreal ratio)
+QImage PaintSpeedometerFor(double top, const QString &unit, qreal ratio)
 {
-    // The caption fills the outer part of the gap between 10 and -10; the needle's tail
+    // The caption fills the outer part of the gap between the ends; the needle's tail
     // sweeps the inner part.
-    return PaintFace(0.5, 2.0, [](double v) { return 210.0 - 15.0 * v; },
-                     Caption{QStringLiteral("v"), QStringLiteral(" in m/s"), QPointF(104.5, 47.0), QSizeF(34.0, 9.0)},
+    const DialSteps steps = SpeedometerSteps(top);
+    return PaintFace(top, steps.minor, steps.major, [top](double v) { return 210.0 - 15.0 * (v * 10.0 / top); },
+                     Caption{QStringLiteral("v"), QStringLiteral(" in ") + unit, QPointF(104.5, 47.0),
+                             QSizeF(34.0, 9.0)},
                      ratio);
 }
 
-QImage PaintAccelerometer(qreal ratio)
+QImage PaintAccelerometerFor(double top, qreal ratio)
 {
     // 6 a degrees clockwise from 12 o'clock is 90 - 6 a counter-clockwise from 3 o'clock.
-    // The caption sits just above 9 o'clock, under the needle's reach at -10; the lower half,
-    // where the tree swings, stays empty.
-    return PaintFace(1.25, 5.0, [](double a) { return 90.0 - 6.0 * a; },
+    // The caption sits just above 9 o'clock, under the needle's reach at -top; the lower
+    // half, where the tree swings, stays empty.
+    const DialSteps steps = AccelerometerSteps(top);
+    return PaintFace(top, steps.minor, steps.major, [top](double a) { return 90.0 - 6.0 * (a * 10.0 / top); },
                      Caption{QStringLiteral("a"), QStringLiteral(" in m/s²"), QPointF(24.5, 61.0), QSizeF(38.0, 9.0)},
                      ratio);
+}
+
+QImage PaintSpeedometer(qreal ratio) { return PaintSpeedometerFor(10.0, QStringLiteral("m/s"), ratio); }
+
+QImage PaintAccelerometer(qreal ratio) { return PaintAccelerometerFor(10.0, ratio); }
+
+// The smallest step of 1, 2, 2.5 or 5 times a power of ten that divides top into
+// at most `parts` on each side of zero.
+double NiceStep(double top, int parts)
+{
+    const double least = top / parts;
+    double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (;; power *= 10.0)
+        for (const double m : {1.0, 2.0, 2.5, 5.0})
+            if (m * power >= least * (1.0 - 1e-9))
+                return m * power;
+}
+
+DialSteps StepsFor(double top, int parts)
+{
+    if (!(top > 0.0) || !std::isfinite(top))
+        top = 10.0;
+    const double major = NiceStep(top, parts);
+    return DialSteps{major, major / 4.0};
 }
 
 } // namespace
@@ -239,4 +280,22 @@ QImage AccelerometerFaceAt(qreal ratio)
 {
     static RatioCache cache;
     return IsPlainRatio(ratio) ? AccelerometerFace() : cache.at(ratio, PaintAccelerometer);
+}
+
+DialSteps SpeedometerSteps(double top) { return StepsFor(top, 5); }
+
+DialSteps AccelerometerSteps(double top) { return StepsFor(top, 2); }
+
+QImage SpeedometerFaceFor(double top, const QString &unit, qreal ratio)
+{
+    if (top == 10.0 && unit == QStringLiteral("m/s"))
+        return SpeedometerFaceAt(ratio);
+    return PaintSpeedometerFor(top, unit, IsPlainRatio(ratio) ? 1.0 : ratio);
+}
+
+QImage AccelerometerFaceFor(double top, qreal ratio)
+{
+    if (top == 10.0)
+        return AccelerometerFaceAt(ratio);
+    return PaintAccelerometerFor(top, IsPlainRatio(ratio) ? 1.0 : ratio);
 }

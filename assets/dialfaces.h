@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 // v in m/s at 210 - 15 v degrees, counter-clockwise from 3 o'clock: -10..10 over 300 degrees;
 // the caption "v in m/s" stands in the gap between 10 and -10.
@@ -23,3 +24,23 @@ QImage AccelerometerFace();
 // positive finite number, gives the faces above.
 QImage SpeedometerFaceAt(qreal ratio);
 QImage AccelerometerFaceAt(qreal ratio);
+
+// The marks of a dial of range -top … +top: a labelled major mark every `major`, a
+// minor one every `minor`, a quarter of it. The major step is the smallest of 1, 2,
+// 2.5 or 5 times a power of ten that leaves at most five steps on each side of zero
+// on the speedometer (10: every 2), at most two on the accelerometer (10: every 5).
+// A top that is not a positive finite number counts as 10.
+struct DialSteps {
+    double major = 2.0;
+    double minor = 0.5;
+};
+DialSteps SpeedometerSteps(double top);
+DialSteps AccelerometerSteps(double top);
+
+// The faces for a range of -top … +top in a unit: the speedometer's top is the v
+// scale told in the unit ("m/s", "km/h"; a scale of 10 m/s is 36 km/h), its caption
+// "v in <unit>", the needle's angles those of the faces above for values times
+// 10 / top; the accelerometer's the a scale in m/s². A top of 10 in m/s gives the
+// faces above, the same pictures; others are painted on every call.
+QImage SpeedometerFaceFor(double top, const QString &unit, qreal ratio);
+QImage AccelerometerFaceFor(double top, qreal ratio);

@@ -229,6 +229,11 @@ float ClampDialValue(float x)
     return x;
 }
 
+float DialReading(float x, float scale)
+{
+    return ClampDialValue(scale == 10.0f ? x : static_cast<float>(double(x) * 10.0 / double(scale)));
+}
+
 QColor ValueColour(float x)
 {
     if (x > 1.0f)

@@ -46,6 +46,10 @@ QColor ValueColour(float x);
 
 // Clamps a dial value to -10..10; NaN goes to -10.
 float ClampDialValue(float x);
+// The dial value the needle shows for x on a dial of -scale … +scale (the v or a
+// scale): x · 10 / scale, clamped, so the ends of any scale take the angles of
+// ±10. At scale 10 it is ClampDialValue(x).
+float DialReading(float x, float scale);
 
 // Where the needle's tip lies for a value (clamped first): the speedometer's
 // stays fractional, the accelerometer's is snapped to whole pixels.

@@ -125,13 +125,15 @@ void DrawColumn(QPainter &painter, const std::vector<Row> &rows, double firstBas
 
 } // namespace
 
-QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool showA)
+QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool showA, SpeedUnit speedUnit)
 {
     if (!Paintable(scene))
         return QRect();
+    const bool kmh = speedUnit == SpeedUnit::KilometresPerHour;
     std::vector<Row> rows{{QStringLiteral("t ="), FormatValue(t, 2, QString()), QStringLiteral("s")},
                           {QStringLiteral("s ="), FormatValue(s, 2, QString()), QStringLiteral("m")},
-                          {QStringLiteral("v ="), FormatValue(v, 2, QString()), QStringLiteral("m/s")}};
+                          {QStringLiteral("v ="), FormatValue(kmh ? v * SpeedUnitFactor(speedUnit) : v, 2, QString()),
+                           kmh ? QStringLiteral("km/h") : QStringLiteral("m/s")}};
     if (showA)
         rows.push_back({QStringLiteral("a ="), FormatValue(a, 2, QString()), QStringLiteral("m/s²")});
 

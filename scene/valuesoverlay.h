@@ -11,6 +11,8 @@
 // covered, in those logical pixels; nothing outside it changes.
 #pragma once
 
+#include "motionworld.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -23,8 +25,10 @@ constexpr int SceneCarReachRight = 836;
 // "t = 3,20 s", "s = 1,50 m", "v = 1,25 m/s" and, when showA, "a = 0,40 m/s²",
 // bold and lined up on the "=", on a translucent white box in the top right
 // corner. Values up to ±99,99 keep the box the same size, so it does not
-// twitch while the numbers run.
-QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool showA);
+// twitch while the numbers run. v is in m/s; told in km/h it shows v · 3,6
+// with the unit "km/h".
+QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool showA,
+                  SpeedUnit speedUnit = SpeedUnit::MetresPerSecond);
 
 // A short note such as "Zeitlupe ¼×" in the top left corner, on a light box.
 // An empty text paints nothing.

@@ -7,10 +7,13 @@
 #include "dialimage.h"
 #include "dials.h"
 #include "overlays.h"
+#include "ruler.h"
 #include "scenebox.h"
 #include "valuesoverlay.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 
 namespace {
 
@@ -66,6 +69,19 @@ QImage FreshDial(float value, bool covered, qreal ratio, void (*draw)(QImage &, 
     return layer;
 }
 
+// The dials' faces for a world: v up to its scale in its unit, a up to its scale.
+QImage SpeedometerFaceOf(const MotionWorld &world, qreal ratio)
+{
+    const bool kmh = world.speedUnit == SpeedUnit::KilometresPerHour;
+    return SpeedometerFaceFor(double(world.scales[DiagramV]) * SpeedUnitFactor(world.speedUnit),
+                              kmh ? QStringLiteral("km/h") : QStringLiteral("m/s"), ratio);
+}
+
+QImage AccelerometerFaceOf(const MotionWorld &world, qreal ratio)
+{
+    return AccelerometerFaceFor(double(world.scales[DiagramA]), ratio);
+}
+
 } // namespace
 
 SceneView::SceneView(SceneBox *box, DialImage *speedometer, DialImage *accelerometer, PictureControl *car,
@@ -78,6 +94,11 @@ SceneView::SceneView(SceneBox *box, DialImage *speedometer, DialImage *accelerom
                                tree->picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)};
     m_speedometer->setFace(SpeedometerFace());
     m_accelerometer->setFace(AccelerometerFace());
+    // The ruler's labels lie on the window beside the scene box, left to right.
+    if (QWidget *window = m_box->parentWidget())
+        for (const char *name : {"Label12", "Label17", "Label23", "Label24", "Label22"})
+            if (auto *label = window->findChild<QLabel *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+                m_rulerLabels.push_back(RulerLabel{label, label->geometry(), label->text()});
 }
 
 void SceneView::createLayers()
@@ -100,24 +121,56 @@ void SceneView::setRatio(qreal ratio)
     if (ratio == 1.0) {
         m_scaledPictures = ScaledScenePictures{};
         m_box->picture() = QImage(m_box->size(), QImage::Format_ARGB32);
-        m_speedometer->setFace(SpeedometerFace());
-        m_accelerometer->setFace(AccelerometerFace());
         m_speedLayer = QImage(130, 130, QImage::Format_ARGB32_Premultiplied);
         m_accelerationLayer = QImage(130, 130, QImage::Format_ARGB32_Premultiplied);
     } else {
         m_scaledPictures = ScenePicturesAt(ratio);
-        m_speedometer->setFace(SpeedometerFaceAt(ratio));
-        m_accelerometer->setFace(AccelerometerFaceAt(ratio));
     }
+    setFaces();
 }
 
 void SceneView::setWorld(const MotionWorld &world, const MotionRecord &shown)
 {
-    (void)shown;
+    const bool facesChange = world.scales[DiagramV] != m_world.scales[DiagramV]
+                             || world.scales[DiagramA] != m_world.scales[DiagramA] || world.speedUnit != m_world.speedUnit;
     m_world = world;
+    if (facesChange)
+        setFaces();
+    if (shown.sScale != m_track)
+        placeRuler(shown.sScale);
+    m_track = shown.sScale;
     m_frame.forget();
     m_scaledFrame.forget();
     m_last = Shown{};
+}
+
+void SceneView::setFaces()
+{
+    m_speedometer->setFace(SpeedometerFaceOf(m_world, m_ratio));
+    m_accelerometer->setFace(AccelerometerFaceOf(m_world, m_ratio));
+}
+
+void SceneView::placeRuler(float trackScale)
+{
+    const std::vector<RulerMark> marks = RulerMarks(trackScale);
+    const std::vector<RulerMark> usual = RulerMarks(DefaultScale);
+    if (marks.size() != m_rulerLabels.size() || usual.size() != m_rulerLabels.size())
+        return;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        const RulerLabel &r = m_rulerLabels[k];
+        // As wide as the layout's label for its own text, grown or shrunk by the
+        // difference of the texts, and centred where the layout centres its own.
+        const QFontMetrics metrics(r.label->font());
+        const int grow = metrics.horizontalAdvance(marks[k].text) - metrics.horizontalAdvance(r.text);
+        const int shift = RoundEven(marks[k].column - usual[k].column);
+        QRect geometry = r.geometry;
+        geometry.setWidth(r.geometry.width() + grow);
+        geometry.moveLeft(r.geometry.left() + shift - grow / 2);
+        if (marks[k].text == r.text && shift == 0)
+            geometry = r.geometry;
+        r.label->setText(marks[k].text);
+        r.label->setGeometry(geometry);
+    }
 }
 
 int SceneView::valuesSample(const Lesson &lesson, const ViewOptions &options)
@@ -131,9 +184,11 @@ SceneView::Values SceneView::valuesShown(const Lesson &lesson, const ViewOptions
         return Values{};
     const MotionRecord &m = lesson.motion();
     // At a sample the curves' values; otherwise what the car and the dials show.
+    const SpeedUnit unit = lesson.document().world().speedUnit;
     if (sample >= 0 && !lesson.run().isRecording())
-        return {true, m.sCurve[sample], m.vCurve[sample], m.aCurve[sample], lesson.document().accelerationShown()};
-    return {true, m.liveS, m.liveV, m.liveA, lesson.document().accelerationShown()};
+        return {true, m.sCurve[sample], m.vCurve[sample], m.aCurve[sample], lesson.document().accelerationShown(),
+                unit};
+    return {true, m.liveS, m.liveV, m.liveA, lesson.document().accelerationShown(), unit};
 }
 
 bool SceneView::covered(const Lesson &lesson, DiagramId id)
@@ -148,7 +203,7 @@ QString SceneView::runNote(const Lesson &lesson)
     if (run.isRecording() && run.isWaiting())
         return QCoreApplication::translate("TForm1", "● Aufnahme: bereit");
     if (run.isRecording()) {
-        const double left = double(LastSampleIndex - run.index()) / SamplesPerSecond;
+        const double left = double(LastSampleIndex - run.index()) / run.samplesPerSecond();
         return QCoreApplication::translate("TForm1", "● Aufnahme %1").arg(FormatValue(left, 1, QStringLiteral("s")));
     }
     if (run.isPaused())
@@ -176,7 +231,7 @@ QRect SceneView::paintOver(const Lesson &lesson, const ViewOptions &options, QIm
         return QRect();
     const Values values = valuesShown(lesson, options, sample);
     return PaintValues(scene, sample >= 0 ? sample * double(lesson.motion().timeStep) : std::nan(""), values.s,
-                       values.v, values.a, values.showA);
+                       values.v, values.a, values.showA, values.speedUnit);
 }
 
 void SceneView::paintScene(const Lesson &lesson, const ViewOptions &options, QColor face)
@@ -190,9 +245,10 @@ void SceneView::paintScene(const Lesson &lesson, const ViewOptions &options, QCo
     const Values values = valuesShown(lesson, options, sample);
     const QString note = runNote(lesson);
     // The picture depends only on these; an idle tick would draw the same pixels again.
-    if (m_last.s == m.liveS && m_last.a == m.liveA && m_last.size == scene.size() && m_last.sample == sample
-        && m_last.values == values && m_last.speed == speed && m_last.runNote == note)
+    if (m_last.s == m.liveS && m_last.a == m.liveA && m_last.track == m.sScale && m_last.size == scene.size()
+        && m_last.sample == sample && m_last.values == values && m_last.speed == speed && m_last.runNote == note)
         return;
+    m_last.track = m.sScale;
     m_last.runNote = note;
     m_last.values = values;
     m_last.s = m.liveS;
@@ -200,9 +256,9 @@ void SceneView::paintScene(const Lesson &lesson, const ViewOptions &options, QCo
     m_last.size = scene.size();
     m_last.sample = sample;
     m_last.speed = speed;
-    QRegion changed = m_ratio == 1.0 ? m_frame.render(scene, m.liveS, m.liveA, face, m_pictures)
+    QRegion changed = m_ratio == 1.0 ? m_frame.render(scene, m.liveS, m.liveA, face, m_pictures, m.sScale)
                                      : m_scaledFrame.render(scene, m_box->size(), m.liveS, m.liveA, face,
-                                                            m_scaledPictures, m_pictures);
+                                                            m_scaledPictures, m_pictures, m.sScale);
     // What is drawn over the scene goes again with the next frame.
     const auto drew = [&](const QRect &box) {
         if (box.isEmpty())
@@ -222,13 +278,15 @@ void SceneView::paintScene(const Lesson &lesson, const ViewOptions &options, QCo
 
 void SceneView::paintSpeedometer(const Lesson &lesson)
 {
-    RedrawDial(lesson.motion().liveV, covered(lesson, DiagramV), m_last.v, m_last.vCovered, m_speedLayer,
+    RedrawDial(DialReading(lesson.motion().liveV, lesson.document().world().scales[DiagramV]),
+               covered(lesson, DiagramV), m_last.v, m_last.vCovered, m_speedLayer,
                m_speedometer, m_ratio, ::DrawSpeedometer, DrawSpeedometerScaled);
 }
 
 void SceneView::paintAccelerometer(const Lesson &lesson)
 {
-    RedrawDial(lesson.motion().liveA, covered(lesson, DiagramA), m_last.dialA, m_last.aCovered, m_accelerationLayer,
+    RedrawDial(DialReading(lesson.motion().liveA, lesson.document().world().scales[DiagramA]),
+               covered(lesson, DiagramA), m_last.dialA, m_last.aCovered, m_accelerationLayer,
                m_accelerometer, m_ratio, ::DrawAccelerometer, DrawAccelerometerScaled);
 }
 
@@ -240,29 +298,38 @@ QStringList SceneView::unlikeFresh(const Lesson &lesson, const ViewOptions &opti
     QImage scene;
     if (m_ratio == 1.0) {
         scene = QImage(m_box->size(), QImage::Format_ARGB32);
-        RenderScene(scene, m.liveS, m.liveA, face, m_pictures);
+        RenderScene(scene, m.liveS, m.liveA, face, m_pictures, m.sScale);
     } else {
-        RenderSceneScaled(scene, m_box->size(), m.liveS, m.liveA, face, m_scaledPictures);
+        RenderSceneScaled(scene, m_box->size(), m.liveS, m.liveA, face, m_scaledPictures, QRect(), m.sScale);
     }
     paintOver(lesson, options, scene, valuesSample(lesson, options));
     paintNotes(scene, lesson, [](const QRect &) {});
     if (m_box->buffer() != scene)
         unlike << m_box->objectName();
 
-    // The dials' moving parts for the live values, on a layer of their own.
+    // The dials' moving parts for the live values, on a layer of their own, over
+    // the faces of the lesson's world.
+    const MotionWorld &world = lesson.document().world();
     if (!m_speedometer->isHidden()
         && m_speedometer->layer()
-               != FreshDial(m.liveV, covered(lesson, DiagramV), m_ratio, ::DrawSpeedometer, DrawSpeedometerScaled))
+               != FreshDial(DialReading(m.liveV, world.scales[DiagramV]), covered(lesson, DiagramV), m_ratio,
+                            ::DrawSpeedometer, DrawSpeedometerScaled))
         unlike << m_speedometer->objectName();
     if (!m_accelerometer->isHidden()
         && m_accelerometer->layer()
-               != FreshDial(m.liveA, covered(lesson, DiagramA), m_ratio, ::DrawAccelerometer, DrawAccelerometerScaled))
+               != FreshDial(DialReading(m.liveA, world.scales[DiagramA]), covered(lesson, DiagramA), m_ratio,
+                            ::DrawAccelerometer, DrawAccelerometerScaled))
         unlike << m_accelerometer->objectName();
+    // Their faces, for the world's scales and speed unit.
+    if (!m_speedometer->isHidden() && m_speedometer->face() != SpeedometerFaceOf(world, m_ratio))
+        unlike << m_speedometer->objectName() + QStringLiteral(" face");
+    if (!m_accelerometer->isHidden() && m_accelerometer->face() != AccelerometerFaceOf(world, m_ratio))
+        unlike << m_accelerometer->objectName() + QStringLiteral(" face");
     return unlike;
 }
 
 bool SceneView::carAt(float liveS, int x, int y) const
 {
-    const double left = PosToPixel(liveS);
+    const double left = PosToPixel(liveS, m_track);
     return x >= left && x < left + m_car->width() && y >= 0 && y < 86;
 }

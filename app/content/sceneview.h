@@ -13,11 +13,14 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QStringList>
 #include <cmath>
+#include <vector>
 
 class DialImage;
 class PictureControl;
+class QLabel;
 class SceneBox;
 
 class SceneView {
@@ -34,9 +37,11 @@ public:
     bool started() const { return !m_speedLayer.isNull(); }
     // The pictures at a new device pixel ratio; everything is drawn anew next time.
     void setRatio(qreal ratio);
-    // The motion's world changed (duration, scales, speed unit): the ruler, the
-    // dial faces and every kept picture follow it from the next frame on; shown
-    // is the motion as the lesson holds it now.
+    // The motion's world changed (duration, scales, speed unit): the ruler's
+    // labels (the track of shown.sScale), the dial faces (the world's v and a
+    // scales, v in its unit) and every kept picture follow it; shown is the
+    // motion as the lesson holds it now. The default world gives the window's
+    // own ruler and faces.
     void setWorld(const MotionWorld &world, const MotionRecord &shown);
     const MotionWorld &world() const { return m_world; }
     // The scene is drawn anew next time, though nothing it shows changed.
@@ -72,9 +77,10 @@ private:
         bool on = false;
         float s = 0, v = 0, a = 0;
         bool showA = false; // they name a only while the acceleration view shows
+        SpeedUnit speedUnit = SpeedUnit::MetresPerSecond;
         bool operator==(const Values &o) const
         {
-            return on == o.on && s == o.s && v == o.v && a == o.a && showA == o.showA;
+            return on == o.on && s == o.s && v == o.v && a == o.a && showA == o.showA && speedUnit == o.speedUnit;
         }
     };
     static Values valuesShown(const Lesson &lesson, const ViewOptions &options, int sample);
@@ -82,7 +88,20 @@ private:
     // The slow-motion note and the run's note below it; calls drew with each box painted.
     template <typename Drew> static void paintNotes(QImage &scene, const Lesson &lesson, Drew drew);
 
+    // The faces of the dials for the world and the ratio.
+    void setFaces();
+    // The ruler's labels for the track of trackScale.
+    void placeRuler(float trackScale);
+
     MotionWorld m_world;
+    float m_track = DefaultScale; // the s scale the car's track spans
+    // The ruler's labels from the left, as the layout placed them.
+    struct RulerLabel {
+        QLabel *label;
+        QRect geometry;
+        QString text;
+    };
+    std::vector<RulerLabel> m_rulerLabels;
     SceneBox *m_box;
     DialImage *m_speedometer, *m_accelerometer;
     PictureControl *m_car;
@@ -95,6 +114,7 @@ private:
     // What the scene and the dials last showed, so an idle tick does not redraw the same picture.
     struct Shown {
         float s = NAN, a = NAN, v = NAN, dialA = NAN;
+        float track = NAN; // the s scale of the track the car stood on
         bool vCovered = false, aCovered = false; // the dials show "?" instead (their values then do not count)
         QSize size;
         int sample = -1; // the sample the values show, -1 without values
