@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "gaugebar.h"
+#include "motionworld.h"
 #include "paintbox.h"
 #include "runclock.h"
 #include "history.h"
@@ -113,6 +114,39 @@ void BM_PlaybackTick(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PlaybackTick)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"overlays", "view"});
+
+// One second of a playback as the window's 10 ms timer runs it, for a motion of
+// 10 s and one of 120 s: the long motion moves the cursor 6.25 columns a
+// second instead of 75, so it must cost no more. Beside it the floor: the same
+// hundred timer ticks with nothing playing.
+void BM_PlaybackSecond(benchmark::State &state)
+{
+    Window w;
+    FillMotion(w.form);
+    const float duration = float(state.range(0));
+    const bool playing = state.range(1) != 0;
+    MotionWorld world = w.form.lesson().document().world();
+    world.duration = duration;
+    w.form.lesson().setWorld(world);
+    double elapsed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (playing && !w.form.IsPlaying()) {
+            w.form.ButtonPlayClick();
+            elapsed = 0;
+        }
+        const double start = w.form.lesson().run().startTime();
+        state.ResumeTiming();
+        for (int tick = 0; tick < 100; ++tick) {
+            elapsed += 0.01;
+            w.clock.set(start + elapsed);
+            w.form.TimerTimer();
+        }
+    }
+    state.counters["index"] = w.form.lesson().run().index();
+    state.counters["playing"] = w.form.IsPlaying();
+}
+BENCHMARK(BM_PlaybackSecond)->ArgsProduct({{10, 120}, {0, 1}})->ArgNames({"T", "playing"})->Unit(benchmark::kMillisecond);
 
 // A recording tick from the s gauge: the recording step, the diagrams, the scene and the dials.
 void BM_RecordingTick(benchmark::State &state)
