@@ -720,6 +720,57 @@ private slots:
         second.stop();
     }
 
+    // A table of 60 s opens at its duration, with the scale that holds its 30 m; a playback
+    // lasts the 60 s, so the cursor moves 12.5 columns a second and the car 6 px a metre.
+    void aLongMotionOpensAtItsDurationAndPlaysAtItsPace()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("lang.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // s from 0 m to 30 m over 60 s; v the constant 0.5 m/s, a zero.
+        file.write("t (s),s (m),v (m/s),a (m/s²)\n");
+        for (int i = 0; i < 750; ++i)
+            file.write(QByteArray::number(i * 60.0 / 750, 'g', 9) + ',' + QByteArray::number(0.04 * i, 'g', 9)
+                       + ",0.5,0\n");
+        file.close();
+        XSession second;
+        second.setShotDir(qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
+        QString error;
+        QVERIFY2(second.startServer(&error), qPrintable(error));
+        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        QVERIFY2(second.startProgram(exe, QStringLiteral("lang.csv – Lorvento"), &error, {file.fileName()}),
+                 qPrintable(error));
+        QTest::qWait(500);
+        const int top = contentTop(second);
+        QRect whole;
+        QVERIFY(second.clientGeometry(&whole));
+        second.setContentTop(top);
+        second.setContentBottom(whole.height() - top - 506);
+        const QImage opened = second.grab(QStringLiteral("8-long-opened"));
+        QVERIFY(!opened.isNull());
+        // At the s scale 50: 1.5 rows a metre, so 0.06 rows a sample; v at 10 on row 71.25.
+        QCOMPARE(firstRedMiss(opened, STop, 5, LastPaintedColumn - 5, [](int j) { return ZeroRow - 0.06 * j; }), -1);
+        QCOMPARE(firstRedMiss(opened, VTop, 5, LastPaintedColumn - 5, flat(71.25)), -1);
+
+        QElapsedTimer played;
+        QVERIFY(second.xdo({QStringLiteral("mousemove"), second.rootX(PlayButton.x()), second.rootY(PlayButton.y()),
+                            QStringLiteral("click"), QStringLiteral("1")}));
+        played.start();
+        QTest::qWait(4000);
+        const qint64 before = played.elapsed();
+        const QImage playing = second.grab(QStringLiteral("8-long-playing"));
+        const qint64 after = played.elapsed();
+        QVERIFY(!playing.isNull());
+        const int column = cursorColumn(playing);
+        QVERIFY2(column >= 0, "no time cursor during the playback");
+        const int t = column - DiagramLeft;
+        QCOMPARE_GE(t, int(12.5 * before / 1000) - 6);
+        QCOMPARE_LE(t, int(12.5 * after / 1000) + 2);
+        // The car's marker at the track of L = 50: 6 px a metre from column 450.
+        QCOMPARE_LE(qAbs(markerApex(playing) - (450.0 + 6.0 * 0.04 * t)), 2.5);
+        second.stop();
+    }
+
     // The command line's answers end the program at once, each with its exit code, and the
     // threads the start began end before the application object goes: run several times,
     // as an early end meets them at any point of their work.
