@@ -909,6 +909,46 @@
         <source>&amp;Maßstab …</source>
         <translation>&amp;Scale …</translation>
     </message>
+    <message>
+        <source>Linke Maustaste auf den Zeitmarken unter den Diagrammen</source>
+        <translation>Left mouse button on the time labels below the diagrams</translation>
+    </message>
+    <message>
+        <source>durch die Bewegung fahren: Auto, Zeitlinie und Werte zu diesem Zeitpunkt</source>
+        <translation>scrub through the motion: car, time line and values at that moment</translation>
+    </message>
+    <message>
+        <source>„abfahren!“</source>
+        <translation>“Go!”</translation>
+    </message>
+    <message>
+        <source>die Bewegung abspielen: das Auto fährt sie, die Zeiger zeigen v und a</source>
+        <translation>play the motion: the car drives it, the dials show v and a</translation>
+    </message>
+    <message>
+        <source>„aufnehmen“</source>
+        <translation>“Record”</translation>
+    </message>
+    <message>
+        <source>eine Aufnahme starten: bis zu ihrem Ende gibt das gezogene Auto oder ein gehaltener Balken die Bewegung vor</source>
+        <translation>start a recording: until it ends, the dragged car or a held bar sets the motion</translation>
+    </message>
+    <message>
+        <source>„Reset“</source>
+        <translation>“Reset”</translation>
+    </message>
+    <message>
+        <source>alle Kurven auf null, das Auto zurück auf 0 m</source>
+        <translation>all curves to zero, the car back to 0 m</translation>
+    </message>
+    <message>
+        <source>„Kurven glätten“</source>
+        <translation>“Smooth curves”</translation>
+    </message>
+    <message>
+        <source>die Geschwindigkeit glätten; Ort und Beschleunigung folgen ihr</source>
+        <translation>smooth the velocity; position and acceleration follow it</translation>
+    </message>
 </context>
 <context>
     <name>MotionFiles</name>

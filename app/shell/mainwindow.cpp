@@ -57,6 +57,17 @@ const char *const MouseAndKeys[][2] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Tab, Umschalt+Tab"),
      QT_TRANSLATE_NOOP("MainWindow", "zum nächsten, vorigen Bedienelement")},
     {QT_TRANSLATE_NOOP("MainWindow", "Leertaste"), QT_TRANSLATE_NOOP("MainWindow", "den Knopf mit dem Fokus drücken")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Linke Maustaste auf den Zeitmarken unter den Diagrammen"),
+     QT_TRANSLATE_NOOP("MainWindow", "durch die Bewegung fahren: Auto, Zeitlinie und Werte zu diesem Zeitpunkt")},
+    {QT_TRANSLATE_NOOP("MainWindow", "„abfahren!“"),
+     QT_TRANSLATE_NOOP("MainWindow", "die Bewegung abspielen: das Auto fährt sie, die Zeiger zeigen v und a")},
+    {QT_TRANSLATE_NOOP("MainWindow", "„aufnehmen“"),
+     QT_TRANSLATE_NOOP("MainWindow", "eine Aufnahme starten: bis zu ihrem Ende gibt das gezogene Auto oder ein "
+                                     "gehaltener Balken die Bewegung vor")},
+    {QT_TRANSLATE_NOOP("MainWindow", "„Reset“"),
+     QT_TRANSLATE_NOOP("MainWindow", "alle Kurven auf null, das Auto zurück auf 0 m")},
+    {QT_TRANSLATE_NOOP("MainWindow", "„Kurven glätten“"),
+     QT_TRANSLATE_NOOP("MainWindow", "die Geschwindigkeit glätten; Ort und Beschleunigung folgen ihr")},
 };
 
 // The menus and submenus by their German names, which also make their object

@@ -372,6 +372,22 @@ private slots:
                 QVERIFY2(!other->shortcuts().contains(a->shortcut()), qPrintable(other->objectName()));
     }
 
+    // The help says what each of the window's buttons does, in the words on the button, and
+    // that the time labels scrub through the motion.
+    void theShortcutHelpExplainsTheButtons()
+    {
+        const auto w = makeWindow();
+        const QString help = w->shortcutHelp();
+        for (const char *name : {"ButtonPlay", "ButtonRecord", "ButtonReset", "ButtonSmooth"}) {
+            const QString row = QStringLiteral("<b>„%1“</b></td><td>")
+                                    .arg(Control<QPushButton>(w->form(), name)->text().toHtmlEscaped());
+            QVERIFY2(help.contains(row), qPrintable(row));
+            const qsizetype at = help.indexOf(row) + row.size();
+            QVERIFY(help.indexOf(QStringLiteral("</td>"), at) > at + 10); // and a few words on it
+        }
+        QVERIFY(help.contains(QStringLiteral("Zeitmarken")));
+    }
+
     // While the pupils draw their prediction, the dial of the hidden quantity
     // shows no value, and the hidden diagram says where they draw; the reveal
     // uncovers both.
