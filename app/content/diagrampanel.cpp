@@ -4,8 +4,11 @@
 #include "comparison.h"
 #include "controls.h"
 #include "gaugebar.h"
+#include "overlays.h"
 #include "paintbox.h"
+#include "worldlabels.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -14,14 +17,20 @@
 namespace {
 
 // The object names of each diagram's controls, in the order of DiagramId.
+// The title's caption with speeds in km/h, where the diagram's unit is a speed.
 struct PanelNames {
-    const char *panel, *box, *frame, *catchArea, *startBar, *gauge, *top, *bottom;
+    const char *panel, *box, *frame, *catchArea, *startBar, *gauge, *top, *bottom, *title;
+    const char *titleInKilometresPerHour;
 };
 constexpr PanelNames Names[DiagramCount] = {
-    {"Panels", "sbox", "ShapeRs", "Shapes", "ScrollBars0", "ScrollBarS", "Labelsmax", "Labelsmin"},
-    {"Panelv", "vbox", "ShapeRv", "Shapev", "ScrollBarv0", "ScrollbarV", "Labelvmax", "Labelvmin"},
-    {"Panela", "abox", "ShapeRa", "Shapea", "ScrollBara0", "ScrollbarA", "Labelamax", "Labelamin"},
+    {"Panels", "sbox", "ShapeRs", "Shapes", "ScrollBars0", "ScrollBarS", "Labelsmax", "Labelsmin", "Label1", nullptr},
+    {"Panelv", "vbox", "ShapeRv", "Shapev", "ScrollBarv0", "ScrollbarV", "Labelvmax", "Labelvmin", "Label2",
+     QT_TRANSLATE_NOOP("Layout", "Geschwindigkeit v in km/h")},
+    {"Panela", "abox", "ShapeRa", "Shapea", "ScrollBara0", "ScrollbarA", "Labelamax", "Labelamin", "Label11", nullptr},
 };
+
+// The scale labels reach left as far as the start-value bars leave room.
+constexpr int ScaleLabelLeftLimit = 27;
 
 template <typename T> T *Find(const QHash<QString, QWidget *> &controls, const char *name)
 {
@@ -40,14 +49,24 @@ DiagramPanel::DiagramPanel(DiagramId id, const QHash<QString, QWidget *> &contro
       m_gauge(Find<GaugeBar>(controls, Names[id].gauge)),
       m_top(Find<QLabel>(controls, Names[id].top)),
       m_bottom(Find<QLabel>(controls, Names[id].bottom)),
+      m_title(Find<QLabel>(controls, Names[id].title)),
       m_pictures(id)
 {
 }
 
-void DiagramPanel::showScale(float scale)
+void DiagramPanel::showScale(float scale, SpeedUnit unit)
 {
-    m_top->setText(QStringLiteral("+%1").arg(double(scale)));
-    m_bottom->setText(QStringLiteral("-%1").arg(double(scale)));
+    const PanelNames &names = Names[id()];
+    const QString value = LabelNumber(double(scale) * SpeedFactorOf(m_rule->unit, unit));
+    ShowScaleText(m_top, QStringLiteral("+") + value, LayoutRow(names.top), ScaleLabelLeftLimit);
+    ShowScaleText(m_bottom, QStringLiteral("-") + value, LayoutRow(names.bottom), ScaleLabelLeftLimit);
+    const bool kilometres = SpeedUnitText(m_rule->unit, unit) != QString::fromUtf8(m_rule->unit);
+    if (kilometres && names.titleInKilometresPerHour) {
+        m_title->setText(QCoreApplication::translate("Layout", names.titleInKilometresPerHour));
+        m_title->resize(m_title->size().expandedTo(m_title->sizeHint()));
+    } else if (m_title->text() != LayoutRow(names.title).caption) {
+        ShowLayoutRow(m_title, LayoutRow(names.title));
+    }
 }
 
 DiagramView DiagramPanel::viewOf(const Lesson &lesson, const ViewOptions &options, qreal ratio) const
@@ -66,6 +85,7 @@ DiagramView DiagramPanel::viewOf(const Lesson &lesson, const ViewOptions &option
         view.marker.value = (m.*rule.curve)[std::clamp(std::max(t - rule.markerLag, 0), 0, SampleCount - 1)];
     }
     view.calculus = options.calculus;
+    view.speedUnit = lesson.document().world().speedUnit;
     const Prediction &prediction = lesson.prediction();
     const Challenge &challenge = lesson.challenge();
     const bool hidden = prediction.active() && prediction.hidden().has(rule.id);
@@ -88,7 +108,7 @@ void DiagramPanel::paintComparison(const Lesson &lesson, bool hidden, bool previ
     const Prediction &prediction = lesson.prediction();
     if (hidden) {
         if (!prediction.revealed()) {
-            PaintGridOnly(picture); // the real curve stays hidden until "Aufdecken"
+            PaintGridOnlyFor(picture, m.totalTime); // the real curve stays hidden until "Aufdecken"
             PaintPredictionHint(picture); // "Vorhersage hier zeichnen"
             PaintPredictionCurve(picture, prediction.predicted(rule.id), m.*rule.scale, false);
             return;

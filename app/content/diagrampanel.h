@@ -35,8 +35,9 @@ public:
     ShapeControl *catchArea() const { return m_catchArea; }
     StartBar *startBar() const { return m_startBar; }
     GaugeBar *gauge() const { return m_gauge; }
-    // The labels of the scale's ends follow the scale.
-    void showScale(float scale);
+    // The labels of the scale's ends follow the scale shown ("+10", "-10"; a
+    // speed in km/h: "+36", "-36"), and the title the unit speeds are told in.
+    void showScale(float scale, SpeedUnit unit = SpeedUnit::MetresPerSecond);
 
     // Shows the lesson as it is now in the box; takeEarly may hand over a first
     // picture painted ahead.
@@ -63,6 +64,6 @@ private:
     ShapeControl *m_catchArea;
     StartBar *m_startBar;
     GaugeBar *m_gauge;
-    QLabel *m_top, *m_bottom;
+    QLabel *m_top, *m_bottom, *m_title;
     DiagramFrame m_pictures;
 };

@@ -23,6 +23,7 @@
 #include "paintbox.h"
 #include "sampleimport.h"
 #include "scenebox.h"
+#include "sceneview.h"
 
 // ---------------------------------------------------------------------------
 // Run modes: the run buttons show the lesson's run
@@ -62,7 +63,15 @@ void TForm1::applyChange(const LessonChange &c)
         showTimeCursor(moment ? Panels->x() + sbox->x() + *moment : -1);
     if (c.startBarFocus)
         ScrollBars0->setFocus(Qt::OtherFocusReason);
-    if (c.frame) {
+    if (c.world) {
+        // Another duration, scale or speed unit: the labels follow, every
+        // diagram is drawn anew (its grid fits the duration even where the
+        // curve stayed), and the scene and dials take the world.
+        showWorld();
+        m_pending |= DiagramSet::all();
+        m_scene->setWorld(m_lesson->document().world(), m_lesson->motion());
+    }
+    if (c.frame || c.world) {
         for (DiagramId id : {DiagramS, DiagramV, DiagramA})
             if (m_pending.has(id))
                 PaintDiagramOf(id);
@@ -142,9 +151,10 @@ void TForm1::CheckBoxSkalaClick()
 {
     const bool coarse = CheckBoxSkala->isChecked();
     m_lesson->setCoarseScale(coarse);
+    // The scales the lesson shows now: 25 and 50 for v and a at the saved 10, in proportion at others.
     const MotionRecord &m = m_lesson->motion();
     for (const auto &panel : m_panels)
-        panel->showScale(m.*panel->rule().scale);
+        panel->showScale(m.*panel->rule().scale, m_lesson->document().world().speedUnit);
     vboxPaint();
     aboxPaint();
 }

@@ -3,7 +3,12 @@
 #include "helptexts.h"
 
 #include <QCoreApplication>
+#include <QString>
 #include <QWidget>
+
+#include "motiondocument.h"
+#include "motionworld.h"
+#include "worldlabels.h"
 
 namespace {
 
@@ -13,6 +18,8 @@ struct HelpText {
     const char *status;  // status-bar line
     Qt::CursorShape cursor = Qt::ArrowCursor;
 };
+
+const char *const CoarseScale = QT_TRANSLATE_NOOP("HelpTexts", "v bis ±25 m/s, a bis ±50 m/s² statt ±10.");
 
 const char *const DrawHere = QT_TRANSLATE_NOOP(
     "HelpTexts", "Linke Maustaste: freihand zeichnen · rechte Maustaste: gerade Linie · Strg: waagrecht");
@@ -57,7 +64,7 @@ const HelpText Texts[] = {
      QT_TRANSLATE_NOOP("HelpTexts", "Zeigt das Beschleunigungsdiagramm und den Beschleunigungsmesser."),
      Qt::ArrowCursor},
     {"CheckBoxSkala", QT_TRANSLATE_NOOP("HelpTexts", "Gröbere Skala"),
-     QT_TRANSLATE_NOOP("HelpTexts", "v bis ±25 m/s, a bis ±50 m/s² statt ±10."), Qt::ArrowCursor},
+     CoarseScale, Qt::ArrowCursor},
     {"Image32Tacho", nullptr, QT_TRANSLATE_NOOP("HelpTexts", "Zeigt die Geschwindigkeit des Autos."),
      Qt::ArrowCursor},
     {"Image32Beschl", nullptr, QT_TRANSLATE_NOOP("HelpTexts", "Der Duftbaum pendelt mit der Beschleunigung."),
@@ -70,6 +77,19 @@ const HelpText Texts[] = {
 } // namespace
 
 const char *FirstStartHint() { return DrawHere; }
+
+QString CoarseScaleStatus(float v, float a, bool kilometres)
+{
+    if (v == FineScale && a == FineScale && !kilometres)
+        return QCoreApplication::translate("HelpTexts", CoarseScale);
+    const double factor = kilometres ? SpeedUnitFactor(SpeedUnit::KilometresPerHour) : 1.0;
+    // The scales the lesson shows coarse (MotionDocument::ShownScale), and the saved ones.
+    return QCoreApplication::translate("HelpTexts", "v bis ±%1 %2, a bis ±%3 m/s² statt ±%4 %2 und ±%5 m/s².")
+        .arg(LabelNumber(double(MotionDocument::ShownScale(DiagramV, v, true)) * factor),
+             kilometres ? QStringLiteral("km/h") : QStringLiteral("m/s"),
+             LabelNumber(double(MotionDocument::ShownScale(DiagramA, a, true))), LabelNumber(double(v) * factor),
+             LabelNumber(double(a)));
+}
 
 void ApplyHelpTexts(QWidget &content)
 {

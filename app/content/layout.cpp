@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 const std::vector<ControlSpec> &SourceLayout()
@@ -123,6 +126,15 @@ const std::vector<ControlSpec> &WindowLayout()
             shown[i].caption = caption;
     }
     return shown;
+}
+
+const ControlSpec &LayoutRow(const char *name)
+{
+    const std::vector<ControlSpec> &rows = WindowLayout();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [name](const ControlSpec &c) { return std::strcmp(c.name, name) == 0; });
+    Q_ASSERT_X(row != rows.end(), "LayoutRow", name);
+    return *row;
 }
 
 bool IsWindowed(ControlKind kind)

@@ -45,6 +45,8 @@ struct ControlSpec {
 
 // All 88 components in creation order.
 const std::vector<ControlSpec> &WindowLayout();
+// The row of the component of this name (its caption in the interface's language).
+const ControlSpec &LayoutRow(const char *name);
 
 // Windows of their own lie above the drawn controls of the same parent.
 bool IsWindowed(ControlKind kind);

@@ -18,6 +18,15 @@ MouseRouter::MouseRouter(TForm1 &form, std::vector<Route> routes)
 
 MouseRouter::~MouseRouter() { qApp->removeEventFilter(this); }
 
+void MouseRouter::addRoute(const Route &route)
+{
+    const bool inRoutes = m_captured && m_captured != &m_timeStrip;
+    const std::size_t held = inRoutes ? std::size_t(m_captured - m_routes.data()) : 0;
+    m_routes.push_back(route);
+    if (inRoutes)
+        m_captured = &m_routes[held];
+}
+
 const MouseRouter::Route *MouseRouter::routeOf(const QObject *widget) const
 {
     for (const Route &r : m_routes)

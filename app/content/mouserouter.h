@@ -31,6 +31,8 @@ public:
 
     MouseRouter(TForm1 &form, std::vector<Route> routes);
     ~MouseRouter() override;
+    // One more control routed (a time label a longer motion needs); a held press stays where it is.
+    void addRoute(const Route &route);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -279,8 +279,8 @@ void TForm1::buildControls()
 
     const char *timeLabels[11] = {"Label0s", "Label1s", "Label2s", "Label3s", "Label4s", "Label5s",
                                   "Label6s", "Label7s", "Label8s", "Label9s", "Label10s"};
-    for (int k = 0; k < 11; ++k)
-        m_timeLabels[k] = static_cast<QLabel *>(byName.at(QString::fromLatin1(timeLabels[k])));
+    for (const char *name : timeLabels)
+        m_timeLabels.push_back(static_cast<QLabel *>(byName.at(QString::fromLatin1(name))));
     const char *view[12] = {"Panela",  "Image32Beschl", "Shapea",  "Labelamax", "Labelamin",  "Shape22",
                             "Shape23", "Label11",       "Label31", "Label29",   "ScrollbarA", "ScrollBara0"};
     for (int k = 0; k < 12; ++k)
@@ -305,18 +305,9 @@ void TForm1::buildControls()
         {Shapea, DiagramA, -20, -10},
         {autoBox, MouseRouter::SceneRoute, 0, 0},
         {Zeitlinie, MouseRouter::TimeRoute, 0, 0},
-        {m_timeLabels[0], MouseRouter::TimeRoute, 0, 0},
-        {m_timeLabels[1], MouseRouter::TimeRoute, 0, 0},
-        {m_timeLabels[2], MouseRouter::TimeRoute, 0, 0},
-        {m_timeLabels[3], MouseRouter::TimeRoute, 0, 0},
-        {m_timeLabels[4], MouseRouter::TimeRoute, 0, 0},
-        {m_timeLabels[5], MouseRouter::TimeRoute, 0, 0},
-        {m_timeLabels[6], MouseRouter::TimeRoute, 0, 0},
-        {m_timeLabels[7], MouseRouter::TimeRoute, 0, 0},
-        {m_timeLabels[8], MouseRouter::TimeRoute, 0, 0},
-        {m_timeLabels[9], MouseRouter::TimeRoute, 0, 0},
-        {m_timeLabels[10], MouseRouter::TimeRoute, 0, 0},
     });
+    for (QLabel *label : m_timeLabels)
+        m_router->addRoute({label, MouseRouter::TimeRoute, 0, 0});
 }
 
 void TForm1::connectHandlers()

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "lesson.h"
 #include "diagramscaled.h"
@@ -238,6 +239,10 @@ private:
     // Brings the run buttons, gauges, bars, cursor, focus and pictures in line
     // with what one command of the lesson changed.
     void applyChange(const LessonChange &change);
+    // The labels of the world follow the lesson's: the time under the
+    // diagrams, the scales beside them, the v title's unit.
+    void showWorld();
+    void showTimeLabels(float duration);
     void paintNow(DiagramId id) override;
     void drawRubberBand(DiagramId id, int fromX, int fromY, int x, int y) override;
     DiagramId gaugeId(const GaugeBar *bar) const;
@@ -265,7 +270,8 @@ private:
     qreal m_ratio = 1;
     qreal m_presentationScale = 1;
     std::unique_ptr<SceneView> m_scene;
-    QLabel *m_timeLabels[11] = {};
+    // "0", "1 s" … "10 s" under the diagrams; a longer motion adds the ones it needs.
+    std::vector<QLabel *> m_timeLabels;
     TimeCursorLine *m_cursorLine = nullptr;
     QWidget *m_accelerationView[12] = {}; // shown and hidden with "Beschleunigung "
     bool m_shown = false;
