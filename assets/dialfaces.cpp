@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -286,16 +287,40 @@ DialSteps SpeedometerSteps(double top) { return StepsFor(top, 5); }
 
 DialSteps AccelerometerSteps(double top) { return StepsFor(top, 2); }
 
+namespace {
+
+// The faces of other ranges asked for so far, by range, unit and ratio: painted
+// once each, as the usual faces are.
+QImage KeptFace(const QString &key, const std::function<QImage()> &paint)
+{
+    static QMutex mutex;
+    static QHash<QString, QImage> faces;
+    QMutexLocker lock(&mutex);
+    auto it = faces.constFind(key);
+    if (it == faces.constEnd())
+        it = faces.insert(key, paint());
+    return *it;
+}
+
+QString FaceKey(const char *dial, double top, const QString &unit, qreal ratio)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(dial)).arg(top, 0, 'g', 17).arg(unit).arg(ratio, 0, 'g', 17);
+}
+
+} // namespace
+
 QImage SpeedometerFaceFor(double top, const QString &unit, qreal ratio)
 {
     if (top == 10.0 && unit == QStringLiteral("m/s"))
         return SpeedometerFaceAt(ratio);
-    return PaintSpeedometerFor(top, unit, IsPlainRatio(ratio) ? 1.0 : ratio);
+    ratio = IsPlainRatio(ratio) ? 1.0 : ratio;
+    return KeptFace(FaceKey("v", top, unit, ratio), [=] { return PaintSpeedometerFor(top, unit, ratio); });
 }
 
 QImage AccelerometerFaceFor(double top, qreal ratio)
 {
     if (top == 10.0)
         return AccelerometerFaceAt(ratio);
-    return PaintAccelerometerFor(top, IsPlainRatio(ratio) ? 1.0 : ratio);
+    ratio = IsPlainRatio(ratio) ? 1.0 : ratio;
+    return KeptFace(FaceKey("a", top, QString(), ratio), [=] { return PaintAccelerometerFor(top, ratio); });
 }

@@ -41,6 +41,6 @@ DialSteps AccelerometerSteps(double top);
 // scale told in the unit ("m/s", "km/h"; a scale of 10 m/s is 36 km/h), its caption
 // "v in <unit>", the needle's angles those of the faces above for values times
 // 10 / top; the accelerometer's the a scale in m/s². A top of 10 in m/s gives the
-// faces above, the same pictures; others are painted on every call.
+// faces above, the same pictures; others are painted once per range, unit and ratio.
 QImage SpeedometerFaceFor(double top, const QString &unit, qreal ratio);
 QImage AccelerometerFaceFor(double top, qreal ratio);

@@ -125,10 +125,10 @@ void DrawColumn(QPainter &painter, const std::vector<Row> &rows, double firstBas
 
 } // namespace
 
-QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool showA, SpeedUnit speedUnit)
+namespace {
+
+std::vector<Row> ValuesRows(double t, double s, double v, double a, bool showA, SpeedUnit speedUnit)
 {
-    if (!Paintable(scene))
-        return QRect();
     const bool kmh = speedUnit == SpeedUnit::KilometresPerHour;
     std::vector<Row> rows{{QStringLiteral("t ="), FormatValue(t, 2, QString()), QStringLiteral("s")},
                           {QStringLiteral("s ="), FormatValue(s, 2, QString()), QStringLiteral("m")},
@@ -136,6 +136,24 @@ QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool sh
                            kmh ? QStringLiteral("km/h") : QStringLiteral("m/s")}};
     if (showA)
         rows.push_back({QStringLiteral("a ="), FormatValue(a, 2, QString()), QStringLiteral("m/s²")});
+    return rows;
+}
+
+} // namespace
+
+QStringList ValuesLines(double t, double s, double v, double a, bool showA, SpeedUnit speedUnit)
+{
+    QStringList lines;
+    for (const Row &row : ValuesRows(t, s, v, a, showA, speedUnit))
+        lines << row.symbol + QLatin1Char(' ') + row.value + QLatin1Char(' ') + row.unit;
+    return lines;
+}
+
+QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool showA, SpeedUnit speedUnit)
+{
+    if (!Paintable(scene))
+        return QRect();
+    const std::vector<Row> rows = ValuesRows(t, s, v, a, showA, speedUnit);
 
     const OverlayText &font = OverlayText::ofSize(ValuesPixelSize);
     // The widest value a lesson normally shows fixes the column, so the box

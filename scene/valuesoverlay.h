@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 // Rows at and below this one belong to the road and the ground under it.
 constexpr int SceneRoadRow = 84;
@@ -29,6 +30,9 @@ constexpr int SceneCarReachRight = 836;
 // with the unit "km/h".
 QRect PaintValues(QImage &scene, double t, double s, double v, double a, bool showA,
                   SpeedUnit speedUnit = SpeedUnit::MetresPerSecond);
+// The lines that table holds, each as "v = 9,00 km/h".
+QStringList ValuesLines(double t, double s, double v, double a, bool showA,
+                        SpeedUnit speedUnit = SpeedUnit::MetresPerSecond);
 
 // A short note such as "Zeitlupe ¼×" in the top left corner, on a light box.
 // An empty text paints nothing.

@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+
 namespace {
 
 QString SpeedNote(double speed)
@@ -158,16 +159,17 @@ void SceneView::placeRuler(float trackScale)
         return;
     for (std::size_t k = 0; k < marks.size(); ++k) {
         const RulerLabel &r = m_rulerLabels[k];
-        // As wide as the layout's label for its own text, grown or shrunk by the
-        // difference of the texts, and centred where the layout centres its own.
-        const QFontMetrics metrics(r.label->font());
-        const int grow = metrics.horizontalAdvance(marks[k].text) - metrics.horizontalAdvance(r.text);
-        const int shift = RoundEven(marks[k].column - usual[k].column);
+        // As the layout's label, grown or shrunk by the difference of the texts
+        // and centred where the layout centres its own; the layout's own text at
+        // the layout's place.
         QRect geometry = r.geometry;
-        geometry.setWidth(r.geometry.width() + grow);
-        geometry.moveLeft(r.geometry.left() + shift - grow / 2);
-        if (marks[k].text == r.text && shift == 0)
-            geometry = r.geometry;
+        const int shift = RoundEven(marks[k].column - usual[k].column);
+        if (marks[k].text != r.text || shift != 0) {
+            const QFontMetrics metrics(r.label->font());
+            const int grow = metrics.horizontalAdvance(marks[k].text) - metrics.horizontalAdvance(r.text);
+            geometry.setWidth(r.geometry.width() + grow);
+            geometry.moveLeft(r.geometry.left() + shift - grow / 2);
+        }
         r.label->setText(marks[k].text);
         r.label->setGeometry(geometry);
     }

@@ -37,11 +37,11 @@ public:
     bool started() const { return !m_speedLayer.isNull(); }
     // The pictures at a new device pixel ratio; everything is drawn anew next time.
     void setRatio(qreal ratio);
-    // The motion's world changed (duration, scales, speed unit): the ruler's
-    // labels (the track of shown.sScale), the dial faces (the world's v and a
-    // scales, v in its unit) and every kept picture follow it; shown is the
-    // motion as the lesson holds it now. The default world gives the window's
-    // own ruler and faces.
+    // The motion's world changed (duration, scales, speed unit): the car's
+    // track and the ruler's labels over it (shown.sScale), the dial faces (the
+    // world's v and a scales, v in its unit) and every kept picture follow it;
+    // shown is the motion as the lesson holds it now. The default world gives
+    // the window's own ruler and faces.
     void setWorld(const MotionWorld &world, const MotionRecord &shown);
     const MotionWorld &world() const { return m_world; }
     // The scene is drawn anew next time, though nothing it shows changed.
