@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include "controls.h"
 #include "diagramscaled.h"
 #include "layout.h"
 #include "paintbox.h"
@@ -204,6 +205,28 @@ private slots:
         QCOMPARE(Unlike(f), QString());
         Control<QCheckBox>(f, "CheckBoxSkala")->click();
         QCOMPARE(Text(f, "Labelvmax"), QStringLiteral("+%1").arg(double(saved)));
+    }
+
+    // A start-value bar covers its diagram's scale: an arrow step is a 75th of it.
+    void aStartValueStepIsAScaleOf75th_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::newRow("1") << 1.0f;
+        QTest::newRow("100") << 100.0f;
+        QTest::newRow("1000") << 1000.0f;
+    }
+    void aStartValueStepIsAScaleOf75th()
+    {
+        QFETCH(float, scale);
+        TForm1 &f = fixture.make();
+        f.lesson().setWorld(World(10, 10, scale, 10));
+        auto *bar = Control<StartBar>(f, "ScrollBarv0");
+        bar->setFocus(Qt::OtherFocusReason);
+        for (int step = 1; step <= 3; ++step) {
+            QTest::keyClick(bar, Qt::Key_Up);
+            QCOMPARE(bar->value(), -step);
+            QCOMPARE(f.lesson().motion().vCurve[0], float(step * double(scale) / 75.0)); // each step adds its 75th
+        }
     }
 
     // At L = 100 the s curve's 50 m lie on row 37.5, rounded to even: 38.
