@@ -123,6 +123,9 @@ int main(int argc, char *argv[])
     if (!parser.positionalArguments().isEmpty()) {
         const QString path = parser.positionalArguments().constFirst();
         QTimer::singleShot(0, &window, [&window, path] { window.files().openPath(path, false); });
+    } else {
+        // A start without a file may be a first one: the page of first steps beside the window.
+        QTimer::singleShot(0, &window, [&window] { window.offerFirstSteps(); });
     }
     return app.exec();
 }

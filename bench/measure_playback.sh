@@ -18,6 +18,11 @@ exe="${1:-$(dirname "$0")/../build/app/lorvento}"
 floor="${2:-$(dirname "$exe")/../bench/app/playback_floor}"
 bare="$(dirname "$floor")/bare_window"
 rounds="${ROUNDS:-3}"
+# Settings of its own, as after a first start: the page of first steps stays away.
+XDG_CONFIG_HOME="$(mktemp -d)"
+export XDG_CONFIG_HOME
+mkdir -p "$XDG_CONFIG_HOME/Lorvento"
+printf '[firstSteps]\nhidden=true\n' >"$XDG_CONFIG_HOME/Lorvento/Lorvento.conf"
 tck=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hwm() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; } # peak resident memory, kB

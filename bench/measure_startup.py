@@ -40,6 +40,13 @@ floor = args.floor or os.path.join(os.path.dirname(args.exe), "..", "bench", "ap
 mark = os.path.join(os.path.dirname(floor), "libfirst_frame_mark.so")
 
 env = dict(os.environ)
+# Settings of its own, as after a first start: the page of first steps stays away.
+import tempfile
+settings = tempfile.mkdtemp(prefix="lorvento-bench-")
+os.makedirs(os.path.join(settings, "Lorvento"))
+with open(os.path.join(settings, "Lorvento", "Lorvento.conf"), "w") as conf:
+    conf.write("[firstSteps]\nhidden=true\n")
+env["XDG_CONFIG_HOME"] = settings
 xvfb = None
 if args.offscreen:
     env["QT_QPA_PLATFORM"] = "offscreen"

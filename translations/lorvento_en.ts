@@ -332,6 +332,25 @@
     </message>
 </context>
 <context>
+    <name>FirstStepsPage</name>
+    <message>
+        <source>Erste Schritte</source>
+        <translation>First steps</translation>
+    </message>
+    <message>
+        <source>Beim Start nicht mehr zeigen</source>
+        <translation>Do not show at start again</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Willkommen bei Lorvento&lt;/h3&gt;&lt;p&gt;Oben steht ein Spielzeugauto auf seiner Bahn. Die Diagramme darunter zeigen seinen Ort s, seine Geschwindigkeit v und, mit „Beschleunigung“, seine Beschleunigung a über der Zeit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Eine Bewegung entsteht auf drei Wegen:&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Zeichnen:&lt;/b&gt; mit der linken Maustaste eine Kurve in ein Diagramm zeichnen (mit der rechten eine gerade Linie). Die beiden anderen Kurven folgen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Das Auto ziehen:&lt;/b&gt; das Auto mit der Maus über die Bahn ziehen; die Bewegung wird aufgenommen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einen Balken halten:&lt;/b&gt; den Balken rechts neben einem Diagramm drücken und halten; so gibt man Ort, Geschwindigkeit oder Beschleunigung vor.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;„abfahren!“&lt;/b&gt; spielt die Bewegung ab: das Auto fährt sie, die Zeiger zeigen v und a.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Übungen&lt;/b&gt; (Ansicht → Übungen): bei der Vorhersage (F5) erst vermuten, dann aufdecken; bei der Fahraufgabe (F8) eine vorgegebene Bewegung nachfahren.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Längere Bewegungen&lt;/b&gt; und größere Bahnen: Ansicht → Maßstab (Strg+M). Alle Tasten: Hilfe → Tastenkürzel (F1).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Welcome to Lorvento&lt;/h3&gt;&lt;p&gt;At the top a toy car stands on its track. The diagrams below show its position s, its velocity v and, with “Acceleration”, its acceleration a over time.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A motion comes about in three ways:&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Drawing:&lt;/b&gt; draw a curve into a diagram with the left mouse button (a straight line with the right one). The other two curves follow.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dragging the car:&lt;/b&gt; drag the car along the track with the mouse; the motion is recorded.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Holding a bar:&lt;/b&gt; press and hold the bar right of a diagram; it sets position, velocity or acceleration.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;“Go!”&lt;/b&gt; plays the motion: the car drives it, the dials show v and a.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Exercises&lt;/b&gt; (View → Exercises): in a prediction (F5) guess first, then reveal; in a driving task (F8) drive a given motion.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Longer motions&lt;/b&gt; and larger tracks: View → Scale (Ctrl+M). All keys: Help → Keyboard Shortcuts (F1).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>HelpTexts</name>
     <message>
         <source>Linke Maustaste: freihand zeichnen · rechte Maustaste: gerade Linie · Strg: waagrecht</source>
@@ -948,6 +967,10 @@
     <message>
         <source>die Geschwindigkeit glätten; Ort und Beschleunigung folgen ihr</source>
         <translation>smooth the velocity; position and acceleration follow it</translation>
+    </message>
+    <message>
+        <source>&amp;Erste Schritte</source>
+        <translation>&amp;First steps</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // Menus, the shortcut help and the about box.
 #include "mainwindow.h"
+#include "firststeps.h"
 #include "worlddialog.h"
 
 #include "presentation.h"
@@ -264,6 +265,7 @@ std::vector<MainWindow::Entry> MainWindow::entries()
         {"actionWorld", "Ansicht", tr("&Maßstab …"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this] { chooseWorld(); }},
         {"actionAcceleration", "Ansicht", tr("&Beschleunigung"), {}, [f] { f->toggleAcceleration(); }, true},
         {"actionCoarseScale", "Ansicht", tr("&kleiner skalieren"), {}, [f] { f->toggleCoarseScale(); }, true},
+        {"actionFirstSteps", "Hilfe", tr("&Erste Schritte"), {}, [this] { showFirstSteps(); }},
         {"actionShortcuts", "Hilfe", tr("&Tastenkürzel"), {QKeySequence(Qt::Key_F1)}, [this] { showShortcutHelp(); }},
         {"actionAbout", "Hilfe", tr("Ü&ber Lorvento"), {}, [this] { showAbout(); }},
     };
@@ -562,6 +564,30 @@ void MainWindow::showShortcutHelp()
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     dialog.exec();
+}
+
+void MainWindow::showFirstSteps()
+{
+    if (!m_firstSteps) {
+        m_firstSteps = new FirstStepsPage(this);
+        m_firstSteps->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // Beside the window where the screen has room, else over its right part.
+    m_firstSteps->adjustSize();
+    const QRect frame = frameGeometry();
+    const QScreen *on = screen();
+    const QRect room = on ? on->availableGeometry() : frame;
+    const int x = frame.right() + 1 + m_firstSteps->width() <= room.right() ? frame.right() + 1
+                                                                          : std::max(room.left(), room.right() + 1 - m_firstSteps->width());
+    m_firstSteps->move(x, std::max(room.top(), frame.top()));
+    m_firstSteps->show();
+    m_firstSteps->raise();
+}
+
+void MainWindow::offerFirstSteps()
+{
+    if (FirstStepsPage::shownAtStart())
+        showFirstSteps();
 }
 
 void MainWindow::showAbout()

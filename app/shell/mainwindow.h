@@ -45,6 +45,9 @@ public:
 
     void showShortcutHelp();
     void showAbout();
+    // Hilfe → Erste Schritte; at a start only until it was closed for good.
+    void showFirstSteps();
+    void offerFirstSteps();
     void startPrediction();
     void startChallenge();
     // Ansicht → Maßstab: the duration, the scales and the speed unit, one step.
@@ -117,6 +120,7 @@ private:
     bool m_sizeToScreen = true; // the size was chosen in the menu: it keeps to the screen
     void showSize(qreal zoom);
     class PresentationView *m_view = nullptr; // only while the content is scaled
+    QPointer<class FirstStepsPage> m_firstSteps;
     qreal m_zoom = 1;   // the size chosen in Ansicht → Größe
     bool m_fit = false; // the screen is too small for the content: it shrinks to fit
     QRect m_normalGeometry; // where the window was before Vollbild

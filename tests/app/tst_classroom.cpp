@@ -13,6 +13,7 @@
 #include <QStatusTipEvent>
 
 #include "controls.h"
+#include "firststeps.h"
 #include "diagrampanel.h"
 #include "dialimage.h"
 #include "dials.h"
@@ -370,6 +371,37 @@ private slots:
         for (const QAction *other : w->findChildren<QAction *>())
             if (other != a)
                 QVERIFY2(!other->shortcuts().contains(a->shortcut()), qPrintable(other->objectName()));
+    }
+
+    // The page of first steps comes at a start until it is closed with "Beim Start nicht mehr
+    // zeigen", and always from Hilfe; it leaves the keyboard with the window.
+    void theFirstStepsComeUntilClosedForGood()
+    {
+        QSettings(QStringLiteral("Lorvento"), QStringLiteral("Lorvento")).remove(QStringLiteral("firstSteps"));
+        const auto w = makeWindow();
+        w->show();
+        QVERIFY(FirstStepsPage::shownAtStart());
+        w->offerFirstSteps();
+        auto *page = w->findChild<FirstStepsPage *>(QStringLiteral("firstSteps"));
+        QVERIFY(page && page->isVisible());
+        QVERIFY(page->testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(!page->isModal());
+        QVERIFY(FirstStepsPage::text().contains(QStringLiteral("„abfahren!“")));
+        auto *dontShow = page->findChild<QCheckBox *>(QStringLiteral("dontShowAgain"));
+        QVERIFY(dontShow && !dontShow->isChecked());
+        dontShow->setChecked(true);
+        page->reject();
+        QTRY_VERIFY(!w->findChild<FirstStepsPage *>(QStringLiteral("firstSteps")));
+        QVERIFY(!FirstStepsPage::shownAtStart());
+        w->offerFirstSteps();
+        QVERIFY(!w->findChild<FirstStepsPage *>(QStringLiteral("firstSteps")));
+        w->action(QStringLiteral("actionFirstSteps"))->trigger();
+        page = w->findChild<FirstStepsPage *>(QStringLiteral("firstSteps"));
+        QVERIFY(page && page->isVisible());
+        // Closed without the tick, it comes at the next start again.
+        page->findChild<QCheckBox *>(QStringLiteral("dontShowAgain"))->setChecked(false);
+        page->reject();
+        QVERIFY(FirstStepsPage::shownAtStart());
     }
 
     // The help says what each of the window's buttons does, in the words on the button, and

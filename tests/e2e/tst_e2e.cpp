@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -768,6 +769,55 @@ private slots:
         QCOMPARE_LE(t, int(12.5 * after / 1000) + 2);
         // The car's marker at the track of L = 50: 6 px a metre from column 450.
         QCOMPARE_LE(qAbs(markerApex(playing) - (450.0 + 6.0 * 0.04 * t)), 2.5);
+        second.stop();
+    }
+
+    // On a machine that never ran it, the program opens its page of first steps beside the
+    // window, not over it, and the window keeps the keyboard: Space plays the motion.
+    void aFirstStartShowsTheFirstStepsBesideTheWindow()
+    {
+        XSession second;
+        second.setShotDir(qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
+        second.setScreenSize(QSize(1920, 1080));
+        second.setFirstStart(true);
+        QString error;
+        QVERIFY2(second.startServer(&error), qPrintable(error));
+        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        QVERIFY2(second.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));
+        QByteArray ids;
+        for (int attempt = 0; attempt < 30 && ids.trimmed().isEmpty(); ++attempt) {
+            QTest::qWait(200);
+            second.xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                        QStringLiteral("^Erste Schritte$")},
+                       &ids);
+        }
+        QVERIFY2(!ids.trimmed().isEmpty(), "no page of first steps");
+        QByteArray shape;
+        QVERIFY(second.xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
+                            QString::fromLatin1(ids.trimmed().split('\n').constFirst())},
+                           &shape));
+        QMap<QString, int> g;
+        for (const QString &line : QString::fromLatin1(shape).split(QLatin1Char('\n')))
+            if (line.contains(QLatin1Char('=')))
+                g[line.section(QLatin1Char('='), 0, 0)] = line.section(QLatin1Char('='), 1).toInt();
+        const QRect page(g.value(QStringLiteral("X")), g.value(QStringLiteral("Y")), g.value(QStringLiteral("WIDTH")),
+                         g.value(QStringLiteral("HEIGHT")));
+        const int top = contentTop(second);
+        QRect whole;
+        QVERIFY(second.clientGeometry(&whole));
+        second.setContentTop(top);
+        second.setContentBottom(whole.height() - top - 506);
+        QRect content;
+        QVERIFY(second.clientGeometry(&content));
+        QVERIFY2(!page.intersects(content), qPrintable(QStringLiteral("page %1,%2 %3x%4")
+                                                           .arg(page.x()).arg(page.y()).arg(page.width()).arg(page.height())));
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(page));
+        QVERIFY(!second.grabScreen(QStringLiteral("9-first-steps")).isNull());
+        QVERIFY(second.xdo({QStringLiteral("key"), QStringLiteral("space")}));
+        QTest::qWait(600);
+        const QImage playing = second.grab(QStringLiteral("9-first-steps-playing"));
+        QVERIFY(!playing.isNull());
+        QVERIFY2(cursorColumn(playing) >= 0, "Space did not reach the window");
         second.stop();
     }
 

@@ -2,6 +2,7 @@
 #include "xsession.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QThread>
@@ -86,6 +87,13 @@ bool XSession::startServer(QString *error)
 bool XSession::startProgram(const QString &executable, const QString &windowName, QString *error,
                             const QStringList &arguments)
 {
+    // Not the first start of the program, unless the test asks for one: the page of
+    // first steps stays away.
+    if (!firstStart && QDir().mkpath(settings.filePath(QStringLiteral("Lorvento")))) {
+        QFile conf(settings.filePath(QStringLiteral("Lorvento/Lorvento.conf")));
+        if (!conf.exists() && conf.open(QIODevice::WriteOnly))
+            conf.write("[firstSteps]\nhidden=true\n");
+    }
     program.setProcessEnvironment(environment());
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setChildProcessModifier(endWithParent);

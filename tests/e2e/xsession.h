@@ -57,6 +57,9 @@ public:
     // The whole screen as it is now, the root window's every pixel; saved the same way.
     QImage grabScreen(const QString &name);
     void setShotDir(const QString &dir) { shotDir = dir; }
+    // Before startProgram: start as on a machine that never ran the program (its page of
+    // first steps shows); else its settings say it ran before.
+    void setFirstStart(bool on) { firstStart = on; }
 
 private:
     QProcessEnvironment environment() const;
@@ -77,4 +80,5 @@ private:
     QString scaleFactor;
     // The program's settings (its recording options) live here, not in the tester's.
     QTemporaryDir settings;
+    bool firstStart = false;
 };
