@@ -63,16 +63,22 @@ private slots:
     void thePicturesAreFreshInEveryWorld_data()
     {
         QTest::addColumn<MotionWorld>("world");
-        QTest::newRow("1 s, small scales") << World(1, 1, 2, 5);
-        QTest::newRow("20 s") << World(20, 10, 10, 10);
-        QTest::newRow("60 s, track of 100 m") << World(60, 100, 20, 5);
-        QTest::newRow("120 s, the largest scales, km/h") << World(120, 1000, 1000, 1000, SpeedUnit::KilometresPerHour);
-        QTest::newRow("10 s in km/h") << World(10, 10, 10, 10, SpeedUnit::KilometresPerHour);
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1 s, small scales") << World(1, 1, 2, 5) << 1.0;
+        QTest::newRow("20 s") << World(20, 10, 10, 10) << 1.0;
+        QTest::newRow("60 s, track of 100 m") << World(60, 100, 20, 5) << 1.0;
+        QTest::newRow("120 s, the largest scales, km/h")
+            << World(120, 1000, 1000, 1000, SpeedUnit::KilometresPerHour) << 1.0;
+        QTest::newRow("10 s in km/h") << World(10, 10, 10, 10, SpeedUnit::KilometresPerHour) << 1.0;
+        QTest::newRow("60 s at ratio 2") << World(60, 100, 20, 5) << 2.0;
+        QTest::newRow("20 s in km/h at ratio 1.5") << World(20, 5, 50, 2, SpeedUnit::KilometresPerHour) << 1.5;
     }
     void thePicturesAreFreshInEveryWorld()
     {
         QFETCH(MotionWorld, world);
-        TForm1 &f = fixture.make();
+        QFETCH(qreal, ratio);
+        TForm1 &f = fixture.make(true, ratio);
+        QCOMPARE(f.renderRatio(), ratio);
         Control<QCheckBox>(f, "CheckBoxa")->click();
         f.lesson().edit(DiagramSet::all(), [](MotionRecord &m, SmoothScratch &) {
             for (int i = 0; i < SampleCount; ++i)
