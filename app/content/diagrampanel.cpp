@@ -114,10 +114,16 @@ void DiagramPanel::paintComparison(const Lesson &lesson, bool hidden, bool previ
             return;
         }
         PaintPredictionCurve(picture, prediction.predicted(rule.id), m.*rule.scale, true);
-        const QString unit = QString::fromUtf8(rule.unit);
-        if (const auto result = prediction.result(rule.id))
-            PaintResultLabel(picture, ResultText(*result, unit),
-                             FindingsTexts(prediction.findings(rule.id).value_or(MatchFindings{}), unit));
+        // A speed's deviation and level in the unit speeds are told in.
+        const SpeedUnit speedUnit = lesson.document().world().speedUnit;
+        const double factor = SpeedFactorOf(rule.unit, speedUnit);
+        const QString unit = SpeedUnitText(rule.unit, speedUnit);
+        if (auto result = prediction.result(rule.id)) {
+            MatchFindings findings = prediction.findings(rule.id).value_or(MatchFindings{});
+            result->rms *= factor;
+            findings.offset *= factor;
+            PaintResultLabel(picture, ResultText(*result, unit), FindingsTexts(findings, unit));
+        }
     }
     if (previous)
         PaintGhostCurve(picture, lesson.document().previous().*rule.kept, m.*rule.scale);
