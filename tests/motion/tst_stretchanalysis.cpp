@@ -245,12 +245,16 @@ private slots:
         for (int i = stretch.first; i <= stretch.last; ++i)
             QVERIFY(std::abs(drawn[i - stretch.first] - double(m.sCurve[i])) < 2e-6);
 
-        // Its forward differences are a line of the same slope a.
-        const FitResult vLine = FitStretch(m, DiagramV, stretch, FitKind::Line);
+        // Its forward differences are a line of the same slope a, which
+        // starts half a step on: v[i] is the mean velocity from t'_i to
+        // t'_i + Δt. v[749] only repeats v[748], so the line stops there.
+        const Stretch differences{stretch.first, std::min(stretch.last, SampleCount - 2)};
+        const FitResult vLine = FitStretch(m, DiagramV, differences, FitKind::Line);
         QVERIFY(vLine.ok);
         QCOMPARE(QString::fromUtf8(vLine.parameters[0].symbol), QString::fromUtf8("a"));
-        QVERIFY(std::abs(vLine.parameters[0].value - a) <= 1e-4 * a);
-        QVERIFY(std::abs(vLine.parameters[1].value - (v0 + a * dt / 2.0)) <= 1e-4 * std::abs(v0));
+        QCOMPARE(QString::fromUtf8(vLine.parameters[1].symbol), QString::fromUtf8("v₀"));
+        QVERIFY(std::abs(vLine.parameters[0].value - a) <= 1e-5 * a);
+        QVERIFY(std::abs(vLine.parameters[1].value - (v0 + a * dt / 2.0)) <= 1e-5 * std::abs(v0));
     }
 
     void noisyLineSlope_data()
