@@ -235,6 +235,43 @@ private slots:
         }
     }
 
+    // A prediction hides v behind the grid of the duration; revealed, it tells
+    // its deviation in the unit speeds are told in, and nothing else changes.
+    void aPredictionKeepsTheWorld()
+    {
+        QImage revealed[2];
+        for (const SpeedUnit unit : {SpeedUnit::MetresPerSecond, SpeedUnit::KilometresPerHour}) {
+            TForm1 &f = fixture.make();
+            f.setFocus(Qt::OtherFocusReason);
+            f.lesson().setWorld(World(60, 10, 10, 10, unit));
+            auto *v = Control<PaintBox>(f, "vbox");
+            QTest::mousePress(v, Qt::RightButton, {}, QPoint(100, 45)); // a line at 4 m/s
+            QTest::mouseMove(v, QPoint(400, 45));
+            QTest::mouseRelease(v, Qt::RightButton, {}, QPoint(400, 45));
+            f.TimerTimer();
+            f.StartPrediction(DiagramSet::of(DiagramV));
+            // Row 145 lies below the hint "Vorhersage hier zeichnen" and off the grid's rows.
+            QCOMPARE(f.diagramImage(DiagramV).pixel(62, 145) & 0xFFFFFF, DiagramGridDark);
+            QCOMPARE(f.diagramImage(DiagramV).pixel(75, 145) & 0xFFFFFF, DiagramGridLight);
+            QCOMPARE(Unlike(f), QString());
+            QTest::mousePress(v, Qt::RightButton, {}, QPoint(50, 30)); // a guess of 6 m/s
+            QTest::mouseMove(v, QPoint(600, 30));
+            QTest::mouseRelease(v, Qt::RightButton, {}, QPoint(600, 30));
+            f.TimerTimer();
+            f.RevealPrediction();
+            QVERIFY(f.lesson().prediction().result(DiagramV));
+            QCOMPARE(Unlike(f), QString());
+            revealed[int(unit)] = f.diagramImage(DiagramV).copy();
+        }
+        // The same curves and drawings; only the result's words differ.
+        QVERIFY(revealed[0] != revealed[1]);
+        int unlike = 0;
+        for (int y = 0; y < DiagramHeight; ++y)
+            for (int x = 0; x < DiagramWidth; ++x)
+                unlike += revealed[0].pixel(x, y) != revealed[1].pixel(x, y);
+        QVERIFY2(unlike < DiagramWidth * DiagramHeight / 20, qPrintable(QString::number(unlike)));
+    }
+
     // At L = 100 the s curve's 50 m lie on row 37.5, rounded to even: 38.
     void theSCurveLiesOnTheRowsOfItsScale()
     {
