@@ -30,7 +30,7 @@ void TestPhyphoxAnswers::address_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("host"); // empty: refused
     QTest::addColumn<int>("port");
-    QTest::addColumn<QString>("message"); // a part of the refusal
+    QTest::addColumn<QString>("message"); // words the refusal holds
 
     QTest::newRow("as phyphox shows it") << "http://192.168.0.17:8080" << "192.168.0.17" << 8080 << "";
     QTest::newRow("no scheme") << "192.168.0.17:8081" << "192.168.0.17" << 8081 << "";
