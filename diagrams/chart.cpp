@@ -239,15 +239,27 @@ void PaintBlock(QPainter &painter, double u, const ChartBlock &block, const Moti
                 const ChartOptions &options)
 {
     const DiagramRule &rule = RuleOf(block.id);
-    const Curve &curve = m.*rule.curve;
-    const Mapping map{block.plot, SaneScale(double(m.*rule.scale)), SaneTotal(double(m.totalTime))};
+    // Speeds told in km/h: the v diagram's values, scale and labels in it; the data stay m/s.
+    const double told = SpeedFactorOf(rule.unit, options.speedUnit);
+    const auto inUnit = [told](const Curve &c) {
+        Curve shown;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            shown[i] = StoreSample(double(c[i]) * told);
+        return shown;
+    };
+    const Curve converted = told != 1.0 ? inUnit(m.*rule.curve) : Curve{};
+    const Curve &curve = told != 1.0 ? converted : m.*rule.curve;
+    const Curve previousConverted =
+        told != 1.0 && options.previous[block.id] ? inUnit(*options.previous[block.id]) : Curve{};
+    const Curve *previous = told != 1.0 && options.previous[block.id] ? &previousConverted : options.previous[block.id];
+    const Mapping map{block.plot, SaneScale(double(m.*rule.scale) * told), SaneTotal(double(m.totalTime))};
     const QRectF &plot = block.plot;
     const bool drawn = !options.blank && !options.hiddenCurves.has(block.id);
     const int t = drawn && options.moment >= 0 ? std::min(options.moment, SampleCount - 1) : -1;
 
     painter.setPen(Qt::black);
     painter.setFont(ChartFont(17 * u, true));
-    painter.drawText(block.title, Qt::AlignLeft | Qt::AlignBottom, ChartCaption(block.id));
+    painter.drawText(block.title, Qt::AlignLeft | Qt::AlignBottom, ChartCaption(block.id, options.speedUnit));
 
     painter.fillRect(plot, Qt::white);
     painter.save();
@@ -293,8 +305,8 @@ void PaintBlock(QPainter &painter, double u, const ChartBlock &block, const Moti
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     };
-    if (drawn && options.previous[block.id])
-        drawCurve(*options.previous[block.id], Line(GhostGrey, 1.4 * u, Qt::RoundCap));
+    if (drawn && previous)
+        drawCurve(*previous, Line(GhostGrey, 1.4 * u, Qt::RoundCap));
     if (drawn)
         drawCurve(curve, Line(Red, (options.thick ? 4.5 : 2.5) * u, Qt::RoundCap));
 
@@ -319,7 +331,8 @@ void PaintBlock(QPainter &painter, double u, const ChartBlock &block, const Moti
         avoidFrom = map.xOfSample(seg.fromSample) - 4 * u;
         avoidTo = map.xOfSample(seg.toSample) + 4 * u;
         lines.push_back({{QCoreApplication::translate("Diagrams", "Steigung: %1")
-                              .arg(FormatValue(PositionSlope(m, t), 2, QStringLiteral("m/s"))),
+                              .arg(FormatValue(PositionSlope(m, t) * SpeedFactorOf("m/s", options.speedUnit), 2,
+                                               SpeedUnitText("m/s", options.speedUnit))),
                           violet}});
     }
     if (t >= 0) {
@@ -341,22 +354,25 @@ void PaintBlock(QPainter &painter, double u, const ChartBlock &block, const Moti
         }
     }
     if (t >= 0 && options.calculus && rule.areaSymbol) {
-        const AreaSplit area = AreaUpTo(curve, m.timeStep, t);
+        // The area of the data, in the unit its quantity is told in (Δs in m, Δv maybe in km/h).
+        const AreaSplit area = AreaUpTo(m.*rule.curve, m.timeStep, t);
+        const double areaTold = SpeedFactorOf(rule.areaUnit, options.speedUnit);
         const QColor text(LabelTextColour);
-        lines.push_back({{FormatQuantity(QString::fromUtf8(rule.areaSymbol), area.net, 2,
-                                         QString::fromUtf8(rule.areaUnit)),
+        lines.push_back({{FormatQuantity(QString::fromUtf8(rule.areaSymbol), area.net * areaTold, 2,
+                                         SpeedUnitText(rule.areaUnit, options.speedUnit)),
                           text}});
         if (area.above > 0.0 && area.below > 0.0)
             lines.push_back({{QStringLiteral("= "), text},
-                             {FormatValue(area.above, 2, QString()), AboveTextColour},
+                             {FormatValue(area.above * areaTold, 2, QString()), AboveTextColour},
                              {QStringLiteral(" \u2212 "), text},
-                             {FormatValue(area.below, 2, QString()), BelowTextColour}});
+                             {FormatValue(area.below * areaTold, 2, QString()), BelowTextColour}});
     }
     if (t >= 0 && options.values) {
         const QString seconds = FormatValue(double(t) * double(m.timeStep), 2, QStringLiteral("s"));
         lines.push_back({{QStringLiteral("%1(%2) = %3")
                               .arg(QString::fromUtf8(rule.letter), seconds,
-                                   FormatValue(double(curve[std::size_t(t)]), 2, QString::fromUtf8(rule.unit))),
+                                   FormatValue(double(curve[std::size_t(t)]), 2,
+                                               SpeedUnitText(rule.unit, options.speedUnit))),
                           QColor(LabelTextColour)}});
     }
     PaintLabelBox(painter, u, map, drawn ? &curve : nullptr, lines, avoidFrom, avoidTo);
@@ -478,10 +494,10 @@ QStringList TimeLabels(double total, std::vector<double> *times)
     return labels;
 }
 
-QString ChartCaption(DiagramId id)
+QString ChartCaption(DiagramId id, SpeedUnit speedUnit)
 {
     return QCoreApplication::translate("Chart", "%1 in %2", "quantity and unit: Ort s in m")
-        .arg(QuantityName(id), QString::fromUtf8(RuleOf(id).unit));
+        .arg(QuantityName(id), SpeedUnitText(RuleOf(id).unit, speedUnit));
 }
 
 std::vector<ChartBlock> LayOutChart(const QRectF &area, const ChartOptions &options, double unit, double minAspect)

@@ -12,6 +12,7 @@
 
 #include "diagramtable.h"
 #include "motionrecord.h"
+#include "motionworld.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -32,6 +33,7 @@ struct ChartOptions {
     bool calculus = false; // at the moment: the tangent to s, the areas under v and a
     std::array<const Curve *, DiagramCount> previous{}; // thin grey curves before the latest edit; null: none
     bool thick = false;  // the red curves thicker, as the window's thick lines
+    SpeedUnit speedUnit = SpeedUnit::MetresPerSecond; // how speeds are told: v's axis, the slope, Δv, values
 };
 
 // A diagram's place in a chart.
@@ -64,8 +66,8 @@ AxisSteps ValueSteps(double scale);
 QStringList ValueLabels(double scale, std::vector<double> *values = nullptr);
 // The labels of the time axis from the left: "0", "1 s" … "10 s" for 10 s; times gets their times.
 QStringList TimeLabels(double total, std::vector<double> *times = nullptr);
-// A diagram's caption: "Ort s in m", "Geschwindigkeit v in m/s", "Beschleunigung a in m/s²".
-QString ChartCaption(DiagramId id);
+// A diagram's caption: "Ort s in m", "Geschwindigkeit v in m/s" (or "in km/h"), "Beschleunigung a in m/s²".
+QString ChartCaption(DiagramId id, SpeedUnit speedUnit = SpeedUnit::MetresPerSecond);
 
 // The unit of lengths for a chart of this width: a thousandth of it.
 inline double ChartUnit(double width) { return width / 1000.0; }

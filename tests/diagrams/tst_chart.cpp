@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -75,6 +77,7 @@ private slots:
     void valueSteps();
     void labels();
     void captions();
+    void speedsInKilometresPerHour();
     void layout_data();
     void layout();
     void picture();
@@ -163,6 +166,55 @@ void TestChart::captions()
     QCOMPARE(ChartCaption(DiagramS), QStringLiteral("Ort s in m"));
     QCOMPARE(ChartCaption(DiagramV), QStringLiteral("Geschwindigkeit v in m/s"));
     QCOMPARE(ChartCaption(DiagramA), QStringLiteral("Beschleunigung a in m/s²"));
+    // Speeds told in km/h: only the velocity's unit changes.
+    QCOMPARE(ChartCaption(DiagramV, SpeedUnit::KilometresPerHour), QStringLiteral("Geschwindigkeit v in km/h"));
+    QCOMPARE(ChartCaption(DiagramA, SpeedUnit::KilometresPerHour), QStringLiteral("Beschleunigung a in m/s²"));
+}
+
+// In km/h the v diagram keeps its curve where it was (scale and values grow alike) and is
+// labelled in km/h: at scale 10 m/s its top edge is 36 km/h, labelled there and every 10 km/h;
+// the s and a diagrams stay as they are.
+void TestChart::speedsInKilometresPerHour()
+{
+    const MotionRecord m = Motion();
+    ChartOptions options;
+    options.diagrams = DiagramSet::all();
+    const QImage plain = Render(m, options);
+    options.speedUnit = SpeedUnit::KilometresPerHour;
+    const QImage told = Render(m, options);
+    Keep(told, "chart-kmh.png");
+    const std::vector<ChartBlock> blocks = LayOutChart(QRectF(QPointF(0, 0), ChartSize(options, 1240)), options);
+    QCOMPARE(blocks.size(), std::size_t(3));
+    const auto same = [&](const QRectF &area) { return plain.copy(area.toAlignedRect()) == told.copy(area.toAlignedRect()); };
+    QVERIFY(same(blocks[0].plot.adjusted(-80, -30, 30, 30))); // s: all of it
+    QVERIFY(same(blocks[2].plot.adjusted(-80, -30, 30, 30))); // a: all of it
+    const ChartBlock &v = blocks[1];
+    // The red curve at the same height in every pixel column of the plot (the grid's finer
+    // lines may lie elsewhere under it).
+    const QRect inside = v.plot.adjusted(2, 2, -2, -2).toAlignedRect();
+    const auto redRow = [&inside](const QImage &image, int x) {
+        double sum = 0;
+        int n = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (IsRed(image.pixel(x, y))) {
+                sum += y;
+                ++n;
+            }
+        return n ? sum / n : -1.0;
+    };
+    int columns = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        const double was = redRow(plain, x), is = redRow(told, x);
+        QVERIFY2((was < 0) == (is < 0) && qAbs(was - is) <= 1.0, qPrintable(QStringLiteral("column %1: %2 against %3").arg(x).arg(is).arg(was)));
+        columns += was >= 0 ? 1 : 0;
+    }
+    QCOMPARE_GT(columns, inside.width() * 9 / 10);
+    // Labels at the edges and every 10 km/h, and the caption in km/h.
+    std::vector<double> values;
+    QCOMPARE(ValueLabels(36.0, &values).constFirst(), QStringLiteral("+36"));
+    QVERIFY(std::find(values.begin(), values.end(), 10.0) != values.end());
+    QVERIFY(!same(QRectF(v.plot.left() - 75, v.plot.top() - 8, 70, v.plot.height() + 16)));
+    QVERIFY(!same(v.title));
 }
 
 void TestChart::layout_data()
