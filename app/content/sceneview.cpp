@@ -20,6 +20,8 @@ namespace {
 
 QString SpeedNote(double speed)
 {
+    if (speed > 1.0) // a long motion played faster
+        return QCoreApplication::translate("TForm1", "Zeitraffer %1×").arg(speed);
     return speed == 0.5 ? QCoreApplication::translate("TForm1", "Zeitlupe ½×")
                         : QCoreApplication::translate("TForm1", "Zeitlupe ¼×");
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "mainwindow.h"
+#include "scenebox.h"
 #include "motionworld.h"
 #include "windowfixture.h"
 #include "worlddialog.h"
@@ -131,6 +132,17 @@ private slots:
         fast->trigger();
         QCOMPARE(w.form().lesson().run().speed(), 10.0);
         QVERIFY(fast->isChecked());
+        // The scene's note names the speed: not the slow motion's ¼×.
+        const auto note = [&w] {
+            return Control<SceneBox>(w.form(), "autoBox")->grab(QRect(0, 0, 160, 30)).toImage();
+        };
+        const QImage fastNote = note();
+        w.action(QStringLiteral("actionSpeed4"))->trigger();
+        const QImage slowNote = note();
+        QVERIFY(fastNote != slowNote);
+        w.action(QStringLiteral("actionSpeed1"))->trigger();
+        QVERIFY(note() != fastNote && note() != slowNote);
+        fast->trigger();
         w.undo(); // back to 10 s
         QCOMPARE(w.form().lesson().document().world().duration, 10.0f);
         QVERIFY(!fast->isEnabled());
