@@ -468,6 +468,10 @@
         <source>Glättet v; s und a folgen. Macht gezogene Aufnahmen lesbar.</source>
         <translation>Smooths v; s and a follow. Makes dragged recordings readable.</translation>
     </message>
+    <message>
+        <source>v bis ±%1 %2, a bis ±%3 m/s² statt ±%4 %2 und ±%5 m/s².</source>
+        <translation>v up to ±%1 %2, a up to ±%3 m/s² instead of ±%4 %2 and ±%5 m/s².</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -589,6 +593,57 @@
     <message>
         <source>Reset</source>
         <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v in km/h</source>
+        <translation>Velocity v in km/h</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDialog</name>
+    <message>
+        <source>Live-Messung (phyphox)</source>
+        <translation>Live measurement (phyphox)</translation>
+    </message>
+    <message>
+        <source>Schalte in phyphox im Menü des Experiments „Fernzugriff erlauben“ ein und gib die Adresse ein, die das Telefon dann zeigt. Telefon und Rechner müssen im selben Netz sein.</source>
+        <translation>In phyphox, switch on “Allow remote access” in the experiment's menu and enter the address the phone then shows. Phone and computer must be on the same network.</translation>
+    </message>
+    <message>
+        <source>Verbinden</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Ort s (m)</source>
+        <translation>Position s (m)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v (m/s)</source>
+        <translation>Velocity v (m/s)</translation>
+    </message>
+    <message>
+        <source>Beschleunigung a (m/s²)</source>
+        <translation>Acceleration a (m/s²)</translation>
+    </message>
+    <message>
+        <source>Aufnehmen als:</source>
+        <translation>Record as:</translation>
+    </message>
+    <message>
+        <source>Aufnahme starten</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Verbinde mit %1 …</source>
+        <translation>Connecting to %1 …</translation>
+    </message>
+    <message>
+        <source>Experiment: %1</source>
+        <translation>Experiment: %1</translation>
+    </message>
+    <message>
+        <source>Starte die Messung …</source>
+        <translation>Starting the measurement …</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1140,140 @@
     </message>
 </context>
 <context>
+    <name>PhoneTexts</name>
+    <message>
+        <source>Das Telefon hat eine zu große Antwort geschickt (mehr als %1 MB).</source>
+        <translation>The phone sent an answer that is too large (more than %1 MB).</translation>
+    </message>
+    <message>
+        <source>Die Antwort des Telefons ist nicht lesbar: Sie ist kein JSON-Objekt, wie phyphox es schickt.</source>
+        <translation>The phone's answer cannot be read: it is not a JSON object as phyphox sends.</translation>
+    </message>
+    <message>
+        <source>Bitte die Adresse eingeben, die phyphox beim Fernzugriff zeigt, zum Beispiel http://192.168.0.17:8080.</source>
+        <translation>Please enter the address phyphox shows for remote access, for example http://192.168.0.17:8080.</translation>
+    </message>
+    <message>
+        <source>Die Adresse muss mit http:// beginnen (oder ohne Schema nur Rechner und Port nennen); phyphox spricht kein „%1“.</source>
+        <translation>The address must begin with http:// (or name only host and port without a scheme); phyphox does not speak “%1”.</translation>
+    </message>
+    <message>
+        <source>Die Adresse darf keinen Benutzernamen und kein Passwort enthalten.</source>
+        <translation>The address must not contain a user name or password.</translation>
+    </message>
+    <message>
+        <source>Die Adresse darf nur Rechner und Port nennen, keinen Pfad, zum Beispiel http://192.168.0.17:8080.</source>
+        <translation>The address may name only host and port, no path, for example http://192.168.0.17:8080.</translation>
+    </message>
+    <message>
+        <source>Die Adresse „%1“ ist unvollständig: Es fehlt die Klammer „]“.</source>
+        <translation>The address “%1” is incomplete: the bracket “]” is missing.</translation>
+    </message>
+    <message>
+        <source>Nach der Klammer „]“ darf nur ein Port folgen.</source>
+        <translation>Only a port may follow the bracket “]”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IPv6-Adresse.</source>
+        <translation>“%1” is not an IPv6 address.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Rechnername und keine IP-Adresse.</source>
+        <translation>“%1” is neither a host name nor an IP address.</translation>
+    </message>
+    <message>
+        <source>Der Port „%1“ ist keine Zahl von 1 bis 65535.</source>
+        <translation>The port “%1” is not a number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Die Beschreibung des Experiments nennt keine Puffer mit Messwerten.</source>
+        <translation>The experiment's description names no buffers of measured values.</translation>
+    </message>
+    <message>
+        <source>Ein Puffer in der Beschreibung des Experiments hat keinen Namen.</source>
+        <translation>A buffer in the experiment's description has no name.</translation>
+    </message>
+    <message>
+        <source>Die Exportliste in der Beschreibung des Experiments ist keine Liste.</source>
+        <translation>The export list in the experiment's description is not a list.</translation>
+    </message>
+    <message>
+        <source>Ein Exportsatz in der Beschreibung des Experiments hat keine Liste von Quellen.</source>
+        <translation>An export set in the experiment's description has no list of sources.</translation>
+    </message>
+    <message>
+        <source>Das Experiment „%1“ bietet keine Messwerte über der Zeit an.</source>
+        <translation>The experiment “%1” offers no values over time.</translation>
+    </message>
+    <message>
+        <source>Die Antwort des Telefons enthält keine Messwerte.</source>
+        <translation>The phone's answer contains no measured values.</translation>
+    </message>
+    <message>
+        <source>Die Antwort des Telefons sagt nicht, ob und in welchem Experiment es misst.</source>
+        <translation>The phone's answer does not say whether and in which experiment it is measuring.</translation>
+    </message>
+    <message>
+        <source>Der Puffer „%1“ in der Antwort des Telefons hat keine Werte.</source>
+        <translation>The buffer “%1” in the phone's answer has no values.</translation>
+    </message>
+    <message>
+        <source>Der Puffer „%1“ in der Antwort des Telefons enthält etwas anderes als Zahlen.</source>
+        <translation>The buffer “%1” in the phone's answer contains something other than numbers.</translation>
+    </message>
+    <message>
+        <source>Das Telefon hat nicht gesagt, ob es den Befehl ausgeführt hat.</source>
+        <translation>The phone did not say whether it carried out the command.</translation>
+    </message>
+</context>
+<context>
+    <name>PhyphoxClient</name>
+    <message>
+        <source>Das Telefon hat eine zu große Antwort geschickt (mehr als %1 MB).</source>
+        <translation>The phone sent an answer that is too large (more than %1 MB).</translation>
+    </message>
+    <message>
+        <source>Das Telefon hat auf eine andere Adresse verwiesen; solchen Weiterleitungen folgt Lorvento nicht.</source>
+        <translation>The phone pointed to another address; Lorvento does not follow such redirects.</translation>
+    </message>
+    <message>
+        <source>Das Telefon unter %1 antwortet nicht mehr. Sind Telefon und Rechner im selben Netz, und ist der Fernzugriff in phyphox eingeschaltet?</source>
+        <translation>The phone at %1 no longer answers. Are phone and computer on the same network, and is remote access switched on in phyphox?</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Telefon unter %1 ist abgebrochen oder kam nicht zustande. Sind Telefon und Rechner im selben Netz, und ist der Fernzugriff in phyphox eingeschaltet?</source>
+        <translation>The connection to the phone at %1 broke off or could not be made. Are phone and computer on the same network, and is remote access switched on in phyphox?</translation>
+    </message>
+    <message>
+        <source>Das Telefon hat die Anfrage mit dem Fehler %1 abgelehnt.</source>
+        <translation>The phone refused the request with error %1.</translation>
+    </message>
+    <message>
+        <source>Das Telefon hat nicht so geantwortet, wie phyphox es tut.</source>
+        <translation>The phone did not answer the way phyphox does.</translation>
+    </message>
+    <message>
+        <source>Das Experiment auf dem Telefon hat keinen Puffer „%1“ (mehr).</source>
+        <translation>The experiment on the phone has no buffer “%1” (any more).</translation>
+    </message>
+    <message>
+        <source>phyphox konnte die Messung nicht starten. Ist der Sensor des Experiments vorhanden und verbunden?</source>
+        <translation>phyphox could not start the measurement. Is the experiment's sensor present and connected?</translation>
+    </message>
+    <message>
+        <source>Auf dem Telefon wurde ein anderes Experiment geöffnet; die Aufnahme endet mit dem, was bis dahin ankam.</source>
+        <translation>Another experiment was opened on the phone; the recording ends with what had arrived.</translation>
+    </message>
+    <message>
+        <source>Das Experiment auf dem Telefon hat keinen Puffer „%1“ mehr.</source>
+        <translation>The experiment on the phone no longer has a buffer “%1”.</translation>
+    </message>
+    <message>
+        <source>Die Messung wurde auf dem Telefon beendet; die Aufnahme endet mit dem, was bis dahin ankam.</source>
+        <translation>The measurement was stopped on the phone; the recording ends with what had arrived.</translation>
+    </message>
+</context>
+<context>
     <name>PredictionDialog</name>
     <message>
         <source>Vorhersage</source>
@@ -1156,6 +1345,10 @@
     <message>
         <source>Pause</source>
         <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Zeitraffer %1×</source>
+        <translation>Fast motion %1×</translation>
     </message>
 </context>
 <context>
