@@ -6,9 +6,11 @@
 //
 // Mutations seldom keep the JSON whole, so each input also replaces the
 // s curve of a valid document, as text, and the world's members by numbers
-// taken from it.
+// taken from it; and it becomes a phase table (five bytes a phase: kind,
+// duration, value) and the text of a formula.
 #include "lorventodocument.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -20,7 +22,7 @@ namespace {
 bool SameBits(const LorventoDocument &x, const LorventoDocument &y)
 {
     return std::memcmp(&x.s, &y.s, sizeof(Curve)) == 0 && std::memcmp(&x.v, &y.v, sizeof(Curve)) == 0
-           && std::memcmp(&x.a, &y.a, sizeof(Curve)) == 0 && x.world == y.world;
+           && std::memcmp(&x.a, &y.a, sizeof(Curve)) == 0 && x.world == y.world && x.origin == y.origin;
 }
 
 void Check(const QByteArray &bytes)
@@ -33,7 +35,9 @@ void Check(const QByteArray &bytes)
             std::abort();
         break;
     case DocumentKind::Document: {
-        if (!read.message.isEmpty() || !read.document.world.valid())
+        if (!read.message.isEmpty() || !read.document.world.valid()
+            || (read.document.origin.plan && !PlanValid(*read.document.origin.plan))
+            || (read.document.origin.plan && read.document.origin.formula))
             std::abort();
         const DocumentResult again = ReadLorventoDocument(WriteLorventoDocument(read.document));
         if (again.kind != DocumentKind::Document || !SameBits(again.document, read.document))
@@ -60,5 +64,22 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         root.insert(QLatin1String("scales"), scales);
     }
     Check(QJsonDocument(root).toJson());
+
+    const char *kinds[] = {"stand", "uniform", "accelerate", "toVelocity", "toStop", "jump"};
+    QJsonArray list;
+    for (std::size_t k = 0; k + 5 <= size; k += 5) {
+        QJsonObject phase{{"kind", kinds[data[k] % 6]}, {"duration", double(data[k + 1] * 256 + data[k + 2]) / 64.0 - 8.0}};
+        const double value = double(data[k + 3] * 256 + data[k + 4]) / 16.0 - 2048.0;
+        phase.insert(data[k] & 8 ? QLatin1String("a") : QLatin1String("v"), value);
+        list.append(phase);
+    }
+    QJsonObject phases{{"s0", size > 0 ? double(data[0]) : 0.0}, {"v0", -1.5}, {"list", list}};
+    QJsonObject withPhases = QJsonDocument::fromJson(WriteLorventoDocument(LorventoDocument{})).object();
+    withPhases.insert(QLatin1String("phases"), phases);
+    Check(QJsonDocument(withPhases).toJson());
+
+    QJsonObject withFormula = QJsonDocument::fromJson(WriteLorventoDocument(LorventoDocument{})).object();
+    withFormula.insert(QLatin1String("formula"), QJsonObject{{"diagram", "v"}, {"text", QString::fromUtf8(bytes)}});
+    Check(QJsonDocument(withFormula).toJson());
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -70,6 +71,33 @@ Damage Remove(const QString &part, const QString &key)
 }
 
 QString CurveOfFloats(int count) { return QString::fromLatin1(QByteArray(count * 4, '\x01').toBase64()); }
+
+// A document with the textbook task's phases, one of each kind but "auf v".
+LorventoDocument WithPhases()
+{
+    LorventoDocument doc = RandomDocument(5);
+    doc.origin.plan = PhasePlan{0.5, -1.25, {{PhaseKind::Stand, 2, 0}, {PhaseKind::Accelerate, 3, 1.5},
+                                             {PhaseKind::Uniform, 4, 4.5}, {PhaseKind::ToVelocity, 0.1, 1.0 / 3},
+                                             {PhaseKind::ToStop, 1, 0}}};
+    return doc;
+}
+
+// Changes the n-th phase of the list.
+Damage SetPhase(int n, const QString &key, const QJsonValue &value)
+{
+    return [=](QJsonObject &root) {
+        QJsonObject phases = root.value("phases").toObject();
+        QJsonArray list = phases.value("list").toArray();
+        QJsonObject phase = list.at(n).toObject();
+        if (value.isUndefined())
+            phase.remove(key);
+        else
+            phase.insert(key, value);
+        list.replace(n, phase);
+        phases.insert("list", list);
+        root.insert("phases", phases);
+    };
+}
 
 } // namespace
 
@@ -176,6 +204,95 @@ private slots:
         const DocumentResult read = ReadLorventoDocument(bytes);
         QCOMPARE(read.kind, kind);
         QCOMPARE(read.message.isEmpty(), kind != DocumentKind::Error);
+    }
+
+    // The phases and a formula come back as written, in the members the
+    // format names; the version stays 1, since a reader without them may
+    // pass them over and keep the curves.
+    void phasesAndAFormulaComeBack_data()
+    {
+        QTest::addColumn<LorventoDocument>("document");
+        QTest::addColumn<QString>("member");
+        QTest::newRow("the phases of a plan") << WithPhases() << QStringLiteral("phases");
+        LorventoDocument formula = RandomDocument(6);
+        formula.origin.formula = FormulaSource{DiagramA, QStringLiteral("a(t) = 2 für t < 3; −1,5 sonst")};
+        QTest::newRow("a formula of a") << formula << QStringLiteral("formula");
+    }
+    void phasesAndAFormulaComeBack()
+    {
+        QFETCH(LorventoDocument, document);
+        QFETCH(QString, member);
+        const QByteArray bytes = WriteLorventoDocument(document);
+        const DocumentResult read = ReadLorventoDocument(bytes);
+        QCOMPARE(read.kind, DocumentKind::Document);
+        QVERIFY(SameBits(read.document, document));
+        QVERIFY(read.document.origin == document.origin);
+        QCOMPARE(WriteLorventoDocument(read.document), bytes);
+        const QJsonObject root = QJsonDocument::fromJson(bytes).object();
+        QCOMPARE(root.value("version").toInt(), 1);
+        QVERIFY(root.contains(member));
+        QCOMPARE(root.keys().size(), 7);
+    }
+
+    void thePhasesAreTheDescribedJson()
+    {
+        const QJsonObject phases = Written(WithPhases()).value("phases").toObject();
+        QCOMPARE(phases.value("s0").toDouble(), 0.5);
+        QCOMPARE(phases.value("v0").toDouble(), -1.25);
+        const QJsonArray list = phases.value("list").toArray();
+        QCOMPARE(list.size(), 5);
+        QCOMPARE(list[0].toObject(), (QJsonObject{{"kind", "stand"}, {"duration", 2}}));
+        QCOMPARE(list[1].toObject(), (QJsonObject{{"kind", "accelerate"}, {"duration", 3}, {"a", 1.5}}));
+        QCOMPARE(list[2].toObject(), (QJsonObject{{"kind", "uniform"}, {"duration", 4}, {"v", 4.5}}));
+        QCOMPARE(list[3].toObject(), (QJsonObject{{"kind", "toVelocity"}, {"duration", 0.1}, {"v", 1.0 / 3}}));
+        QCOMPARE(list[4].toObject(), (QJsonObject{{"kind", "toStop"}, {"duration", 1}}));
+    }
+
+    // Phases or a formula that are there but broken refuse the whole
+    // document, with the message of what broke.
+    void brokenPhasesOrFormulaRefuseTheDocument_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QString>("message");
+        const QString phases = QStringLiteral("Die Abschnitte der Bewegung in dieser Datei sind beschädigt; die Datei wird nicht geöffnet.");
+        const QString formula = QStringLiteral("Die Formel der Bewegung in dieser Datei ist beschädigt; die Datei wird nicht geöffnet.");
+        QTest::newRow("a kind not of the five") << SetPhase(1, "kind", "jump") << phases;
+        QTest::newRow("a duration of 0") << SetPhase(0, "duration", 0) << phases;
+        QTest::newRow("a duration as text") << SetPhase(2, "duration", "4") << phases;
+        QTest::newRow("an acceleration without its a") << SetPhase(1, "a", QJsonValue(QJsonValue::Undefined)) << phases;
+        QTest::newRow("a velocity beyond the limits") << SetPhase(2, "v", 2e6) << phases;
+        QTest::newRow("a phase that is no object") << Set("phases", "list", QJsonArray{1, 2}) << phases;
+        QTest::newRow("no list") << Remove("phases", "list") << phases;
+        QTest::newRow("no s0") << Remove("phases", "s0") << phases;
+        QTest::newRow("phases as a number") << Set("", "phases", 3) << phases;
+        QJsonArray many;
+        for (int k = 0; k < MaxPhases + 1; ++k)
+            many.append(QJsonObject{{"kind", "stand"}, {"duration", 1}});
+        QTest::newRow("101 phases") << Set("phases", "list", many) << phases;
+        QTest::newRow("a formula beside the phases") << Set("", "formula", QJsonObject{{"diagram", "v"}, {"text", "2"}}) << phases;
+        const auto withFormula = [](const QJsonValue &formula) {
+            return [formula](QJsonObject &root) {
+                root.remove("phases");
+                root.insert("formula", formula);
+            };
+        };
+        QTest::newRow("a formula with a mistake") << Damage(withFormula(QJsonObject{{"diagram", "v"}, {"text", "sinn(t)"}})) << formula;
+        QTest::newRow("a formula of no diagram") << Damage(withFormula(QJsonObject{{"diagram", "x"}, {"text", "2"}})) << formula;
+        QTest::newRow("a formula naming another diagram") << Damage(withFormula(QJsonObject{{"diagram", "v"}, {"text", "s(t) = 2"}}))
+                                                          << formula;
+        QTest::newRow("a formula without text") << Damage(withFormula(QJsonObject{{"diagram", "a"}})) << formula;
+    }
+    void brokenPhasesOrFormulaRefuseTheDocument()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QString, message);
+        QJsonObject root = Written(WithPhases());
+        damage(root);
+        const DocumentResult read = ReadLorventoDocument(QJsonDocument(root).toJson());
+        QCOMPARE(read.kind, DocumentKind::Error);
+        QCOMPARE(read.message, message);
+        QVERIFY(SameBits(read.document, LorventoDocument{}));
+        QVERIFY(read.document.origin.empty());
     }
 
     // Members a later version adds are passed over.
