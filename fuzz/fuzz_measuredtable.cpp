@@ -3,8 +3,11 @@
 // a saved motion holds only finite samples and is written and read back to
 // the same bits; a measured table has at least two strictly increasing finite
 // times, one value or gap per row in every column, and a column that holds a
-// value; its proposal names such a column with a usable factor, and its
-// resampled curve is finite; every refusal says why.
+// value; a column's own time column stands before it; its proposal names
+// such a column (never a time) with a usable factor, a stretch within the
+// recording and a duration of the program, and its resampled and imported
+// curves are finite, with every choice of the import's options; every
+// refusal says why.
 #include "measuredcolumn.h"
 #include "measuredtable.h"
 #include "motionfile.h"
@@ -20,6 +23,8 @@ void Require(bool condition)
     if (!condition)
         std::abort();
 }
+
+using measuredtable::HoldsValue;
 
 bool AllFinite(const Curve &c)
 {
@@ -95,6 +100,25 @@ void CheckTable(const QByteArray &bytes)
         proposedHolds = proposedHolds || std::isfinite(v);
     Require(proposedHolds);
     Require(AllFinite(ResampleColumn(time, values, time.front(), p.factor)));
+
+    ImportChoice choice = ProposeImport(t);
+    Require(choice.column >= 0 && std::size_t(choice.column) < t.columns.size());
+    Require(!t.columns[std::size_t(choice.column)].isTime);
+    Require(IsDuration(choice.duration));
+    Require(std::isfinite(choice.start) && std::isfinite(choice.gravity));
+    const std::vector<double> &own = TimeOf(t, choice.column);
+    const Stretch stretch = MovingStretch(own, t.columns[std::size_t(choice.column)].values);
+    Require(stretch.start <= stretch.end && stretch.start == choice.start);
+    Require(AllFinite(ImportedCurve(t, choice)));
+    for (const DiagramId q : {DiagramS, DiagramV, DiagramA}) {
+        choice.quantity = q;
+        choice.zeroStart = !choice.zeroStart;
+        choice.withoutG = !choice.withoutG;
+        choice.after = choice.after == AfterData::Zero ? AfterData::HoldLast : AfterData::Zero;
+        choice.timeFactor = q == DiagramV ? 0.001 : 60.0;
+        choice.s0 = 1e30;
+        Require(AllFinite(ImportedCurve(t, choice)));
+    }
 }
 
 } // namespace

@@ -20,17 +20,46 @@ struct ColumnProposal {
     bool recognised = false; // false: nothing in the table said what a column is
 };
 
+// What the import makes of a table: which column, as which quantity, in which
+// unit, which stretch of its time, and how the motion starts and ends. The
+// import dialog starts from ProposeImport and returns one; ImportedCurve makes
+// the curve of it.
+enum class AfterData {
+    Zero,     // v or a is 0 after the data: the car stops, or keeps its last velocity
+    HoldLast, // the last value holds (a position always holds its last value)
+};
+
+constexpr double StandardGravity = 9.80665; // m/s²
+
+struct ImportChoice {
+    int column = -1; // index into MeasuredTable::columns
+    DiagramId quantity = DiagramS;
+    double factor = 1.0;     // multiplies the values into m, m/s or m/s²
+    double timeFactor = 1.0; // seconds per unit of the file's time numbers (MeasuredTable::timeFactor unless changed)
+    double start = 0.0;      // the stretch's start, in s on the table's time axis
+    float duration = 10.0f;  // one of Durations
+    bool zeroStart = false;  // the first value of the stretch is subtracted
+    double s0 = 0.0;         // the start values of the integrated curves, in m and m/s
+    double v0 = 0.0;
+    AfterData after = AfterData::Zero;
+    bool withoutG = false; // an acceleration that includes gravity: g is taken off
+    double gravity = 0.0;  // what withoutG takes off, in m/s²: +g or -g by the sign the phone reads at rest
+};
+
 // The factor that turns values of the unit into m, m/s or m/s² for the
 // quantity: "cm" gives 0.01 for a position, "km/h" 1/3.6 for a velocity. A
 // unit that is not one of the quantity's gives 1, the values taken as they
 // are.
 double UnitFactor(const QString &unit, DiagramId quantity);
 
-// Proposes the column to import. Each column that holds a value scores 2 when
-// its unit is one of a position, velocity or acceleration (m, cm, km, m/s,
-// km/h, m/s², m/s^2, m/s/s, ...), and 1 more when its name says the same
-// quantity (Position, Ort, Weg, Distance, Speed, Geschwindigkeit, v,
-// Acceleration, Beschleunigung, a, ...); a name alone scores 1. The first
+// Proposes the column to import. Each column that holds a value (and is no
+// time column) scores 4 when its unit is one of a position, velocity or
+// acceleration (m, cm, km, m/s, km/h, m/s², m/s^2, m/s/s, g, ...), 2 more when
+// its name says the same quantity (Position, Ort, Weg, Strecke, Distance,
+// Speed, Tempo, Geschwindigkeit, v, Acceleration, Beschleunigung, Acc, AccX,
+// Accelerometer, a, ...) and 1 more for a name that may mean the quantity but
+// rarely is the motion (Height, Altitude, Depth, Höhe, g); a name alone
+// scores 2 or 1. The first
 // column with the best score fixes the quantity; among the best-scoring
 // columns of that quantity the one whose values (in SI units) vary most, by
 // standard deviation, is taken: of a sensor's x, y and z axes that is the one
@@ -48,6 +77,50 @@ ColumnProposal ProposeColumn(const MeasuredTable &table);
 // Samples are stored with StoreSample.
 Curve ResampleColumn(const std::vector<double> &time, const std::vector<double> &values, double startTime,
                      double factor, double duration = 10.0);
+
+// The stretch of a column's own time where it moves: from shortly before the
+// first value that leaves its start (the median of the first twentieth) by
+// more than a fifth of the largest departure, to shortly after the last value
+// that is that far from its end. Each end is widened to where the values
+// stand within the noise of the first (last) twentieth, so that a slow ramp
+// is taken from its foot; a step that stays (a fall still falling) moves to
+// the end of the recording. The margin is a tenth of the stretch, 0.1 s to
+// 1 s, within the recording. A column that never leaves its start gives the
+// whole recording.
+struct Stretch {
+    double start = 0.0;
+    double end = 0.0;
+};
+Stretch MovingStretch(const std::vector<double> &time, const std::vector<double> &values);
+
+// The smallest and largest finite value of a column; both NaN without one.
+struct ValueRange {
+    double low = 0.0;
+    double high = 0.0;
+};
+ValueRange RangeOf(const std::vector<double> &values);
+
+// +g or -g when the values (in m/s²) have a median within 1 m/s² of g or -g,
+// as a phone's reading that includes gravity has along the vertical; else 0.
+double GravityIn(const std::vector<double> &values, double factor);
+
+// The time of a column: its own time column or the table's.
+const std::vector<double> &TimeOf(const MeasuredTable &table, int column);
+
+// What the table proposes: the column of ProposeColumn, the table's time
+// unit, its moving stretch and the shortest duration that holds it, a zero
+// start for a position, the start values 0, the values after the data 0, and
+// "without g" when the proposed acceleration includes gravity.
+ImportChoice ProposeImport(const MeasuredTable &table);
+
+// The curve of a choice: the column resampled onto the stretch (its times
+// scaled from table.timeFactor to choice.timeFactor), in SI units, less g
+// with withoutG, less its first value of the stretch with zeroStart, plus s0
+// for a position that starts at 0. After the last point a position holds its
+// last value; v and a are 0 there unless after is HoldLast. Before the first
+// point the first value holds. All samples 0 for a column that is not in the
+// table.
+Curve ImportedCurve(const MeasuredTable &table, const ImportChoice &choice);
 
 // The shortest of the Durations whose window holds `seconds` of a recording
 // (its last sample at 749 / 750 of it); 120 s for anything longer, and for

@@ -39,6 +39,44 @@ bool HoldsValue(const MeasuredColumn &column)
     return std::any_of(column.values.begin(), column.values.end(), [](double v) { return std::isfinite(v); });
 }
 
+bool IsTimeName(const QString &name)
+{
+    static const QStringList timeWords = {QStringLiteral("time"), QStringLiteral("zeit"), QStringLiteral("t"),
+                                          QStringLiteral("tijd"), QStringLiteral("temps"), QStringLiteral("tiempo")};
+    const QStringList words = Words(name);
+    return std::any_of(words.begin(), words.end(), [](const QString &w) { return timeWords.contains(w); });
+}
+
+double TimeUnitFactor(const QString &unit)
+{
+    const QString u = unit.trimmed().toLower();
+    if (u == QLatin1String("s") || u == QLatin1String("sec"))
+        return 1.0;
+    if (u == QLatin1String("ms"))
+        return 0.001;
+    if (u == QLatin1String("min"))
+        return 60.0;
+    if (u == QLatin1String("h"))
+        return 3600.0;
+    return 0.0;
+}
+
+double DetectedTimeFactor(const std::vector<double> &times)
+{
+    if (times.size() < 2 || !(times.back() - times.front() > 1000.0))
+        return 1.0;
+    for (const double t : times) {
+        if (t != std::floor(t) || !(std::abs(t) < 1e12))
+            return 1.0;
+    }
+    std::vector<double> steps(times.size() - 1);
+    for (std::size_t i = 0; i + 1 < times.size(); ++i)
+        steps[i] = times[i + 1] - times[i];
+    const auto middle = steps.begin() + std::ptrdiff_t(steps.size() / 2);
+    std::nth_element(steps.begin(), middle, steps.end());
+    return *middle >= 1.0 ? 0.001 : 1.0;
+}
+
 } // namespace measuredtable
 
 using namespace measuredtable;
@@ -72,28 +110,6 @@ QString MessageNumber(double value)
 }
 
 QString MessageCount(qint64 count) { return MessageLocale().toString(count); }
-
-bool IsTimeName(const QString &name)
-{
-    static const QStringList timeWords = {QStringLiteral("time"), QStringLiteral("zeit"), QStringLiteral("t"),
-                                          QStringLiteral("tijd"), QStringLiteral("temps"), QStringLiteral("tiempo")};
-    const QStringList words = Words(name);
-    return std::any_of(words.begin(), words.end(), [](const QString &w) { return timeWords.contains(w); });
-}
-
-// Seconds per unit of the time column; a unit that is none of these is taken
-// as seconds.
-double TimeFactor(const QString &unit)
-{
-    const QString u = unit.trimmed().toLower();
-    if (u == QLatin1String("ms"))
-        return 0.001;
-    if (u == QLatin1String("min"))
-        return 60.0;
-    if (u == QLatin1String("h"))
-        return 3600.0;
-    return 1.0;
-}
 
 QString CellFailure(NumberKind kind, qint64 line, std::string_view cell)
 {
@@ -149,7 +165,10 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
     }
     if (timeIndex == columnCount)
         timeIndex = 0;
-    const double timeFactor = TimeFactor(all[timeIndex].unit);
+    // A unit in the header turns the times into seconds as they are read; a
+    // table without one shows at its end whether its numbers are ms.
+    const double headerFactor = TimeUnitFactor(all[timeIndex].unit);
+    const double readFactor = headerFactor > 0.0 ? headerFactor : 1.0;
 
     // Room for every row at once: the line ends bound the rows, the limits
     // bound the memory.
@@ -188,7 +207,7 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
             return Refuse(CellFailure(kinds[bad], lines.Number(), cells[bad]));
         if (kinds[timeIndex] != NumberKind::Number)
             continue;
-        const double t = rowValues[timeIndex] * timeFactor;
+        const double t = rowValues[timeIndex] * readFactor;
         if (!std::isfinite(t))
             return Refuse(CellFailure(NumberKind::OutOfRange, lines.Number(), cells[timeIndex]));
         if (!time.empty() && !(t > time.back()))
@@ -209,23 +228,60 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
     if (time.size() < 2)
         return Refuse(FileTexts::tr("Die Tabelle hat %1 mit einer Zeit, nötig sind mindestens zwei.")
                           .arg(time.empty() ? FileTexts::tr("keine Zeile") : FileTexts::tr("nur eine Zeile")));
+    // A later column named a time is the time of the columns after it:
+    // "Time (velocity)", "Data Set 2:Time". Its name begins or ends with the
+    // word, so that "Data Set 1:Position" is no time for its "t".
+    std::vector<bool> isOwnTime(columnCount, false);
+    for (std::size_t c = timeIndex + 1; hasHeader && c < columnCount; ++c) {
+        const QStringList words = Words(all[c].name);
+        isOwnTime[c] = !words.isEmpty() && (IsTimeName(words.front()) || IsTimeName(words.back()));
+    }
     bool anyData = false;
     for (std::size_t c = 0; c < columnCount; ++c)
-        anyData = anyData || (c != timeIndex && HoldsValue(all[c]));
+        anyData = anyData || (c != timeIndex && !isOwnTime[c] && HoldsValue(all[c]));
     if (!anyData)
         return Refuse(FileTexts::tr("Die Tabelle hat neben der Zeit keine Spalte mit Messwerten."));
 
     TableResult result;
     result.ok = true;
     MeasuredTable &table = result.table;
+    if (headerFactor > 0.0) {
+        table.timeFactor = headerFactor;
+        table.timeUnitFrom = TimeUnitFrom::Header;
+    } else {
+        table.timeFactor = DetectedTimeFactor(time);
+        table.timeUnitFrom = table.timeFactor == 1.0 ? TimeUnitFrom::Assumed : TimeUnitFrom::Detected;
+    }
+    if (table.timeUnitFrom == TimeUnitFrom::Detected) {
+        for (double &t : time)
+            t *= table.timeFactor; // integers below 1e12: still finite and strictly increasing
+    }
+    const auto toSeconds = [](std::vector<double> &values, double factor) {
+        for (double &v : values) {
+            v *= factor;
+            if (!std::isfinite(v))
+                v = std::nan("");
+        }
+    };
     table.separator = separator == 0 ? ',' : separator;
     table.decimal = usedDecimalComma ? ',' : '.';
     table.hasHeader = hasHeader;
     table.timeColumnInFile = int(timeIndex);
     table.time = std::move(all[timeIndex]);
+    int ownTime = -1;
     for (std::size_t c = 0; c < columnCount; ++c) {
-        if (c != timeIndex)
-            table.columns.push_back(std::move(all[c]));
+        if (c == timeIndex)
+            continue;
+        MeasuredColumn &column = all[c];
+        if (isOwnTime[c]) {
+            column.isTime = true;
+            const double own = TimeUnitFactor(column.unit);
+            toSeconds(column.values, own > 0.0 ? own : table.timeFactor);
+            ownTime = int(table.columns.size());
+        } else {
+            column.timeColumn = ownTime;
+        }
+        table.columns.push_back(std::move(column));
     }
     return result;
 }

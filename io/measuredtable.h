@@ -26,6 +26,20 @@ struct MeasuredColumn {
     // cell or "NaN"): a gap in one column keeps the other columns' values of
     // that row.
     std::vector<double> values;
+    // A column of times that belongs to the value columns after it (phyphox
+    // writes "Time (velocity) (s)" before "Velocity (m/s)"): its values are in
+    // seconds like the table's time, and it is never proposed as a value.
+    bool isTime = false;
+    // The index into MeasuredTable::columns of the time column this column's
+    // values belong to; -1 for the table's own time.
+    int timeColumn = -1;
+};
+
+// Where the unit of the table's time came from.
+enum class TimeUnitFrom {
+    Header,   // "Time (ms)", "Zeit [min]", "t in s"
+    Detected, // no unit: integer times whose span exceeds 1000 and whose median step is at least 1 are ms
+    Assumed,  // no unit, and nothing against seconds
 };
 
 struct MeasuredTable {
@@ -36,6 +50,10 @@ struct MeasuredTable {
     // The time of every row, in seconds (a unit ms, min or h is converted),
     // finite and strictly increasing. Rows without a time are not kept.
     MeasuredColumn time;
+    // Seconds per unit of the numbers in the file's time columns: 0.001 for
+    // ms. Dividing by it gives back the numbers as written.
+    double timeFactor = 1.0;
+    TimeUnitFrom timeUnitFrom = TimeUnitFrom::Assumed;
     std::vector<MeasuredColumn> columns; // the other columns, in the file's order
 };
 
@@ -49,7 +67,14 @@ struct TableResult {
 // (a tab, else a semicolon, else a comma); with a tab or a semicolon every
 // number may have a decimal comma. That first line is a header when one of
 // its cells is not a number. The time column is the first whose name is a
-// time (Time, Zeit, t, ...), else the first column. Rows without a number at
+// time (Time, Zeit, t, relative_time, ...), else the first column; its unit
+// comes from the header ("(ms)", "[ms]", "(min)", "(h)"), else a table of
+// integer times spanning more than 1000 with a median step of at least 1 is
+// in milliseconds (the Science Journal's relative_time), else in seconds.
+// Every later column whose name begins or ends with a time word ("Time
+// (velocity)", "Data Set 2:Time") is the time of the value columns after it,
+// up to the next one (MeasuredColumn::isTime, timeColumn); it does not count
+// as a column of values. Rows without a number at
 // all are skipped as text (a units line, a comment); rows whose time is empty
 // or NaN are skipped; a row with more cells than the header is refused unless
 // the extra cells are empty. Refused: an empty file, binary bytes, a table
@@ -80,5 +105,16 @@ QStringList Words(const QString &name);
 
 // False for a column of nothing but gaps.
 bool HoldsValue(const MeasuredColumn &column);
+
+// True for a column name that says it is a time: Time, Zeit, t, relative_time ...
+bool IsTimeName(const QString &name);
+
+// Seconds per unit of a time column's unit: ms, min, h; 0 for no unit or one
+// that is none of s, ms, min, h.
+double TimeUnitFactor(const QString &unit);
+
+// 0.001 when the numbers look like milliseconds: all integers (below 1e12),
+// spanning more than 1000, with a median step of at least 1; else 1.
+double DetectedTimeFactor(const std::vector<double> &times);
 
 } // namespace measuredtable

@@ -33,6 +33,9 @@ private slots:
     void readsTable_data();
     void readsTable();
     void gapKeepsOtherColumns();
+    void timeUnit_data();
+    void timeUnit();
+    void ownTimeColumn();
     void savedMotionImports();
     void refuses_data();
     void refuses();
@@ -128,6 +131,68 @@ void TestMeasuredTable::readsTable()
         else
             QCOMPARE(got, values[r]);
     }
+}
+
+// The unit of the time: from the header in any of its spellings, else judged
+// from the numbers; the times are kept in seconds.
+void TestMeasuredTable::timeUnit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("from"); // TimeUnitFrom
+    QTest::addColumn<double>("last"); // the last time in s
+
+    const int header = int(TimeUnitFrom::Header), detected = int(TimeUnitFrom::Detected),
+              assumed = int(TimeUnitFrom::Assumed);
+    QTest::newRow("(ms)") << QByteArray("Time (ms),x (m)\n0,1\n250,2\n") << 0.001 << header << 0.25;
+    QTest::newRow("[ms]") << QByteArray("Zeit [ms];x\n0;1\n250;2\n") << 0.001 << header << 0.25;
+    QTest::newRow("(min)") << QByteArray("Zeit (min);x\n0;1\n1,5;2\n") << 60.0 << header << 90.0;
+    QTest::newRow("(s) even with large integers")
+        << QByteArray("Time (s),x\n0,1\n2000,2\n4000,3\n") << 1.0 << header << 4000.0;
+    // The Science Journal writes its relative_time in ms and says nothing.
+    QTest::newRow("no unit, integers over 1000 in steps of 1 or more: ms")
+        << QByteArray("relative_time,AccX\n0,0.1\n15,0.2\n37975,0.3\n") << 0.001 << detected << 37.975;
+    QTest::newRow("no unit, a fraction: seconds")
+        << QByteArray("t,x\n0,1\n0.5,2\n1500,3\n") << 1.0 << assumed << 1500.0;
+    QTest::newRow("no unit, a span of 1000 or less: seconds")
+        << QByteArray("t,x\n0,1\n500,2\n1000,3\n") << 1.0 << assumed << 1000.0;
+    QTest::newRow("an unknown unit is judged like none")
+        << QByteArray("Zeit (Takte);x\n0;1\n2000;2\n4000;3\n") << 0.001 << detected << 4.0;
+}
+
+void TestMeasuredTable::timeUnit()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(double, factor);
+    QFETCH(int, from);
+    QFETCH(double, last);
+    const TableResult result = ReadMeasuredTable(bytes);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QCOMPARE(result.table.timeFactor, factor);
+    QCOMPARE(int(result.table.timeUnitFrom), from);
+    QCOMPARE(result.table.time.values.back(), last);
+}
+
+// A barometric lift export: the velocity has a time of its own, in ms, which
+// goes with it and with the columns after it, not with the height.
+void TestMeasuredTable::ownTimeColumn()
+{
+    const TableResult result = ReadMeasuredTable("\"Time (s)\",\"Height (m)\",\"Time (velocity) (ms)\","
+                                                 "\"Velocity (m/s)\",\"Tempo (km/h)\"\n"
+                                                 "0,100,500,0.5,1.8\n1,101,1500,1.5,5.4\n2,103,NaN,NaN,NaN\n");
+    QVERIFY2(result.ok, qPrintable(result.message));
+    const MeasuredTable &t = result.table;
+    QCOMPARE(t.columns.size(), std::size_t(4));
+    QVERIFY(!t.columns[0].isTime);
+    QCOMPARE(t.columns[0].timeColumn, -1);
+    QVERIFY(t.columns[1].isTime);
+    QCOMPARE(t.columns[1].name, QStringLiteral("Time (velocity)"));
+    QCOMPARE(t.columns[1].values[1], 1.5); // ms in seconds
+    QVERIFY(std::isnan(t.columns[1].values[2]));
+    QCOMPARE(t.columns[2].timeColumn, 1);
+    QCOMPARE(t.columns[3].timeColumn, 1);
+    QCOMPARE(&TimeOf(t, 2), &t.columns[1].values);
+    QCOMPARE(&TimeOf(t, 0), &t.time.values);
 }
 
 void TestMeasuredTable::gapKeepsOtherColumns()
