@@ -1,16 +1,20 @@
-// The import dialog. Its first proposal is the table's (ProposeColumn); from
-// then on every choice of a column proposes anew for that column alone, and
-// every choice of a quantity picks the unit conversion its unit asks for.
+// The import dialog. Its first proposal is the table's (ProposeImport); from
+// then on every choice of a column proposes anew for that column alone (its
+// quantity, unit, stretch and whether it holds g), and every choice of a
+// quantity picks the unit conversion its unit asks for and its start.
 #include "importdialog.h"
 
 #include "diagramnames.h"
+#include "importpreview.h"
+#include "numberfield.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -76,34 +80,96 @@ QString ConversionText(const QString &unit, DiagramId q, double factor)
     return QStringLiteral("%1 → %2 (%3)").arg(unit, si, by);
 }
 
+// The units of the time column the dialog offers, seconds per unit.
+struct TimeUnit {
+    const char *name;
+    double factor;
+};
+constexpr TimeUnit TimeUnits[] = {{"s", 1.0}, {"ms", 0.001}, {"min", 60.0}, {"h", 3600.0}};
+
+// "m/s^2" as the interface writes it: "m/s²".
+QString ShownUnit(QString unit)
+{
+    unit.replace(QLatin1String("^2"), QStringLiteral("²"));
+    return unit.trimmed();
+}
+
+// A value of a range with as many decimals as tell its ends apart, a real
+// minus sign, and a plus before a positive end when the other is negative.
+QString RangeNumber(double value, int decimals, bool signed_)
+{
+    QString text = NumberLocale().toString(value, 'f', decimals);
+    if (text.startsWith(QLatin1Char('-')))
+        text.replace(0, 1, QChar(0x2212));
+    else if (signed_ && value > 0.0)
+        text.prepend(QLatin1Char('+'));
+    return text;
+}
+
+// "Linear Acceleration z: −0,9 … +0,9 m/s²": what the column holds, at a glance.
+QString ColumnText(const MeasuredColumn &column)
+{
+    const ValueRange range = RangeOf(column.values);
+    const double span = range.high - range.low;
+    const double magnitude = span > 0.0 ? span : std::max(std::abs(range.high), 1e-6);
+    const int decimals = std::clamp(1 - int(std::floor(std::log10(magnitude))), 0, 6);
+    const bool signed_ = range.low < 0.0;
+    QString text = QStringLiteral("%1: %2 … %3")
+                       .arg(column.name, RangeNumber(range.low, decimals, signed_),
+                            RangeNumber(range.high, decimals, signed_));
+    const QString unit = ShownUnit(column.unit);
+    if (!unit.isEmpty())
+        text += QLatin1Char(' ') + unit;
+    return text;
+}
+
 bool SameFactor(double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b)); }
 
 } // namespace
 
 ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent), m_table(table)
 {
     setWindowTitle(tr("Messwerte importieren"));
-    setMinimumWidth(420); // the sentences below wrap into two lines, not four
+    setMinimumWidth(520); // the preview wide enough to show a ride
     const QLocale locale = NumberLocale();
-
-    m_headings.reserve(table.columns.size());
-    for (const MeasuredColumn &c : table.columns)
-        m_headings.push_back({c.header, c.name, c.unit});
-    const double firstTime = table.time.values.empty() ? 0.0 : table.time.values.front();
-    m_lastTime = table.time.values.empty() ? 0.0 : table.time.values.back();
 
     auto *fileLabel = new QLabel(QFileInfo(fileName).fileName(), this);
     fileLabel->setObjectName(QStringLiteral("fileLabel"));
     fileLabel->setToolTip(fileName);
 
+    m_span = new QLabel(this);
+    m_span->setObjectName(QStringLiteral("spanLabel"));
+
+    m_timeUnitBox = new QComboBox(this);
+    m_timeUnitBox->setObjectName(QStringLiteral("timeUnitBox"));
+    for (const TimeUnit &unit : TimeUnits)
+        m_timeUnitBox->addItem(QString::fromLatin1(unit.name), unit.factor);
+    m_timeNote = new QLabel(this);
+    m_timeNote->setObjectName(QStringLiteral("timeNote"));
+    switch (table.timeUnitFrom) {
+    case TimeUnitFrom::Header:
+        m_timeNote->setText(tr("laut Kopfzeile"));
+        break;
+    case TimeUnitFrom::Detected:
+        m_timeNote->setText(tr("erkannt: ganze Zahlen über 1000, also ms"));
+        break;
+    case TimeUnitFrom::Assumed:
+        m_timeNote->setText(tr("ohne Angabe, als s gelesen"));
+        break;
+    }
+
     m_columnBox = new QComboBox(this);
     m_columnBox->setObjectName(QStringLiteral("columnBox"));
-    // A column without a single number would import as a flat zero line;
-    // the reader's proposal passes over such columns, and so does the list.
+    // A column without a single number would import as a flat zero line, and
+    // a time column is no motion: the proposal passes over both, and so does
+    // the list. Each item tells the range of its values.
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
-        if (measuredtable::HoldsValue(table.columns[c]))
-            m_columnBox->addItem(table.columns[c].header, int(c));
+        const MeasuredColumn &column = table.columns[c];
+        if (!column.isTime && measuredtable::HoldsValue(column)) {
+            m_columnBox->addItem(ColumnText(column), int(c));
+            m_columnBox->setItemData(m_columnBox->count() - 1, column.header, Qt::ToolTipRole);
+        }
     }
 
     m_quantityBox = new QComboBox(this);
@@ -114,20 +180,44 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
     m_factorBox = new QComboBox(this);
     m_factorBox->setObjectName(QStringLiteral("factorBox"));
 
-    m_startBox = new QDoubleSpinBox(this);
+    m_preview = new ImportPreview(this);
+    m_preview->setObjectName(QStringLiteral("preview"));
+
+    m_startBox = new NumberField(this);
     m_startBox->setObjectName(QStringLiteral("startBox"));
     m_startBox->setLocale(locale);
     m_startBox->setDecimals(3); // a millisecond, a tenth of the 13 ms sample step
     m_startBox->setSuffix(QStringLiteral(" s"));
     m_startBox->setSingleStep(0.1);
-    m_startBox->setRange(firstTime, m_lastTime);
-    m_startBox->setValue(firstTime);
 
-    auto *spanLabel = new QLabel(tr("%1 bis %2, %3 Zeilen")
-                                     .arg(Seconds(firstTime), Seconds(m_lastTime))
-                                     .arg(locale.toString(qlonglong(table.time.values.size()))),
-                                 this);
-    spanLabel->setObjectName(QStringLiteral("spanLabel"));
+    m_durationBox = new QComboBox(this);
+    m_durationBox->setObjectName(QStringLiteral("durationBox"));
+    for (const float d : Durations)
+        m_durationBox->addItem(Seconds(double(d)), double(d));
+
+    m_zeroStartBox = new QCheckBox(tr("Bei 0 beginnen"), this);
+    m_zeroStartBox->setObjectName(QStringLiteral("zeroStartBox"));
+    m_zeroStartBox->setToolTip(tr("Der erste Wert des Ausschnitts wird von allen abgezogen."));
+    m_withoutGBox = new QCheckBox(tr("ohne g"), this);
+    m_withoutGBox->setObjectName(QStringLiteral("withoutGBox"));
+    m_withoutGBox->setToolTip(tr("Die Erdbeschleunigung (9,81 m/s²), die ein liegendes Handy in Ruhe misst, "
+                                 "wird abgezogen."));
+
+    const auto startValueBox = [&](const char *name, const QString &suffix) {
+        auto *box = new NumberField(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setLocale(locale);
+        box->setDecimals(3);
+        box->setRange(-1e6, 1e6);
+        box->setSuffix(suffix);
+        box->setValue(0.0);
+        return box;
+    };
+    m_s0Box = startValueBox("s0Box", QStringLiteral(" m"));
+    m_v0Box = startValueBox("v0Box", QStringLiteral(" m/s"));
+
+    m_holdBox = new QCheckBox(tr("letzten Wert halten"), this);
+    m_holdBox->setObjectName(QStringLiteral("holdBox"));
 
     m_hint = new QLabel(tr("Spalte und Größe bitte prüfen: die Überschrift wurde nicht erkannt."), this);
     m_hint->setObjectName(QStringLiteral("hintLabel"));
@@ -146,13 +236,25 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    const auto row = [this](std::initializer_list<QWidget *> widgets) {
+        auto *line = new QHBoxLayout;
+        for (QWidget *w : widgets)
+            line->addWidget(w);
+        line->addStretch(1);
+        return line;
+    };
     auto *form = new QFormLayout;
     form->addRow(tr("Datei:"), fileLabel);
-    form->addRow(tr("Messwerte:"), spanLabel);
+    form->addRow(tr("Messwerte:"), m_span);
+    form->addRow(tr("Zeit in:"), row({m_timeUnitBox, m_timeNote}));
     form->addRow(tr("Spalte:"), m_columnBox);
     form->addRow(tr("Größe:"), m_quantityBox);
-    form->addRow(tr("Einheit:"), m_factorBox);
-    form->addRow(tr("Beginn bei:"), m_startBox);
+    form->addRow(tr("Einheit:"), row({m_factorBox, m_withoutGBox}));
+    form->addRow(m_preview);
+    form->addRow(tr("Beginn bei:"), row({m_startBox, new QLabel(tr("Dauer:"), this), m_durationBox}));
+    form->addRow(tr("Startwerte:"), row({m_zeroStartBox, new QLabel(tr("s₀:"), this), m_s0Box,
+                                         new QLabel(tr("v₀:"), this), m_v0Box}));
+    form->addRow(tr("Nach den Messwerten:"), m_holdBox);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_hint);
@@ -160,8 +262,13 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
     layout->addWidget(buttons);
 
     // The table's own proposal first: among several columns of one quantity
-    // it knows which one moved most.
-    const ColumnProposal proposal = ProposeColumn(table);
+    // it knows which one moved most, and where it moved.
+    const ImportChoice proposal = ProposeImport(table);
+    m_quiet = true;
+    for (int i = 0; i < m_timeUnitBox->count(); ++i) {
+        if (SameFactor(m_timeUnitBox->itemData(i).toDouble(), proposal.timeFactor))
+            m_timeUnitBox->setCurrentIndex(i);
+    }
     m_columnBox->setCurrentIndex(std::max(0, m_columnBox->findData(proposal.column)));
     m_quantityBox->setCurrentIndex(m_quantityBox->findData(int(proposal.quantity)));
     FillFactors();
@@ -169,12 +276,30 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
         if (SameFactor(m_factorBox->itemData(i).toDouble(), proposal.factor))
             m_factorBox->setCurrentIndex(i);
     }
-    m_hint->setVisible(!proposal.recognised);
+    m_gravity = proposal.gravity;
+    m_withoutGBox->setChecked(proposal.withoutG);
+    m_zeroStartBox->setChecked(proposal.zeroStart);
+    m_hint->setVisible(!ProposeColumn(table).recognised);
+    UpdateSpan();
+    UpdatePreview();
+    m_startBox->setValue(proposal.start);
+    m_durationBox->setCurrentIndex(m_durationBox->findData(double(proposal.duration)));
+    m_preview->setStretch(startTime(), duration());
+    UpdateEnabled();
     UpdateOutlook();
+    m_quiet = false;
 
     connect(m_columnBox, &QComboBox::currentIndexChanged, this, &ImportDialog::ProposeForColumn);
-    connect(m_quantityBox, &QComboBox::currentIndexChanged, this, &ImportDialog::FillFactors);
-    connect(m_startBox, &QDoubleSpinBox::valueChanged, this, &ImportDialog::UpdateOutlook);
+    connect(m_quantityBox, &QComboBox::currentIndexChanged, this, &ImportDialog::ProposeForQuantity);
+    connect(m_factorBox, &QComboBox::currentIndexChanged, this, &ImportDialog::Changed);
+    connect(m_timeUnitBox, &QComboBox::currentIndexChanged, this, &ImportDialog::TimeUnitChosen);
+    connect(m_startBox, &QDoubleSpinBox::valueChanged, this, &ImportDialog::Changed);
+    connect(m_durationBox, &QComboBox::currentIndexChanged, this, &ImportDialog::Changed);
+    connect(m_preview, &ImportPreview::stretchChanged, this, &ImportDialog::StretchDragged);
+    for (QCheckBox *box : {m_zeroStartBox, m_withoutGBox, m_holdBox})
+        connect(box, &QCheckBox::toggled, this, &ImportDialog::Changed);
+    for (NumberField *box : {m_s0Box, m_v0Box})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &ImportDialog::Changed);
 }
 
 int ImportDialog::column() const
@@ -191,30 +316,84 @@ double ImportDialog::factor() const
 
 double ImportDialog::startTime() const { return m_startBox->value(); }
 
-const ImportDialog::ColumnHeading *ImportDialog::CurrentHeading() const
+float ImportDialog::duration() const { return float(m_durationBox->currentData().toDouble()); }
+
+ImportChoice ImportDialog::choice() const
+{
+    ImportChoice c;
+    c.column = column();
+    c.quantity = quantity();
+    c.factor = factor();
+    c.timeFactor = m_timeUnitBox->currentData().toDouble();
+    c.start = startTime();
+    c.duration = duration();
+    c.zeroStart = m_zeroStartBox->isChecked();
+    c.s0 = m_s0Box->isEnabled() ? m_s0Box->value() : 0.0;
+    c.v0 = m_v0Box->isEnabled() ? m_v0Box->value() : 0.0;
+    c.after = m_holdBox->isChecked() ? AfterData::HoldLast : AfterData::Zero;
+    c.withoutG = m_withoutGBox->isEnabled() && m_withoutGBox->isChecked();
+    c.gravity = m_gravity;
+    return c;
+}
+
+const MeasuredColumn *ImportDialog::CurrentColumn() const
 {
     const int c = column();
-    return c >= 0 && std::size_t(c) < m_headings.size() ? &m_headings[std::size_t(c)] : nullptr;
+    return c >= 0 && std::size_t(c) < m_table.columns.size() ? &m_table.columns[std::size_t(c)] : nullptr;
+}
+
+double ImportDialog::timeScale() const { return m_timeUnitBox->currentData().toDouble() / m_table.timeFactor; }
+
+std::vector<double> ImportDialog::scaledTime(int column) const
+{
+    std::vector<double> time = TimeOf(m_table, column);
+    const double scale = timeScale();
+    if (scale != 1.0) {
+        for (double &t : time)
+            t *= scale;
+    }
+    return time;
 }
 
 // The reader judges a column by its name and unit, and with a single column
-// there is nothing to weigh it against, so one value stands in for the
-// column's numbers.
+// there is nothing to weigh it against: the column alone is proposed from.
 void ImportDialog::ProposeForColumn()
 {
-    const ColumnHeading *heading = CurrentHeading();
-    if (!heading)
+    const MeasuredColumn *current = CurrentColumn();
+    if (!current)
         return;
+    m_quiet = true;
     MeasuredTable alone;
-    alone.columns.push_back(MeasuredColumn{heading->header, heading->name, heading->unit, {0.0}});
+    alone.time = m_table.time;
+    alone.columns.push_back(*current);
+    alone.columns.back().timeColumn = -1;
     const ColumnProposal proposal = ProposeColumn(alone);
     m_hint->setVisible(!proposal.recognised);
     // An unrecognised column says nothing about its quantity: the user's
     // choice for the previous column is the better guess.
     if (proposal.recognised && quantity() != proposal.quantity)
-        m_quantityBox->setCurrentIndex(m_quantityBox->findData(int(proposal.quantity))); // refills the factors
+        m_quantityBox->setCurrentIndex(m_quantityBox->findData(int(proposal.quantity))); // proposes for it
     else
-        FillFactors();
+        ProposeForQuantity();
+    UpdateSpan();
+    ProposeStretch();
+    m_quiet = false;
+    Changed();
+}
+
+// A new quantity: its unit conversion, a position starting at 0, and an
+// acceleration that holds g taken without it.
+void ImportDialog::ProposeForQuantity()
+{
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    FillFactors();
+    const MeasuredColumn *current = CurrentColumn();
+    m_gravity = current && quantity() == DiagramA ? GravityIn(current->values, factor()) : 0.0;
+    m_withoutGBox->setChecked(m_gravity != 0.0);
+    m_zeroStartBox->setChecked(quantity() == DiagramS);
+    m_quiet = quiet;
+    Changed();
 }
 
 // The common units of the chosen quantity, the column's own unit selected
@@ -222,8 +401,8 @@ void ImportDialog::ProposeForColumn()
 void ImportDialog::FillFactors()
 {
     const DiagramId q = quantity();
-    const ColumnHeading *heading = CurrentHeading();
-    const QString ownUnit = heading ? heading->unit : QString();
+    const MeasuredColumn *current = CurrentColumn();
+    const QString ownUnit = current ? current->unit : QString();
     const double ownFactor = UnitFactor(ownUnit, q);
 
     const QSignalBlocker block(m_factorBox);
@@ -242,17 +421,107 @@ void ImportDialog::FillFactors()
     m_factorBox->setCurrentIndex(selected);
 }
 
-float ImportDialog::duration() const { return CoveringDuration(m_lastTime - startTime()); }
+void ImportDialog::TimeUnitChosen()
+{
+    m_quiet = true;
+    UpdateSpan();
+    ProposeStretch();
+    m_quiet = false;
+    Changed();
+}
+
+// The stretch where the current column moves, on the chosen time axis.
+void ImportDialog::ProposeStretch()
+{
+    const MeasuredColumn *current = CurrentColumn();
+    if (!current)
+        return;
+    const Stretch stretch = MovingStretch(scaledTime(column()), current->values);
+    m_startBox->setValue(stretch.start);
+    m_durationBox->setCurrentIndex(m_durationBox->findData(double(CoveringDuration(stretch.end - stretch.start))));
+}
+
+void ImportDialog::StretchDragged(double start, float duration)
+{
+    m_quiet = true;
+    m_startBox->setValue(start);
+    m_durationBox->setCurrentIndex(m_durationBox->findData(double(duration)));
+    m_quiet = false;
+    Changed();
+}
+
+void ImportDialog::Changed()
+{
+    if (m_quiet)
+        return;
+    m_quiet = true; // a start held to a new range announces nothing of its own
+    UpdatePreview();
+    m_preview->setStretch(startTime(), duration());
+    UpdateEnabled();
+    UpdateOutlook();
+    m_quiet = false;
+    emit choiceChanged();
+}
+
+// "0 s bis 21,9 s, 2193 Zeilen", and the start's range, on the chosen time axis.
+void ImportDialog::UpdateSpan()
+{
+    const std::vector<double> &time = m_table.time.values;
+    const double scale = timeScale();
+    const double first = time.empty() ? 0.0 : time.front() * scale;
+    const double last = time.empty() ? 0.0 : time.back() * scale;
+    m_span->setText(tr("%1 bis %2, %3 Zeilen")
+                        .arg(Seconds(first), Seconds(last))
+                        .arg(NumberLocale().toString(qlonglong(time.size()))));
+    const MeasuredColumn *current = CurrentColumn();
+    const std::vector<double> own = current ? scaledTime(column()) : std::vector<double>{first, last};
+    const ValueRange range = RangeOf(own);
+    m_startBox->setRange(std::isfinite(range.low) ? range.low : first, std::isfinite(range.high) ? range.high : last);
+}
+
+// The column in SI units over its whole time, without g when that is taken off.
+void ImportDialog::UpdatePreview()
+{
+    const MeasuredColumn *current = CurrentColumn();
+    if (!current)
+        return;
+    const ImportChoice c = choice();
+    std::vector<double> values = current->values;
+    const double off = c.withoutG ? c.gravity : 0.0;
+    for (double &v : values)
+        v = v * c.factor - off;
+    m_preview->setColumn(scaledTime(c.column), std::move(values), SiUnit(c.quantity));
+    UpdateSpan(); // a column with a time of its own starts where that time does
+}
+
+// What each quantity uses: a start value for what is integrated, "ohne g"
+// for an acceleration, the last value for what does not hold anyway.
+void ImportDialog::UpdateEnabled()
+{
+    const DiagramId q = quantity();
+    m_s0Box->setEnabled(q != DiagramS || m_zeroStartBox->isChecked());
+    m_v0Box->setEnabled(q == DiagramA);
+    m_withoutGBox->setEnabled(q == DiagramA);
+    m_holdBox->setEnabled(q != DiagramS);
+}
 
 void ImportDialog::UpdateOutlook()
 {
-    // The whole recording from the start on, in the shortest duration that holds
-    // it; past the table's end the last value holds, and a recording longer
-    // than the longest duration loses its later rows.
-    const double taken = duration();
+    const ImportChoice c = choice();
+    const double taken = double(c.duration);
+    const MeasuredColumn *current = CurrentColumn();
+    const ValueRange times = RangeOf(current ? scaledTime(c.column) : std::vector<double>{});
+    const double last = std::isfinite(times.high) ? times.high : c.start;
     const QString onto = tr("Die Spalte wird auf %1 mit 750 Werten umgerechnet; ").arg(Seconds(taken));
-    if (startTime() + taken * (SampleCount - 1) / SampleCount >= m_lastTime)
+    if (c.start + taken * (SampleCount - 1) / SampleCount < last) {
+        m_outlook->setText(onto + tr("Messwerte nach %1 bleiben weg.").arg(Seconds(c.start + taken)));
+        return;
+    }
+    // The recording ends within the stretch.
+    if (c.quantity == DiagramS || c.after == AfterData::HoldLast)
         m_outlook->setText(onto + tr("danach gilt der letzte Wert."));
+    else if (c.quantity == DiagramV)
+        m_outlook->setText(onto + tr("danach ist v = 0: das Auto hält an."));
     else
-        m_outlook->setText(onto + tr("Messwerte nach %1 bleiben weg.").arg(Seconds(startTime() + taken)));
+        m_outlook->setText(onto + tr("danach ist a = 0: das Auto fährt mit seiner letzten Geschwindigkeit weiter."));
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "chartdialogs.h"
 #include "chartexport.h"
 #include "importdialog.h"
+#include "lesson.h"
 #include "measuredcolumn.h"
 #include "measuredtable.h"
 #include "motionfile.h"
@@ -42,6 +44,64 @@ const QString DocumentEnd = QStringLiteral(".lorvento");
 
 // A path ending in ".csv" keeps the motion as the exact table of t, s, v and a.
 bool IsTablePath(const QString &path) { return QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0; }
+
+// An import shown while its dialog is open: one step of the history (a macro
+// of the start values and the import), taken back and dropped from the
+// history when the choice changes or the dialog is cancelled, so that the
+// motion, its world and the history are as before.
+class ShownImport {
+public:
+    ShownImport(Lesson &lesson, QUndoStack &history) : m_lesson(lesson), m_history(history) {}
+
+    void show(const MeasuredTable &table, const ImportChoice &choice)
+    {
+        if (choice.column < 0)
+            return;
+        const Curve curve = ImportedCurve(table, choice);
+        if (m_shown && m_curve == curve && m_choice.quantity == choice.quantity &&
+            m_choice.duration == choice.duration && m_choice.s0 == choice.s0 && m_choice.v0 == choice.v0)
+            return;
+        takeBack();
+        m_history.beginMacro(QCoreApplication::translate("UndoSteps", "Messdaten importieren"));
+        // The lesson integrates from the motion's own sCurve[0] and vCurve[0]:
+        // they are set to the start values first, so that nothing of the
+        // motion before carries into the import.
+        const float s0 = float(choice.s0);
+        const float v0 = float(choice.v0);
+        const MotionRecord &m = m_lesson.motion();
+        if (choice.quantity != DiagramS && (m.sCurve[0] != s0 || (choice.quantity == DiagramA && m.vCurve[0] != v0)))
+            m_lesson.edit(DiagramSet::of(DiagramS) | DiagramSet::of(DiagramV), [&](MotionRecord &r, SmoothScratch &) {
+                r.sCurve[0] = s0;
+                if (choice.quantity == DiagramA)
+                    r.vCurve[0] = v0;
+            });
+        m_lesson.importMeasured(choice.quantity, curve, choice.duration);
+        m_history.endMacro();
+        m_shown = true;
+        m_curve = curve;
+        m_choice = choice;
+    }
+
+    void takeBack()
+    {
+        if (!m_shown)
+            return;
+        m_shown = false;
+        if (!m_lesson.prepareUndo() || m_history.index() == 0)
+            return;
+        m_history.undo();
+        // The step undone is dropped rather than left to redo.
+        const_cast<QUndoCommand *>(m_history.command(m_history.index()))->setObsolete(true);
+        m_history.redo();
+    }
+
+private:
+    Lesson &m_lesson;
+    QUndoStack &m_history;
+    bool m_shown = false;
+    Curve m_curve{};
+    ImportChoice m_choice;
+};
 
 } // namespace
 
@@ -204,14 +264,18 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
         fail(loaded.message);
         return false;
     }
+    // The diagrams behind the dialog show each choice as it is made, as the
+    // one undo step an import is; a cancel takes it back without a trace.
     ImportDialog dialog(QFileInfo(path).fileName(), loaded.table, m_parent);
-    if (dialog.exec() != QDialog::Accepted || dialog.column() < 0)
+    ShownImport shown(m_form.lesson(), m_history);
+    const auto show = [&] { shown.show(loaded.table, dialog.choice()); };
+    connect(&dialog, &ImportDialog::choiceChanged, this, show);
+    show();
+    if (dialog.exec() != QDialog::Accepted || dialog.column() < 0) {
+        shown.takeBack();
         return false;
-    const MeasuredColumn &column = loaded.table.columns.at(size_t(dialog.column()));
-    const float duration = dialog.duration();
-    const Curve curve =
-        ResampleColumn(loaded.table.time.values, column.values, dialog.startTime(), dialog.factor(), duration);
-    m_form.lesson().importMeasured(dialog.quantity(), curve, duration);
+    }
+    show(); // the last choice, should the dialog have closed before it was shown
     emit stateChanged();
     return true;
 }

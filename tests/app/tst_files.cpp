@@ -6,6 +6,7 @@
 // four digits in the marks of the program's language.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -20,6 +21,7 @@
 
 #include "chartdialogs.h"
 #include "importdialog.h"
+#include "measuredcolumn.h"
 #include "mainwindow.h"
 #include "motionworld.h"
 #include "motionfile.h"
@@ -234,6 +236,8 @@ private slots:
             QCOMPARE(dialog->quantity(), DiagramV);
             QCOMPARE_LE(qAbs(dialog->factor() - 1 / 3.6), 1e-12);
             QCOMPARE(dialog->startTime(), 1.0);
+            // The speed held after the recording, as a car that goes on.
+            dialog->findChild<QCheckBox *>(QStringLiteral("holdBox"))->setChecked(true);
             dialog->accept();
         });
         const int steps = w.history()->count();
@@ -251,6 +255,153 @@ private slots:
         QCOMPARE(w.history()->count(), steps + 1);
         QCOMPARE(w.history()->undoText(), QStringLiteral("Messdaten importieren"));
         QVERIFY(w.files().path().isEmpty()); // measured data are not the motion's file
+    }
+
+    // Behind the dialog the diagrams show the import as chosen now; a cancel
+    // leaves the motion, its world and the history bit for bit as they were,
+    // whatever was tried.
+    void theImportShowsBehindTheDialogAndACancelLeavesNoTrace_data()
+    {
+        QTest::addColumn<QString>("tried");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a later start and another duration") << "start";
+        QTest::newRow("another column, start values, the last value held") << "column";
+    }
+    void theImportShowsBehindTheDialogAndACancelLeavesNoTrace()
+    {
+        QFETCH(QString, tried);
+        MainWindow &w = make();
+        TForm1 &f = w.form();
+        QTemporaryDir dir;
+        RandomCurves(f, 3);
+        QVERIFY(w.files().saveTo(dir.filePath(QStringLiteral("vorher.lorvento"))));
+        RandomCurves(f, 4); // a change since: the history has a step to keep
+        const QByteArray bytes = "\"Time (s)\",\"Speed (m/s)\",\"Distance (km)\"\n"
+                                 "0,0,0.035\n2,0,0.035\n3,1.5,0.0365\n6,1.5,0.041\n7,0,0.0425\n9,0,0.0425\n";
+        const QString path = Write(dir, QStringLiteral("gang.csv"), bytes);
+        const MeasuredTable table = ReadMeasuredTable(bytes).table;
+        const Curves before = f.lesson().document().curves();
+        const MotionWorld world = f.lesson().document().world();
+        const int steps = w.history()->count();
+        const int index = w.history()->index();
+        const QString undoText = w.history()->undoText();
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<ImportDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            const auto showsChoice = [&] {
+                const ImportChoice c = dialog->choice();
+                const MotionRecord &m = f.lesson().motion();
+                QCOMPARE(f.lesson().document().world().duration, c.duration);
+                QVERIFY(m.*RuleOf(c.quantity).curve == ImportedCurve(table, c));
+                QCOMPARE(w.history()->count(), index + 1); // one step while shown, however often it changed
+            };
+            showsChoice();
+            if (tried == QLatin1String("start")) {
+                dialog->findChild<QDoubleSpinBox *>(QStringLiteral("startBox"))->setValue(2.5);
+                dialog->findChild<QComboBox *>(QStringLiteral("durationBox"))->setCurrentText(QStringLiteral("5 s"));
+                showsChoice();
+            } else if (tried == QLatin1String("column")) {
+                auto *columns = dialog->findChild<QComboBox *>(QStringLiteral("columnBox"));
+                columns->setCurrentIndex(columns->findData(QStringLiteral("Distance (km)"), Qt::ToolTipRole));
+                dialog->findChild<QDoubleSpinBox *>(QStringLiteral("s0Box"))->setValue(-3.0);
+                showsChoice();
+                QCOMPARE(f.lesson().motion().sCurve[0], -3.0f);
+                columns->setCurrentIndex(columns->findData(QStringLiteral("Speed (m/s)"), Qt::ToolTipRole));
+                dialog->findChild<QCheckBox *>(QStringLiteral("holdBox"))->setChecked(true);
+                showsChoice();
+            }
+            looked = true;
+            dialog->reject();
+        });
+        QVERIFY(!w.files().openPath(path, false));
+        QVERIFY(looked);
+        QVERIFY(f.lesson().document().curves() == before);
+        QVERIFY(f.lesson().document().world() == world);
+        QCOMPARE(w.history()->count(), steps);
+        QCOMPARE(w.history()->index(), index);
+        QCOMPARE(w.history()->undoText(), undoText);
+        QVERIFY(w.files().modified());
+        // The step before the import is still the one undo takes back.
+        w.undo();
+        QVERIFY(f.lesson().document().curves() != before);
+        QVERIFY(!w.files().modified());
+    }
+
+    // Start values as the dialog says, 0 unless told: never the motion's before.
+    void startValuesComeFromTheDialog_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<double>("s0");
+        QTest::addColumn<double>("v0");
+        QTest::addColumn<float>("s");
+        QTest::addColumn<float>("v");
+
+        const QByteArray speed = "Time (s),Velocity (m/s)\n0,1\n4,1\n";
+        // A lift's acceleration, taken from 9.5 s on, when it already moves at -2 m/s.
+        const QByteArray lift = "Time (s),Acceleration (m/s^2)\n0,0\n9,0\n9.5,0.5\n12,0.5\n";
+        QTest::newRow("a velocity from 0 m") << speed << 0.0 << 0.0 << 0.0f << 1.0f;
+        QTest::newRow("a velocity from s0 35 m") << speed << 35.0 << 0.0 << 35.0f << 1.0f;
+        QTest::newRow("an acceleration from 0") << lift << 0.0 << 0.0 << 0.0f << 0.0f;
+        QTest::newRow("an acceleration from s0 and v0") << lift << 12.0 << -2.0 << 12.0f << -2.0f;
+    }
+    void startValuesComeFromTheDialog()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(double, s0);
+        QFETCH(double, v0);
+        QFETCH(float, s);
+        QFETCH(float, v);
+        MainWindow &w = make();
+        TForm1 &f = w.form();
+        QTemporaryDir dir;
+        RandomCurves(f, 5); // a motion before that starts far from 0 and fast
+        QVERIFY(f.lesson().motion().sCurve[0] != s && f.lesson().motion().vCurve[0] != v);
+        const QString path = Write(dir, QStringLiteral("messung.csv"), bytes);
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<ImportDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto *s0Box = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("s0Box"));
+            auto *v0Box = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("v0Box"));
+            QCOMPARE(s0Box->value(), 0.0);
+            QCOMPARE(v0Box->value(), 0.0);
+            s0Box->setValue(s0);
+            if (v0Box->isEnabled())
+                v0Box->setValue(v0);
+            dialog->findChild<QDoubleSpinBox *>(QStringLiteral("startBox"))->setValue(bytes.contains("9.5") ? 9.5 : 0.0);
+            dialog->accept();
+        });
+        const int steps = w.history()->count();
+        const Curves before = f.lesson().document().curves();
+        QVERIFY(w.files().openPath(path, false));
+        const MotionRecord &m = f.lesson().motion();
+        QCOMPARE(m.sCurve[0], s);
+        QCOMPARE(m.vCurve[0], v);
+        QCOMPARE(w.history()->count(), steps + 1); // start values and import: one step
+        w.undo();
+        QVERIFY(f.lesson().document().curves() == before);
+    }
+
+    // After a recording shorter than its stretch the car stops: v is 0 and s
+    // holds, instead of the last speed going on for the rest.
+    void afterTheDataTheCarStops()
+    {
+        MainWindow &w = make();
+        TForm1 &f = w.form();
+        QTemporaryDir dir;
+        const QString path = Write(dir, QStringLiteral("kurz.csv"), "Time (s),Speed (m/s)\n0,0\n0.1,2\n3,2\n3.2,2\n");
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<ImportDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->duration(), 5.0f);
+            dialog->accept();
+        });
+        QVERIFY(w.files().openPath(path, false));
+        const MotionRecord &m = f.lesson().motion();
+        QCOMPARE(m.vCurve[300], 2.0f);            // 2 s
+        QCOMPARE(m.vCurve[700], 0.0f);            // 4.7 s, after the data
+        QCOMPARE(m.sCurve[749], m.sCurve[500]);   // standing
+        QVERIFY(std::abs(m.sCurve[749] - 6.3f) < 0.1f);
     }
 
     // Each dialog's proposal: the motion's name, "Bewegung" for a new one, in the
