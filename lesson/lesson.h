@@ -14,6 +14,8 @@
 #include "lessonchange.h"
 #include "runcontroller.h"
 #include "drawingsurface.h"
+#include "formula.h"
+#include "phases.h"
 
 #include <array>
 #include <cstdint>
@@ -169,6 +171,45 @@ public:
     // curve already on its grid), each diagram then at the smallest scale of
     // the whole series 1 … 1000 that holds its curve. One step.
     void importMeasured(DiagramId id, const Curve &curve, float duration);
+
+    // The form above for a document: the phases or the formula it was told
+    // with stay with the motion (origin()) when they give its curves bit for
+    // bit over the world's duration, and are passed over when they do not.
+    void openMotion(const Curves &curves, const MotionWorld &world, const QString &text, const MotionOrigin &origin);
+
+    // --- motions told exactly ------------------------------------------------------
+    // "Übernehmen" of "Bewegung aus Abschnitten": the plan's motion over the
+    // motion's duration (MotionFromPlan) as one undo step "Abschnitte", the car
+    // at the start; the plan stays with the motion (origin().plan) while its
+    // curves do. A run stops, a preview ends first. False, and nothing
+    // changes, for a plan that is not PlanValid or while a prediction holds
+    // the motion.
+    bool applyPlan(const PhasePlan &plan);
+    // A formula for the curve of diagram id (MotionFromFormula, the start
+    // values of the motion kept where the diagram's rule keeps them): one undo
+    // step "Formel", the formula staying with the motion as a plan does. A
+    // mistake changes nothing; the result tells it (message, place) for the
+    // dialog. Refused while a prediction holds the motion (ok false, no message).
+    FormulaMotion applyFormula(DiagramId id, const QString &text);
+    // A typed start value ("s₀ = 2 m"): the curve of id shifted so that it
+    // starts at exactly `value`, the others following as after its start-value
+    // bar; one undo step "Startwert s" (v, a), never merged with another. The
+    // start-value bars follow without shifting anything (reloaded). False for
+    // a value that is not finite or while a prediction holds the motion.
+    bool setStartValue(DiagramId id, double value);
+    // The diagrams behind the dialog show the plan's or the formula's motion
+    // while it is edited: no undo step, nothing forgotten; each call shows
+    // the latest. endPreview() puts the motion back bit for bit; applying
+    // (applyPlan, applyFormula) ends the preview and makes the step from the
+    // motion before it. A formula with a mistake shows nothing new (the
+    // preview before it stays) and tells the mistake. False or not ok while
+    // a prediction holds the motion.
+    bool previewPlan(const PhasePlan &plan);
+    FormulaMotion previewFormula(DiagramId id, const QString &text);
+    void endPreview();
+    bool previewing() const { return m_document.previewing(); }
+    // How the motion was told, while it still is exactly that (see MotionDocument::origin).
+    MotionOrigin origin() const { return m_document.origin(); }
 
     // --- the world ------------------------------------------------------------------
     // The dialog "Maßstab…": a new duration, scales and speed unit, one undo

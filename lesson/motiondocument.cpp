@@ -13,6 +13,7 @@ DiagramSet MotionDocument::edit(DiagramSet changes, const std::function<void(Mot
 {
     if (m_locked)
         return DiagramSet();
+    endPreview();
     const bool ownStep = !m_open;
     if (ownStep)
         beginStep(text, mergeKey);
@@ -25,6 +26,7 @@ DiagramSet MotionDocument::edit(DiagramSet changes, const std::function<void(Mot
 
 void MotionDocument::beginStep(const QString &text, int mergeKey)
 {
+    endPreview();
     endStep();
     m_open = true;
     m_openText = text;
@@ -53,6 +55,7 @@ void MotionDocument::endStep()
 
 void MotionDocument::restore(const Curves &c)
 {
+    endPreview();
     m_previous = curves();
     ++m_previousVersion;
     m_open = false;
@@ -64,6 +67,7 @@ void MotionDocument::restore(const Curves &c)
 
 void MotionDocument::restore(const Curves &c, const MotionWorld &world)
 {
+    endPreview();
     m_world = world;
     showWorld();
     restore(c);
@@ -99,6 +103,7 @@ bool MotionDocument::setWorld(const MotionWorld &world, const QString &text)
 {
     if (world == m_world)
         return false;
+    endPreview();
     const bool ownStep = !m_open;
     if (ownStep)
         beginStep(text);
@@ -134,4 +139,44 @@ bool MotionDocument::setScale(DiagramId id, float scale)
     shown = scale;
     changed(DiagramSet::of(id), false);
     return true;
+}
+
+MotionOrigin MotionDocument::origin() const
+{
+    if (m_origin.empty() || m_preview || curves() != m_originCurves || m_world.duration != m_originDuration)
+        return MotionOrigin{};
+    return m_origin;
+}
+
+void MotionDocument::setOrigin(const MotionOrigin &origin)
+{
+    m_origin = origin;
+    m_originCurves = curves();
+    m_originDuration = m_world.duration;
+}
+
+void MotionDocument::setCurves(const Curves &c)
+{
+    m_motion.sCurve = c.s;
+    m_motion.vCurve = c.v;
+    m_motion.aCurve = c.a;
+    changed(DiagramSet::all(), false);
+}
+
+void MotionDocument::showPreview(const Curves &c)
+{
+    if (m_locked)
+        return;
+    if (!m_preview)
+        m_preview = curves();
+    setCurves(c);
+}
+
+void MotionDocument::endPreview()
+{
+    if (!m_preview)
+        return;
+    const Curves own = *m_preview;
+    m_preview.reset();
+    setCurves(own);
 }

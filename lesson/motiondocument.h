@@ -10,12 +10,14 @@
 #pragma once
 
 #include "diagramtable.h"
+#include "lorventodocument.h"
 #include "motionrecord.h"
 #include "motionworld.h"
 #include "smoothing.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 struct EditStep {
     QString text;   // what the step did, e.g. "Linie in v"
@@ -72,6 +74,24 @@ public:
     // The scale diagram id shows for a saved scale, coarse or not.
     static float ShownScale(DiagramId id, float savedScale, bool coarse);
 
+    // How the motion was told (the phases of a plan or a formula): what
+    // setOrigin was given, while the curves and the duration are still bit for
+    // bit those of that moment; empty as soon as they differ (a curve drawn
+    // over, recorded, smoothed, shifted, imported, another duration), and
+    // again what it was when undo brings those curves back.
+    MotionOrigin origin() const;
+    // The curves as they are now were told so.
+    void setOrigin(const MotionOrigin &origin);
+
+    // A dialog's preview: curves shown that are not the motion's yet. No step,
+    // previous() untouched; endPreview puts the motion back bit for bit. Any
+    // edit, step, restore or new world ends a preview first.
+    void showPreview(const Curves &curves);
+    void endPreview();
+    bool previewing() const { return m_preview.has_value(); }
+    // The motion's own curves, a preview or not.
+    Curves ownCurves() const { return m_preview ? *m_preview : curves(); }
+
     // While locked (a prediction is going on) no edit changes the curves.
     void setLocked(bool locked) { m_locked = locked; }
     bool locked() const { return m_locked; }
@@ -116,7 +136,12 @@ private:
     int m_previousVersion = 0;
     std::function<void(const EditStep &)> m_listener;
     std::function<void(DiagramSet, bool)> m_changed;
+    MotionOrigin m_origin;
+    Curves m_originCurves;
+    float m_originDuration = 0.0f;
+    std::optional<Curves> m_preview; // the motion's own curves while a preview shows
     void showWorld();
+    void setCurves(const Curves &curves);
     void changed(DiagramSet curves, bool liveValues)
     {
         if (m_changed && (!curves.empty() || liveValues))

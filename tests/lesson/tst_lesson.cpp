@@ -780,6 +780,55 @@ private slots:
             [](Lesson &l, ManualRunClock &) { l.setAccelerationShown(true); }, QStringLiteral("(nothing)"),
             [](const Lesson &l) { QVERIFY(l.document().accelerationShown()); });
 
+        // Motions told exactly
+        const PhasePlan task{0, 0, {{PhaseKind::Stand, 2, 0}, {PhaseKind::Accelerate, 3, 1.5},
+                                    {PhaseKind::Uniform, 4, 4.5}, {PhaseKind::ToStop, 1, 0}}};
+        const Curves taskCurves = MotionFromPlan(task, 10.0f).curves;
+        row("phases applied: all curves, reloaded at the plan's start, the plan kept", PlayingAt30,
+            [task](Lesson &l, ManualRunClock &) { QVERIFY(l.applyPlan(task)); },
+            QStringLiteral("curves=sva, markers=sva, previousCurves, liveValues, runMode, moment, reloaded, frame, gauges=s:0 v:0 a:0"),
+            [task, taskCurves](const Lesson &l) {
+                QVERIFY(l.document().curves() == taskCurves);
+                QVERIFY(l.origin().plan == task);
+            });
+        row("phases that are not a plan: nothing", Nothing,
+            [](Lesson &l, ManualRunClock &) { QVERIFY(!l.applyPlan(PhasePlan{0, 0, {{PhaseKind::Stand, -1, 0}}})); },
+            QStringLiteral("(nothing)"), none);
+        row("a plan shown while the dialog edits it: all curves, reloaded, no step", Nothing,
+            [task](Lesson &l, ManualRunClock &) { QVERIFY(l.previewPlan(task)); },
+            QStringLiteral("curves=sva, reloaded, frame, gauges=s:0 v:0 a:0"),
+            [taskCurves](const Lesson &l) {
+                QVERIFY(l.previewing());
+                QVERIFY(l.document().curves() == taskCurves);
+                QVERIFY(l.origin().empty());
+            });
+        row("the preview ended: the motion back, reloaded", [task](Lesson &l, ManualRunClock &) { l.previewPlan(task); },
+            [](Lesson &l, ManualRunClock &) { l.endPreview(); },
+            QStringLiteral("curves=sva, reloaded, frame, ") + GaugesAt(ramp, 0),
+            [ramp](const Lesson &l) { QVERIFY(l.document().curves() == CurvesOf(ramp)); });
+        row("a formula applied: all curves, reloaded, the formula kept", Nothing,
+            [](Lesson &l, ManualRunClock &) { QVERIFY(l.applyFormula(DiagramV, QStringLiteral("v(t) = 2")).ok); },
+            QStringLiteral("curves=sva, previousCurves, reloaded, frame, gauges=s:0 v:-15 a:0"),
+            [](const Lesson &l) {
+                QCOMPARE(l.motion().vCurve[400], 2.0f);
+                QVERIFY(l.origin().formula == (FormulaSource{DiagramV, QStringLiteral("v(t) = 2")}));
+            });
+        row("a formula with a mistake: nothing", Nothing,
+            [](Lesson &l, ManualRunClock &) { QVERIFY(!l.applyFormula(DiagramV, QStringLiteral("sinn(t)")).ok); },
+            QStringLiteral("(nothing)"), none);
+        row("a formula shown while typed: all curves, reloaded, no step", Nothing,
+            [](Lesson &l, ManualRunClock &) { QVERIFY(l.previewFormula(DiagramA, QStringLiteral("1")).ok); },
+            QStringLiteral("curves=sva, reloaded, frame, gauges=s:0 v:%1 a:%2").arg(ValueToBarPos(ramp.vCurve[0], 10.0f)).arg(ValueToBarPos(1.0f, 10.0f)),
+            [](const Lesson &l) { QVERIFY(l.previewing()); });
+        row("a typed s start value: s, the car and the bars at the start", Nothing,
+            [](Lesson &l, ManualRunClock &) { QVERIFY(l.setStartValue(DiagramS, 2.05)); },
+            QStringLiteral("curves=s, previousCurves, liveValues, reloaded, gauges=s:%1").arg(ValueToBarPos(2.05f, 10.0f)),
+            [](const Lesson &l) { QCOMPARE(l.motion().sCurve[0], 2.05f); });
+        row("a typed a start value during a playback: the run ends, all curves", PlayingAt30,
+            [](Lesson &l, ManualRunClock &) { QVERIFY(l.setStartValue(DiagramA, -1.5)); },
+            QStringLiteral("curves=sva, markers=sva, previousCurves, liveValues, runMode, moment, reloaded"),
+            [](const Lesson &l) { QCOMPARE(l.motion().aCurve[0], -1.5f); });
+
         // Live input
         row("pressing the car while idle: a recording from where the car stands starts at once, the s bar there",
             Nothing, [](Lesson &l, ManualRunClock &) { l.pressCar(360, 60, {-30, 0, 0}); },
