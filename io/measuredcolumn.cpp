@@ -392,12 +392,21 @@ double GravityIn(const std::vector<double> &values, double factor)
         if (std::isfinite(v))
             finite.push_back(v * factor);
     }
-    const double median = Median(std::move(finite));
-    if (std::abs(median - StandardGravity) <= 1.0)
+    finite.resize(std::max<std::size_t>(1, finite.size() / 20));
+    const double rest = Median(std::move(finite));
+    if (std::abs(rest - StandardGravity) <= 1.0)
         return StandardGravity;
-    if (std::abs(median + StandardGravity) <= 1.0)
+    if (std::abs(rest + StandardGravity) <= 1.0)
         return -StandardGravity;
     return 0.0;
+}
+
+float StretchDuration(double seconds)
+{
+    for (const float duration : Durations)
+        if (seconds <= double(duration))
+            return duration;
+    return Durations.back();
 }
 
 ImportChoice ProposeImport(const MeasuredTable &table)
@@ -418,7 +427,7 @@ ImportChoice ProposeImport(const MeasuredTable &table)
     }
     const Stretch stretch = MovingStretch(TimeOf(table, proposal.column), values);
     choice.start = stretch.start;
-    choice.duration = CoveringDuration(stretch.end - stretch.start);
+    choice.duration = StretchDuration(stretch.end - stretch.start);
     return choice;
 }
 

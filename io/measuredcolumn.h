@@ -100,15 +100,18 @@ struct ValueRange {
 };
 ValueRange RangeOf(const std::vector<double> &values);
 
-// +g or -g when the values (in m/s²) have a median within 1 m/s² of g or -g,
-// as a phone's reading that includes gravity has along the vertical; else 0.
+// +g or -g when the column starts (the median of its first twentieth, where
+// a recording waits for the motion) within 1 m/s² of g or -g, in m/s², as a
+// resting phone's reading that includes gravity does along the vertical; else
+// 0. A fall that fills most of a recording without g reads near g too, but
+// not at its start.
 double GravityIn(const std::vector<double> &values, double factor);
 
 // The time of a column: its own time column or the table's.
 const std::vector<double> &TimeOf(const MeasuredTable &table, int column);
 
 // What the table proposes: the column of ProposeColumn, the table's time
-// unit, its moving stretch and the shortest duration that holds it, a zero
+// unit, its moving stretch and the duration it fits (StretchDuration), a zero
 // start for a position, the start values 0, the values after the data 0, and
 // "without g" when the proposed acceleration includes gravity.
 ImportChoice ProposeImport(const MeasuredTable &table);
@@ -121,6 +124,11 @@ ImportChoice ProposeImport(const MeasuredTable &table);
 // point the first value holds. All samples 0 for a column that is not in the
 // table.
 Curve ImportedCurve(const MeasuredTable &table, const ImportChoice &choice);
+
+// The shortest of the Durations that a stretch of `seconds` fits: its last
+// point may fall on the window's end, just after the last sample. 120 s for
+// anything longer, and for what is not a number.
+float StretchDuration(double seconds);
 
 // The shortest of the Durations whose window holds `seconds` of a recording
 // (its last sample at 749 / 750 of it); 120 s for anything longer, and for

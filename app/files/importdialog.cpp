@@ -438,7 +438,7 @@ void ImportDialog::ProposeStretch()
         return;
     const Stretch stretch = MovingStretch(scaledTime(column()), current->values);
     m_startBox->setValue(stretch.start);
-    m_durationBox->setCurrentIndex(m_durationBox->findData(double(CoveringDuration(stretch.end - stretch.start))));
+    m_durationBox->setCurrentIndex(m_durationBox->findData(double(StretchDuration(stretch.end - stretch.start))));
 }
 
 void ImportDialog::StretchDragged(double start, float duration)
@@ -513,7 +513,7 @@ void ImportDialog::UpdateOutlook()
     const ValueRange times = RangeOf(current ? scaledTime(c.column) : std::vector<double>{});
     const double last = std::isfinite(times.high) ? times.high : c.start;
     const QString onto = tr("Die Spalte wird auf %1 mit 750 Werten umgerechnet; ").arg(Seconds(taken));
-    if (c.start + taken * (SampleCount - 1) / SampleCount < last) {
+    if (c.start + taken < last) {
         m_outlook->setText(onto + tr("Messwerte nach %1 bleiben weg.").arg(Seconds(c.start + taken)));
         return;
     }

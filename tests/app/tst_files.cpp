@@ -243,15 +243,16 @@ private slots:
         const int steps = w.history()->count();
         QVERIFY(w.files().openPath(path, false));
         const MotionRecord &m = f.lesson().motion();
-        // The whole 20 s of the recording, in 30 s of 750 samples, at the scales that hold it.
-        QCOMPARE(f.lesson().document().world().duration, 30.0f);
-        QCOMPARE(m.timeStep, 30.0f / 750);
+        // The whole 20 s of the recording, in 20 s of 750 samples (its last row at the
+        // window's end), at the scales that hold it.
+        QCOMPARE(f.lesson().document().world().duration, 20.0f);
+        QCOMPARE(m.timeStep, 20.0f / 750);
         QCOMPARE(m.vScale, 5.0f);
         QCOMPARE_LE(qAbs(m.vCurve[0] - 2.0f), 1e-6);
-        QCOMPARE_LE(qAbs(m.vCurve[25] - 3.0f), 1e-5); // halfway from 1 s to 3 s
+        QCOMPARE_LE(qAbs(m.vCurve[30] - 2.8f), 1e-5); // 1.8 s, two fifths from 1 s to 3 s
         QCOMPARE_LE(qAbs(m.vCurve[700] - 4.0f), 1e-5);
-        QVERIFY(m.sCurve[749] > 100.0f); // s follows by the rule of v
-        QCOMPARE(m.sScale, 200.0f);
+        QVERIFY(m.sCurve[749] > 50.0f); // s follows by the rule of v: 6 m, then 4 m/s for 18 s
+        QCOMPARE(m.sScale, 100.0f);
         QCOMPARE(w.history()->count(), steps + 1);
         QCOMPARE(w.history()->undoText(), QStringLiteral("Messdaten importieren"));
         QVERIFY(w.files().path().isEmpty()); // measured data are not the motion's file

@@ -237,15 +237,15 @@ void TestImportDialog::outlookFollowsStart()
 {
     const ImportDialog dialog(QString(), Read(Detector));
     QLabel *outlook = Child<QLabel>(dialog, "outlookLabel");
-    // 20 s of data: the whole of it in 30 s (20 s would end a step before the last row).
-    QCOMPARE(dialog.duration(), 30.0f);
+    // 20 s of data fit 20 s, the last row at the window's end.
+    QCOMPARE(dialog.duration(), 20.0f);
     QCOMPARE(outlook->text(),
-             QStringLiteral("Die Spalte wird auf 30 s mit 750 Werten umgerechnet; danach gilt der letzte Wert."));
+             QStringLiteral("Die Spalte wird auf 20 s mit 750 Werten umgerechnet; danach gilt der letzte Wert."));
     // A later start moves the stretch; its duration stays.
     Child<QDoubleSpinBox>(dialog, "startBox")->setValue(12.0);
-    QCOMPARE(dialog.duration(), 30.0f);
+    QCOMPARE(dialog.duration(), 20.0f);
     QCOMPARE(outlook->text(),
-             QStringLiteral("Die Spalte wird auf 30 s mit 750 Werten umgerechnet; danach gilt der letzte Wert."));
+             QStringLiteral("Die Spalte wird auf 20 s mit 750 Werten umgerechnet; danach gilt der letzte Wert."));
     Child<QComboBox>(dialog, "durationBox")->setCurrentText(QStringLiteral("5 s"));
     QCOMPARE(dialog.duration(), 5.0f);
     QCOMPARE(outlook->text(),

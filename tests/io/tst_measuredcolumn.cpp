@@ -45,6 +45,8 @@ private slots:
     void resamples_data();
     void resamples();
     void resamplesOverADuration();
+    void stretchDuration_data();
+    void stretchDuration();
     void coveringDuration_data();
     void coveringDuration();
     void movingStretch_data();
@@ -240,6 +242,25 @@ void TestMeasuredColumn::resamplesOverADuration()
     QVERIFY(std::memcmp(&ten, &tenTold, sizeof ten) == 0);
 }
 
+void TestMeasuredColumn::stretchDuration_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<float>("duration");
+    QTest::newRow("a Vernier run of 9.999 s: 10 s") << 9.999 << 10.0f;
+    QTest::newRow("exactly 10 s: 10 s") << 10.0 << 10.0f;
+    QTest::newRow("a moment more: 20 s") << 10.001 << 20.0f;
+    QTest::newRow("0.68 s: 1 s") << 0.68 << 1.0f;
+    QTest::newRow("an hour: 120 s") << 3600.0 << 120.0f;
+    QTest::newRow("NaN: 120 s") << std::nan("") << 120.0f;
+}
+
+void TestMeasuredColumn::stretchDuration()
+{
+    QFETCH(double, seconds);
+    QFETCH(float, duration);
+    QCOMPARE(StretchDuration(seconds), duration);
+}
+
 void TestMeasuredColumn::coveringDuration_data()
 {
     QTest::addColumn<double>("seconds");
@@ -338,6 +359,9 @@ void TestMeasuredColumn::gravity_data()
     QTest::newRow("in g") << QList<double>{1.0, 1.01, 0.99} << StandardGravity << StandardGravity;
     QTest::newRow("without g") << QList<double>{0.1, -0.2, 9.8} << 1.0 << 0.0;
     QTest::newRow("a free fall") << QList<double>{0.1, 0.1, -9.5, -9.6} << 1.0 << 0.0;
+    // Without g a falling phone reads g: not at rest, before the fall.
+    QTest::newRow("a fall that fills most of the recording")
+        << QList<double>{0.1, 9.5, 9.6, 9.4, 9.5, 9.6, 9.5} << 1.0 << 0.0;
 }
 
 void TestMeasuredColumn::gravity()
@@ -369,7 +393,7 @@ void TestMeasuredColumn::proposesImport_data()
     QTest::newRow("gravity included") << lying << "Acceleration z" << 1.89 << 1.0f << false << true;
     QTest::newRow("a distance in km far from 0")
         << Table("Time (s),Distance (km)", Steps(0, 1, 21), [](double t) { return 35 + t / 1000; }) << "Distance"
-        << 0.0 << 30.0f << true << false;
+        << 0.0 << 20.0f << true << false; // 20 s of data fit 20 s, the last point at the window's end
 }
 
 void TestMeasuredColumn::proposesImport()
