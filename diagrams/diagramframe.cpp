@@ -98,7 +98,8 @@ DiagramFrame::Shown DiagramFrame::render(const DiagramView &view, QImage &pictur
         m_inputs = inputs;
         ++m_generation;
     }
-    const bool comparison = bool(view.comparison);
+    // The comparison layers and a stretch lie over all of the picture.
+    const bool comparison = bool(view.comparison) || bool(view.stretch);
     const bool calculus = view.calculus && marker.show;
     if (!marker.show && !comparison) {
         m_shown = {m_generation, QRect(), DiagramMarker{}, false, 0};
@@ -162,12 +163,14 @@ DiagramFrame::Shown DiagramFrame::render(const DiagramView &view, QImage &pictur
         PaintMarkerScaled(picture, marker, scale);
     }
     QRegion drawn = markerBox;
-    if (comparison) {
-        view.comparison(picture);
+    if (comparison)
         drawn = whole;
-    }
+    if (view.comparison)
+        view.comparison(picture);
     if (calculus)
         drawn += paintOverlays(view, picture, fromShaded, t);
+    if (view.stretch)
+        view.stretch(picture);
     m_shown.generation = m_generation;
     m_shown.drawn = drawn;
     m_shown.marker = marker;
@@ -190,5 +193,7 @@ QImage DiagramFrame::drawnAnew(const DiagramView &view) const
         view.comparison(fresh);
     if (view.calculus && view.marker.show)
         paintOverlays(view, fresh, false, std::clamp(view.marker.t, 0, SampleCount - 1));
+    if (view.stretch)
+        view.stretch(fresh);
     return fresh;
 }

@@ -3,7 +3,7 @@
 // the duration (the grid's columns), the ratio or the thickness changed (and then, for a few changed samples,
 // only in the columns they reach), with a shaded copy for the areas; and what
 // the box's own picture holds over it (marker, tangent, area, comparison
-// layers), so that a run puts back and draws only what moved.
+// layers, a selected stretch), so that a run puts back and draws only what moved.
 #pragma once
 
 #include "diagrampainter.h"
@@ -25,6 +25,10 @@ struct DiagramView {
     // The comparison layers (prediction, earlier curve, target): painted over the
     // whole picture by this, when set.
     std::function<void(QImage &)> comparison;
+    // A selected stretch of time (band, secant, fit, figures): painted over
+    // everything else by this, when set; like the comparison layers it goes
+    // only with the whole picture.
+    std::function<void(QImage &)> stretch;
 };
 
 class DiagramFrame {

@@ -4,6 +4,7 @@
 
 #include "comparison.h"
 #include "diagramframe.h"
+#include "stretchoverlay.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ struct Shows {
     int marker = -1; // the sample the marker stands at; -1: none
     bool calculus = false;
     bool target = false; // a comparison layer over the whole picture
+    bool stretch = false; // a selected stretch over everything
 };
 
 } // namespace
@@ -34,6 +36,11 @@ class TestDiagramFrame : public QObject {
         view.calculus = shows.calculus;
         if (shows.target)
             view.comparison = [this](QImage &picture) { PaintTargetCurve(picture, target, 10.0f); };
+        if (shows.stretch)
+            view.stretch = [this](QImage &picture) {
+                PaintStretchOver(picture, motion, RuleOf(DiagramV), Stretch{150, 420}, FitKind::Line,
+                                 SpeedUnit::MetresPerSecond);
+            };
         return view;
     }
 
@@ -57,6 +64,15 @@ private slots:
             QTest::newRow("the target goes, the marker stays" + at) << Shows{200, false, true} << Shows{200} << ratio;
             QTest::newRow("the target goes, the area stays" + at) << Shows{200, true, true} << Shows{200, true} << ratio;
             QTest::newRow("the target comes" + at) << Shows{200} << Shows{200, false, true} << ratio;
+            // A stretch lies over the whole picture, as a comparison layer does.
+            QTest::newRow("a stretch comes" + at) << Shows{} << Shows{-1, false, false, true} << ratio;
+            QTest::newRow("a stretch comes over the area" + at)
+                << Shows{200, true} << Shows{200, true, false, true} << ratio;
+            QTest::newRow("the marker moves in a stretch" + at)
+                << Shows{200, true, false, true} << Shows{300, true, false, true} << ratio;
+            QTest::newRow("a stretch goes, the marker stays" + at) << Shows{200, false, true, true} << Shows{200}
+                                                                   << ratio;
+            QTest::newRow("a stretch goes" + at) << Shows{-1, false, false, true} << Shows{} << ratio;
         }
     }
     void theNextFrameShowsTheNewView()
