@@ -15,10 +15,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cstring>
 
 #include "chartdialogs.h"
@@ -44,6 +46,23 @@ const QString DocumentEnd = QStringLiteral(".lorvento");
 
 // A path ending in ".csv" keeps the motion as the exact table of t, s, v and a.
 bool IsTablePath(const QString &path) { return QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0; }
+
+// The import dialog beside the window, so that the diagrams it changes stay
+// in sight: right of the window where the screen has room, else at the
+// screen's right edge, over the scene and its controls rather than the
+// diagrams.
+void PlaceBeside(QWidget &dialog, const QWidget *window)
+{
+    if (!window || !window->isVisible() || !window->screen())
+        return;
+    dialog.adjustSize();
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QSize size = dialog.frameGeometry().size().expandedTo(dialog.sizeHint());
+    const int x = std::max(screen.left(), std::min(frame.right() + 8, screen.right() - size.width()));
+    const int y = std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() - size.height()));
+    dialog.move(x, y);
+}
 
 // An import shown while its dialog is open: one step of the history (a macro
 // of the start values and the import), taken back and dropped from the
@@ -271,6 +290,7 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
     const auto show = [&] { shown.show(loaded.table, dialog.choice()); };
     connect(&dialog, &ImportDialog::choiceChanged, this, show);
     show();
+    PlaceBeside(dialog, m_parent);
     if (dialog.exec() != QDialog::Accepted || dialog.column() < 0) {
         shown.takeBack();
         return false;
