@@ -167,6 +167,7 @@ void MotionDocument::showPreview(const Curves &c)
 {
     if (m_locked)
         return;
+    endStep(); // a step in progress ends with the motion's own curves
     if (!m_preview)
         m_preview = curves();
     setCurves(c);

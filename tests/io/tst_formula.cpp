@@ -86,6 +86,8 @@ private slots:
         QTest::newRow("a time no piece holds") << QStringLiteral("1 für t < 3") << 0
             << QStringLiteral("Für t = 4,5 s gilt keiner der Abschnitte.");
         QTest::newRow("a division by 0") << QStringLiteral("1/(t − 4,5)") << 0 << QStringLiteral("Division durch 0 bei t = 4,5 s");
+        QTest::newRow("a division by the number 0") << QStringLiteral("2 + 1/0") << 0 << QStringLiteral("Division durch 0 bei t = 0 s");
+        QTest::newRow("0 / 0") << QStringLiteral("t/t") << 0 << QStringLiteral("Division durch 0 bei t = 0 s");
         QTest::newRow("a root of a negative number") << QStringLiteral("sqrt(t − 2)") << 0 << QStringLiteral("Wert nicht endlich bei t = 0 s");
         QTest::newRow("a logarithm of 0") << QStringLiteral("ln(t)") << 0 << QStringLiteral("Wert nicht endlich bei t = 0 s");
         QTest::newRow("a value beyond any float") << QStringLiteral("exp(20·t)") << 0 << QStringLiteral("Wert zu groß bei t = 4,5 s");

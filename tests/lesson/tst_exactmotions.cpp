@@ -167,6 +167,23 @@ private slots:
         QVERIFY(f.steps[0].before == own);
     }
 
+    // A stroke in progress when the dialog shows its first preview is a step
+    // of its own, with the stroke and not the preview.
+    void aStrokeInProgressEndsBeforeThePreview()
+    {
+        Fixture f;
+        NoSurface surface;
+        f.lesson.pressDiagram(DiagramV, 100, 75, false);
+        f.lesson.moveGesture(DiagramV, false, 200, 40, surface);
+        const Curves stroke = f.lesson.document().curves();
+        QVERIFY(f.lesson.previewPlan(Task()));
+        QCOMPARE(f.steps.size(), size_t(1));
+        QVERIFY(f.steps[0].after == stroke);
+        f.lesson.endPreview();
+        QVERIFY(f.lesson.document().curves() == stroke);
+        QCOMPARE(f.steps.size(), size_t(1));
+    }
+
     // A formula: one step "Formel", kept; a mistake changes nothing and tells its place.
     void aFormulaIsOneStepAndAMistakeNothing_data()
     {
