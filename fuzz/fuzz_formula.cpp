@@ -2,7 +2,8 @@
 // catch, it aborts when a formula is read half: a mistake without its message,
 // with values or with a place outside the text, values that are not finite or
 // beyond a float, a value missing for a time asked, or a motion that comes
-// with a mistake or with curves that are not finite.
+// with a mistake or with curves that are not finite; the same for the text
+// read as a typed start value.
 #include "formula.h"
 
 #include <cmath>
@@ -36,6 +37,12 @@ void Check(const QString &text)
             for (const float x : *c)
                 if (!std::isfinite(x))
                     std::abort();
+    for (const DiagramRule &rule : DiagramRules()) {
+        const StartValue start = StartValueFromText(rule.id, text);
+        if (start.ok != start.message.isEmpty() || (start.ok && !std::isfinite(start.value))
+            || start.position < 0 || start.position > text.size() + 1)
+            std::abort();
+    }
 }
 
 } // namespace

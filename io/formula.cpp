@@ -498,3 +498,65 @@ QString PiecesText(const std::vector<FormulaPiece> &pieces)
     }
     return parts.join(QStringLiteral("; "));
 }
+
+StartValue StartValueFromText(DiagramId id, const QString &text)
+{
+    const DiagramRule &rule = RuleOf(id);
+    StartValue result;
+    if (text.size() > MaxFormulaLength) {
+        result.message = FormulaTexts::tr("Die Formel ist zu lang (mehr als %1 Zeichen).").arg(MaxFormulaLength);
+        return result;
+    }
+    // The letter in front and the unit at the end are blanked out, so every
+    // place in the rest is still its place in the text typed.
+    QString rest = text;
+    static const QRegularExpression front(QStringLiteral("^\\s*([sva])\\s*(₀|0)?\\s*="));
+    const QRegularExpressionMatch named = front.match(rest);
+    if (named.hasMatch()) {
+        if (named.captured(1) != QLatin1String(rule.letter)) {
+            result.position = named.capturedStart(1) + 1;
+            result.message = At(result.position, FormulaTexts::tr("der Startwert ist für %1, hier ist %2 gefragt")
+                                                      .arg(named.captured(1), QLatin1String(rule.letter)));
+            return result;
+        }
+        rest.replace(0, named.capturedLength(), QString(named.capturedLength(), QLatin1Char(' ')));
+    }
+    double factor = 1.0;
+    QStringList units{QString::fromUtf8(rule.unit)};
+    if (units[0].endsWith(QChar(0x00B2)))
+        units << units[0].chopped(1) + QStringLiteral("^2");
+    if (id == DiagramV)
+        units << QStringLiteral("km/h");
+    for (const QString &unit : units) {
+        const QRegularExpression back(QStringLiteral("\\s%1\\s*$|(?<=[0-9])%1\\s*$").arg(QRegularExpression::escape(unit)));
+        const QRegularExpressionMatch m = back.match(rest);
+        if (m.hasMatch()) {
+            rest.replace(m.capturedStart(), m.capturedLength(), QString(m.capturedLength(), QLatin1Char(' ')));
+            if (unit == QLatin1String("km/h"))
+                factor = 1.0 / 3.6;
+            break;
+        }
+    }
+    if (rest.trimmed().isEmpty()) {
+        result.message = FormulaTexts::tr("Es fehlt der Startwert.");
+        return result;
+    }
+    std::vector<Token> tokens;
+    if (!Scan(rest, tokens))
+        for (const Token &tok : tokens)
+            if (IsName(tok, "t")) {
+                const Mistake m = MistakeAt(tok.pos, FormulaTexts::tr("ein Startwert hängt nicht von t ab"));
+                result.message = m.message;
+                result.position = m.position;
+                return result;
+            }
+    const FormulaValues values = EvaluateFormula(rest, {0.0});
+    if (!values.ok) {
+        result.message = values.message;
+        result.position = values.position;
+        return result;
+    }
+    result.ok = true;
+    result.value = values.values[0] * factor;
+    return result;
+}

@@ -63,6 +63,19 @@ struct FormulaMotion {
 };
 FormulaMotion MotionFromFormula(DiagramId id, const QString &text, const Curves &start, float duration);
 
+// A start value as typed: "s₀ = 2 m", "s0 = 2,5", "-1,5 m/s", "2 · π".
+// In front, optionally, the diagram's letter with ₀ or 0 and "="; at the end,
+// optionally, its unit ("m", "m/s", "m/s²" or "m/s^2"; for v also "km/h",
+// which is divided by 3.6); between them a number or a formula without t.
+// Mistakes as for formulas, their places in the text typed.
+struct StartValue {
+    bool ok = false;
+    double value = 0.0; // in the curve's unit (m, m/s, m/s²)
+    QString message;
+    int position = 0;
+};
+StartValue StartValueFromText(DiagramId id, const QString &text);
+
 // A formula that made a motion, as the document keeps it.
 struct FormulaSource {
     DiagramId diagram = DiagramV;

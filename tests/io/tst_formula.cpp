@@ -155,6 +155,44 @@ private slots:
         QCOMPARE(FormulaNames(QStringLiteral("3")), std::optional<DiagramId>());
     }
 
+    // Typed start values: the letter and the unit may be there, the number
+    // between them with a comma or a point, or a formula without t.
+    void typedStartValues_data()
+    {
+        QTest::addColumn<int>("diagram");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("s₀ = 2 m") << int(DiagramS) << QStringLiteral("s₀ = 2 m") << 2.0 << QString();
+        QTest::newRow("s0=-2,5m") << int(DiagramS) << QStringLiteral("s0=-2,5m") << -2.5 << QString();
+        QTest::newRow("a number alone") << int(DiagramV) << QStringLiteral("1.25") << 1.25 << QString();
+        QTest::newRow("v in km/h") << int(DiagramV) << QStringLiteral("v₀ = 36 km/h") << 10.0 << QString();
+        QTest::newRow("a with ^2") << int(DiagramA) << QStringLiteral("-0,5 m/s^2") << -0.5 << QString();
+        QTest::newRow("a with ²") << int(DiagramA) << QStringLiteral("a₀ = 2·π m/s²") << 2 * M_PI << QString();
+        QTest::newRow("the letter of another diagram") << int(DiagramV) << QStringLiteral("s₀ = 2") << 0.0
+            << QStringLiteral("Zeichen 1: der Startwert ist für s, hier ist v gefragt");
+        QTest::newRow("the unit of another diagram") << int(DiagramV) << QStringLiteral("v₀ = 2 m") << 0.0
+            << QStringLiteral("Zeichen 8: unbekannter Name „m“");
+        QTest::newRow("t in a start value") << int(DiagramS) << QStringLiteral("s₀ = 2·t") << 0.0
+            << QStringLiteral("Zeichen 8: ein Startwert hängt nicht von t ab");
+        QTest::newRow("nothing after the letter") << int(DiagramS) << QStringLiteral("s₀ = m") << 0.0
+            << QStringLiteral("Es fehlt der Startwert.");
+        QTest::newRow("a comma that is no decimal mark") << int(DiagramS) << QStringLiteral("2, 5 m") << 0.0
+            << QStringLiteral("Zeichen 2: unerwartetes Zeichen „,“");
+    }
+    void typedStartValues()
+    {
+        QFETCH(int, diagram);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(QString, message);
+        const StartValue got = StartValueFromText(DiagramId(diagram), text);
+        QCOMPARE(got.message, message);
+        QCOMPARE(got.ok, message.isEmpty());
+        if (got.ok)
+            QVERIFY2(std::fabs(got.value - value) < 1e-12, qPrintable(QString::number(got.value, 'g', 17)));
+    }
+
     // A table of pieces as one formula, which reads back to the same values.
     void aTableOfPieces()
     {
