@@ -257,29 +257,45 @@ private slots:
         QCOMPARE(f.steps.size(), size_t(2));
     }
 
-    // A document's phases stay with the motion when they give its curves,
-    // and are passed over when they do not.
-    void aDocumentOpensWithItsPhases_data()
+    // A document's phases or formula stay with the motion when they give its
+    // curves, and are passed over when they do not.
+    void aDocumentOpensWithHowItWasTold_data()
     {
+        QTest::addColumn<bool>("formula");
         QTest::addColumn<bool>("theirCurves");
-        QTest::newRow("the curves the phases give") << true;
-        QTest::newRow("curves drawn over since") << false;
+        QTest::newRow("the curves the phases give") << false << true;
+        QTest::newRow("curves drawn over since the phases") << false << false;
+        QTest::newRow("the curves the formula gives") << true << true;
+        QTest::newRow("curves drawn over since the formula") << true << false;
     }
-    void aDocumentOpensWithItsPhases()
+    void aDocumentOpensWithHowItWasTold()
     {
+        QFETCH(bool, formula);
         QFETCH(bool, theirCurves);
         Fixture f;
         MotionWorld world;
         world.duration = 30.0f;
-        Curves curves = MotionFromPlan(Task(), 30.0f).curves;
+        MotionOrigin origin;
+        Curves curves;
+        if (formula) {
+            origin.formula = FormulaSource{DiagramA, QStringLiteral("1 für t < 3; −0,5 sonst")};
+            Curves start;
+            start.s.fill(2.0f);
+            start.v.fill(-1.0f);
+            const FormulaMotion made = MotionFromFormula(DiagramA, origin.formula->text, start, 30.0f);
+            QVERIFY(made.ok);
+            curves = made.curves;
+        } else {
+            origin.plan = Task();
+            curves = MotionFromPlan(Task(), 30.0f).curves;
+        }
         if (!theirCurves)
             curves.v[400] += 1.0f;
-        MotionOrigin origin;
-        origin.plan = Task();
         f.lesson.openMotion(curves, world, QStringLiteral("Öffnen"), origin);
         QVERIFY(f.lesson.document().curves() == curves);
         QCOMPARE(f.lesson.motion().totalTime, 30.0f);
-        QCOMPARE(f.lesson.origin().plan == Task(), theirCurves);
+        QCOMPARE(f.lesson.origin() == origin, theirCurves);
+        QCOMPARE(f.lesson.origin().empty(), !theirCurves);
         QCOMPARE(f.steps.size(), size_t(1));
     }
 
