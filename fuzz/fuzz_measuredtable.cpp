@@ -107,7 +107,7 @@ void CheckTable(const QByteArray &bytes)
     Require(IsDuration(choice.duration));
     Require(std::isfinite(choice.start) && std::isfinite(choice.gravity));
     const std::vector<double> &own = TimeOf(t, choice.column);
-    const Stretch stretch = MovingStretch(own, t.columns[std::size_t(choice.column)].values);
+    const MeasuredStretch stretch = MovingStretch(own, t.columns[std::size_t(choice.column)].values);
     Require(stretch.start <= stretch.end && stretch.start == choice.start);
     Require(AllFinite(ImportedCurve(t, choice)));
     for (const DiagramId q : {DiagramS, DiagramV, DiagramA}) {

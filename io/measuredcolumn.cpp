@@ -318,7 +318,7 @@ Curve ImportedCurve(const MeasuredTable &table, const ImportChoice &choice)
     return curve;
 }
 
-Stretch MovingStretch(const std::vector<double> &time, const std::vector<double> &values)
+MeasuredStretch MovingStretch(const std::vector<double> &time, const std::vector<double> &values)
 {
     std::vector<double> t;
     std::vector<double> v;
@@ -333,7 +333,7 @@ Stretch MovingStretch(const std::vector<double> &time, const std::vector<double>
     // The span of the times, whatever their order: a column's own time
     // column is not held to increase.
     const auto [lowest, highest] = std::minmax_element(t.begin(), t.end());
-    const Stretch whole{*lowest, *highest};
+    const MeasuredStretch whole{*lowest, *highest};
     const std::size_t edge = std::max<std::size_t>(1, t.size() / 20);
     const double atStart = Median(std::vector<double>(v.begin(), v.begin() + std::ptrdiff_t(edge)));
     const double atEnd = Median(std::vector<double>(v.end() - std::ptrdiff_t(edge), v.end()));
@@ -425,7 +425,7 @@ ImportChoice ProposeImport(const MeasuredTable &table)
         choice.gravity = GravityIn(values, proposal.factor);
         choice.withoutG = choice.gravity != 0.0;
     }
-    const Stretch stretch = MovingStretch(TimeOf(table, proposal.column), values);
+    const MeasuredStretch stretch = MovingStretch(TimeOf(table, proposal.column), values);
     choice.start = stretch.start;
     choice.duration = StretchDuration(stretch.end - stretch.start);
     return choice;

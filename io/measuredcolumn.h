@@ -87,11 +87,11 @@ Curve ResampleColumn(const std::vector<double> &time, const std::vector<double> 
 // the end of the recording. The margin is a tenth of the stretch, 0.1 s to
 // 1 s, within the recording. A column that never leaves its start gives the
 // whole recording.
-struct Stretch {
+struct MeasuredStretch {
     double start = 0.0;
     double end = 0.0;
 };
-Stretch MovingStretch(const std::vector<double> &time, const std::vector<double> &values);
+MeasuredStretch MovingStretch(const std::vector<double> &time, const std::vector<double> &values);
 
 // The smallest and largest finite value of a column; both NaN without one.
 struct ValueRange {

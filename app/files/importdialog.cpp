@@ -436,7 +436,7 @@ void ImportDialog::ProposeStretch()
     const MeasuredColumn *current = CurrentColumn();
     if (!current)
         return;
-    const Stretch stretch = MovingStretch(scaledTime(column()), current->values);
+    const MeasuredStretch stretch = MovingStretch(scaledTime(column()), current->values);
     m_startBox->setValue(stretch.start);
     m_durationBox->setCurrentIndex(m_durationBox->findData(double(StretchDuration(stretch.end - stretch.start))));
 }

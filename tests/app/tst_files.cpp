@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUndoStack>
 #include <QStandardPaths>
@@ -29,6 +30,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QXmlStreamReader>
+
+Q_DECLARE_METATYPE(DiagramId)
 
 namespace {
 
@@ -290,6 +293,7 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<ImportDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
+            const auto closing = qScopeGuard([dialog] { dialog->reject(); }); // also when a check fails
             const auto showsChoice = [&] {
                 const ImportChoice c = dialog->choice();
                 const MotionRecord &m = f.lesson().motion();
@@ -313,7 +317,6 @@ private slots:
                 showsChoice();
             }
             looked = true;
-            dialog->reject();
         });
         QVERIFY(!w.files().openPath(path, false));
         QVERIFY(looked);
@@ -362,6 +365,7 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<ImportDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
+            auto closing = qScopeGuard([dialog] { dialog->reject(); }); // when a check fails
             auto *s0Box = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("s0Box"));
             auto *v0Box = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("v0Box"));
             QCOMPARE(s0Box->value(), 0.0);
@@ -370,6 +374,7 @@ private slots:
             if (v0Box->isEnabled())
                 v0Box->setValue(v0);
             dialog->findChild<QDoubleSpinBox *>(QStringLiteral("startBox"))->setValue(bytes.contains("9.5") ? 9.5 : 0.0);
+            closing.dismiss();
             dialog->accept();
         });
         const int steps = w.history()->count();
@@ -383,26 +388,107 @@ private slots:
         QVERIFY(f.lesson().document().curves() == before);
     }
 
-    // After a recording shorter than its stretch the car stops: v is 0 and s
-    // holds, instead of the last speed going on for the rest.
-    void afterTheDataTheCarStops()
+    // Tables as teachers bring them, each imported with what the dialog
+    // proposes (and, in one, a start typed with a decimal point): the
+    // quantity, the duration, and samples of the motion worked out by hand.
+    void measuredTablesImportWithTheProposals_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("typedStart");
+        QTest::addColumn<DiagramId>("quantity");
+        QTest::addColumn<float>("duration");
+        QTest::addColumn<QList<QPointF>>("s"); // (sample, value)
+        QTest::addColumn<QList<QPointF>>("v");
+        QTest::addColumn<QList<QPointF>>("a");
+
+        // The Science Journal: relative_time in ms without a unit, 2 m/s² from 10 s to 11 s.
+        QByteArray journal = "relative_time,AccX,AccY,AccZ\n";
+        for (int ms = 0; ms <= 38000; ms += 20)
+            journal += QByteArray::number(ms) + ',' + (ms >= 10000 && ms < 11000 ? "2" : "0") + ",0,9.81\n";
+        QTest::newRow("milliseconds without a unit") // from 9.878 s, 2 s
+            << journal << "" << DiagramA << 2.0f << QList<QPointF>{{0, 0}} << QList<QPointF>{{0, 0}, {749, 2}}
+            << QList<QPointF>{{20, 0}, {100, 2}, {400, 2}, {450, 0}};
+        // A barometric lift: the velocity has its own time, half a second after the height's.
+        QByteArray baro = "\"Time (s)\",\"Height (m)\",\"Time (velocity) (s)\",\"Velocity (m/s)\"\n";
+        for (int k = 0; k <= 20; ++k)
+            baro += QByteArray::number(k) + ",100," + QByteArray::number(k + 0.5) + ',' +
+                    (k >= 5 && k < 15 ? "1" : "0") + '\n';
+        // From 5 s on: on its own time v is halfway up at 5 s (on the height's it would be 1).
+        QTest::newRow("a second time column") // v 1 m/s from 5.5 s to 14.5 s
+            << baro << "5" << DiagramV << 20.0f << QList<QPointF>{{0, 0}}
+            << QList<QPointF>{{0, 0.5}, {19, 1}, {375, 0.5}, {412, 0}} << QList<QPointF>{};
+        // A GPS distance in km from 35 m to 45 m: on the track, from 0.
+        QTest::newRow("a distance in km far from 0")
+            << QByteArray("\"Time (s)\",\"Distance (km)\"\n0,0.035\n10,0.045\n") << "" << DiagramS << 10.0f
+            << QList<QPointF>{{0, 0}, {375, 5}, {749, 10 * 749 / 750.0}} << QList<QPointF>{{375, 1}}
+            << QList<QPointF>{};
+        // 3.2 s of 2 m/s in a stretch of 5 s: then the car stands.
+        QTest::newRow("a recording shorter than the stretch")
+            << QByteArray("Time (s),Speed (m/s)\n0,0\n0.1,2\n3,2\n3.2,2\n") << "" << DiagramV << 5.0f
+            << QList<QPointF>{{749, 6.3}} << QList<QPointF>{{300, 2}, {480, 2}, {481, 0}, {749, 0}}
+            << QList<QPointF>{};
+        // A lying phone reads 9.81 at rest: taken without g, 1 m/s² from 2 s to 3 s.
+        QByteArray lying = "Time (s),Acceleration z (m/s^2)\n";
+        for (int k = 0; k <= 500; ++k)
+            lying += QByteArray::number(k * 0.01) + ',' + (k >= 200 && k < 300 ? "10.81" : "9.81") + '\n';
+        QTest::newRow("gravity included") // from 1.889 s, 2 s
+            << lying << "" << DiagramA << 2.0f << QList<QPointF>{} << QList<QPointF>{{0, 0}, {749, 1}}
+            << QList<QPointF>{{0, 0}, {100, 1}, {500, 0}};
+        // "9.5" typed into "Beginn bei" is 9.5 s, not 9 s.
+        QByteArray later = "Time (s),Velocity (m/s)\n";
+        for (int k = 0; k <= 20; ++k)
+            later += QByteArray::number(k) + ',' + QByteArray::number(k) + '\n';
+        QTest::newRow("a decimal point in Beginn bei")
+            << later << "9.5" << DiagramV << 20.0f << QList<QPointF>{{0, 0}} << QList<QPointF>{{0, 9.5}, {75, 11.5}}
+            << QList<QPointF>{};
+    }
+    void measuredTablesImportWithTheProposals()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, typedStart);
+        QFETCH(DiagramId, quantity);
+        QFETCH(float, duration);
+        QFETCH(QList<QPointF>, s);
+        QFETCH(QList<QPointF>, v);
+        QFETCH(QList<QPointF>, a);
         MainWindow &w = make();
         TForm1 &f = w.form();
         QTemporaryDir dir;
-        const QString path = Write(dir, QStringLiteral("kurz.csv"), "Time (s),Speed (m/s)\n0,0\n0.1,2\n3,2\n3.2,2\n");
-        QTimer::singleShot(0, [] {
+        RandomCurves(f, 6);
+        const QString path = Write(dir, QStringLiteral("messung.csv"), bytes);
+        // What the dialog showed is compared after it closed: a failure inside would leave it open.
+        bool seen = false;
+        DiagramId shownQuantity = DiagramS;
+        float shownDuration = 0.0f;
+        QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<ImportDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QCOMPARE(dialog->duration(), 5.0f);
+            if (!dialog)
+                return;
+            if (!typedStart.isEmpty()) {
+                auto *start = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("startBox"));
+                start->setFocus();
+                start->selectAll();
+                QTest::keyClicks(start, typedStart);
+                QTest::keyClick(start, Qt::Key_Tab);
+            }
+            seen = true;
+            shownQuantity = dialog->quantity();
+            shownDuration = dialog->duration();
             dialog->accept();
         });
         QVERIFY(w.files().openPath(path, false));
+        QVERIFY(seen);
+        QCOMPARE(shownQuantity, quantity);
+        QCOMPARE(shownDuration, duration);
+        QCOMPARE(f.lesson().document().world().duration, duration);
         const MotionRecord &m = f.lesson().motion();
-        QCOMPARE(m.vCurve[300], 2.0f);            // 2 s
-        QCOMPARE(m.vCurve[700], 0.0f);            // 4.7 s, after the data
-        QCOMPARE(m.sCurve[749], m.sCurve[500]);   // standing
-        QVERIFY(std::abs(m.sCurve[749] - 6.3f) < 0.1f);
+        for (const auto &[curve, samples] : {std::pair{&m.sCurve, s}, std::pair{&m.vCurve, v}, std::pair{&m.aCurve, a}}) {
+            for (const QPointF &p : samples) {
+                const float got = (*curve)[std::size_t(p.x())];
+                QVERIFY2(std::abs(double(got) - p.y()) <= 0.02 * std::max(1.0, std::abs(p.y())),
+                         qPrintable(QStringLiteral("sample %1: %2, expected %3").arg(p.x()).arg(got).arg(p.y())));
+            }
+        }
     }
 
     // Each dialog's proposal: the motion's name, "Bewegung" for a new one, in the

@@ -344,7 +344,7 @@ void TestMeasuredColumn::movingStretch()
     QFETCH(double, start);
     QFETCH(double, end);
     const MeasuredTable table = Read(bytes);
-    const Stretch s = MovingStretch(table.time.values, table.columns[0].values);
+    const MeasuredStretch s = MovingStretch(table.time.values, table.columns[0].values);
     QVERIFY2(std::abs(s.start - start) < 1e-6 && std::abs(s.end - end) < 1e-6,
              qPrintable(QStringLiteral("%1 … %2").arg(s.start).arg(s.end)));
 }
