@@ -10,3 +10,11 @@ const char *const Names[DiagramCount] = {QT_TRANSLATE_NOOP("Diagrams", "Ort s"),
 } // namespace
 
 QString QuantityName(DiagramId id) { return QCoreApplication::translate("Diagrams", Names[id]); }
+
+QLocale InterfaceLocale()
+{
+    QLocale locale =
+        QLocale().language() == QLocale::English ? QLocale() : QLocale(QLocale::German, QLocale::Germany);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}

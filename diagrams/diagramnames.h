@@ -5,6 +5,11 @@
 
 #include "diagramtable.h"
 
+#include <QLocale>
 #include <QString>
 
 QString QuantityName(DiagramId id);
+
+// Numbers as the interface writes them: German, unless the program was started
+// in English (its default locale then is an English one); no group separators.
+QLocale InterfaceLocale();

@@ -3,6 +3,8 @@
 
 #include "diagramtable.h"
 
+#include "diagramnames.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -21,12 +23,7 @@ const char *const ScaleRows[] = {QT_TRANSLATE_NOOP("WorldDialog", "Ort s bis:"),
 const char *const ScaleNames[] = {"sScaleBox", "vScaleBox", "aScaleBox"};
 static_assert(std::size(ScaleRows) == DiagramCount && std::size(ScaleNames) == DiagramCount, "one row per diagram");
 
-QString Number(double value)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 4);
-}
+QString Number(double value) { return InterfaceLocale().toString(value, 'g', 4); }
 
 void Select(QComboBox *box, float value)
 {
