@@ -267,19 +267,24 @@ private slots:
     void theImportShowsBehindTheDialogAndACancelLeavesNoTrace_data()
     {
         QTest::addColumn<QString>("tried");
-        QTest::newRow("nothing") << "";
-        QTest::newRow("a later start and another duration") << "start";
-        QTest::newRow("another column, start values, the last value held") << "column";
+        QTest::addColumn<bool>("changedSinceSaved");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("nothing, on a saved motion") << "" << false;
+        QTest::newRow("a later start and another duration") << "start" << true;
+        QTest::newRow("another column, start values, the last value held") << "column" << true;
+        QTest::newRow("another column, on a saved motion") << "column" << false;
     }
     void theImportShowsBehindTheDialogAndACancelLeavesNoTrace()
     {
         QFETCH(QString, tried);
+        QFETCH(bool, changedSinceSaved);
         MainWindow &w = make();
         TForm1 &f = w.form();
         QTemporaryDir dir;
         RandomCurves(f, 3);
         QVERIFY(w.files().saveTo(dir.filePath(QStringLiteral("vorher.lorvento"))));
-        RandomCurves(f, 4); // a change since: the history has a step to keep
+        if (changedSinceSaved)
+            RandomCurves(f, 4); // a change since: the history has a step to keep
         const QByteArray bytes = "\"Time (s)\",\"Speed (m/s)\",\"Distance (km)\"\n"
                                  "0,0,0.035\n2,0,0.035\n3,1.5,0.0365\n6,1.5,0.041\n7,0,0.0425\n9,0,0.0425\n";
         const QString path = Write(dir, QStringLiteral("gang.csv"), bytes);
@@ -325,11 +330,12 @@ private slots:
         QCOMPARE(w.history()->count(), steps);
         QCOMPARE(w.history()->index(), index);
         QCOMPARE(w.history()->undoText(), undoText);
-        QVERIFY(w.files().modified());
+        QCOMPARE(w.files().modified(), changedSinceSaved);
+        QCOMPARE(w.isWindowModified(), changedSinceSaved);
         // The step before the import is still the one undo takes back.
         w.undo();
         QVERIFY(f.lesson().document().curves() != before);
-        QVERIFY(!w.files().modified());
+        QCOMPARE(w.files().modified(), !changedSinceSaved);
     }
 
     // Start values as the dialog says, 0 unless told: never the motion's before.
