@@ -180,6 +180,46 @@
         <source>Vorhersage hier zeichnen</source>
         <translation>Draw the prediction here</translation>
     </message>
+    <message>
+        <source>%1 bis %2, Δt = %3</source>
+        <translation>%1 to %2, Δt = %3</translation>
+    </message>
+    <message>
+        <source>Mittelwert %1, Min. %2, Max. %3</source>
+        <translation>mean %1, min. %2, max. %3</translation>
+    </message>
+    <message>
+        <source>Ausgleichsgerade</source>
+        <translation>Line of best fit</translation>
+    </message>
+    <message>
+        <source>Ausgleichsparabel</source>
+        <translation>Parabola of best fit</translation>
+    </message>
+    <message>
+        <source>R² nicht bestimmt</source>
+        <translation>R² not defined</translation>
+    </message>
+    <message>
+        <source>Der Abschnitt ist nur ein Zeitpunkt: keine Steigung</source>
+        <translation>The stretch is a single instant: no slope</translation>
+    </message>
+    <message>
+        <source>Zu wenige Werte für eine Ausgleichsgerade: mindestens 2 nötig</source>
+        <translation>Too few values for a line of best fit: at least 2 needed</translation>
+    </message>
+    <message>
+        <source>Zu wenige Werte für eine Ausgleichsparabel: mindestens 3 nötig</source>
+        <translation>Too few values for a parabola of best fit: at least 3 needed</translation>
+    </message>
+    <message>
+        <source>Die Kurve ist konstant: R² ist nicht bestimmt</source>
+        <translation>The curve is constant: R² is not defined</translation>
+    </message>
+    <message>
+        <source>Im Abschnitt fehlen Werte: keine Ausgleichskurve</source>
+        <translation>Values are missing in the stretch: no fitted curve</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseDialogs</name>
@@ -330,6 +370,14 @@
         <source>Die Datei ist kein Lorvento-Dokument oder sie ist beschädigt.</source>
         <translation>The file is not a Lorvento document, or it is damaged.</translation>
     </message>
+    <message>
+        <source>Die Abschnitte der Bewegung in dieser Datei sind beschädigt; die Datei wird nicht geöffnet.</source>
+        <translation>The phases of the motion in this file are damaged; the file is not opened.</translation>
+    </message>
+    <message>
+        <source>Die Formel der Bewegung in dieser Datei ist beschädigt; die Datei wird nicht geöffnet.</source>
+        <translation>The formula of the motion in this file is damaged; the file is not opened.</translation>
+    </message>
 </context>
 <context>
     <name>FirstStepsPage</name>
@@ -348,6 +396,97 @@
     <message>
         <source>&lt;h3&gt;Willkommen bei Lorvento&lt;/h3&gt;&lt;p&gt;Oben steht ein Spielzeugauto auf seiner Bahn. Die Diagramme darunter zeigen seinen Ort s, seine Geschwindigkeit v und, mit „Beschleunigung“, seine Beschleunigung a über der Zeit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Eine Bewegung entsteht auf drei Wegen:&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Zeichnen:&lt;/b&gt; mit der linken Maustaste eine Kurve in ein Diagramm zeichnen (mit der rechten eine gerade Linie). Die beiden anderen Kurven folgen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Das Auto ziehen:&lt;/b&gt; das Auto mit der Maus über die Bahn ziehen; die Bewegung wird aufgenommen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einen Balken halten:&lt;/b&gt; den Balken rechts neben einem Diagramm drücken und halten; so gibt man Ort, Geschwindigkeit oder Beschleunigung vor.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;„abfahren!“&lt;/b&gt; spielt die Bewegung ab: das Auto fährt sie, die Zeiger zeigen v und a.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Übungen&lt;/b&gt; (Ansicht → Übungen): bei der Vorhersage (F5) erst vermuten, dann aufdecken; bei der Fahraufgabe (F8) eine vorgegebene Bewegung nachfahren.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Längere Bewegungen&lt;/b&gt; und größere Bahnen: Ansicht → Maßstab (Strg+M). Alle Tasten: Hilfe → Tastenkürzel (F1).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Welcome to Lorvento&lt;/h3&gt;&lt;p&gt;At the top a toy car stands on its track. The diagrams below show its position s, its velocity v and, with “Acceleration”, its acceleration a over time.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A motion comes about in three ways:&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Drawing:&lt;/b&gt; draw a curve into a diagram with the left mouse button (a straight line with the right one). The other two curves follow.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dragging the car:&lt;/b&gt; drag the car along the track with the mouse; the motion is recorded.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Holding a bar:&lt;/b&gt; press and hold the bar right of a diagram; it sets position, velocity or acceleration.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;“Go!”&lt;/b&gt; plays the motion: the car drives it, the dials show v and a.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Exercises&lt;/b&gt; (View → Exercises): in a prediction (F5) guess first, then reveal; in a driving task (F8) drive a given motion.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Longer motions&lt;/b&gt; and larger tracks: View → Scale (Ctrl+M). All keys: Help → Keyboard Shortcuts (F1).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTexts</name>
+    <message>
+        <source>Zeichen %1: %2</source>
+        <translation>Character %1: %2</translation>
+    </message>
+    <message>
+        <source>unerwartetes Zeichen %1</source>
+        <translation>unexpected character %1</translation>
+    </message>
+    <message>
+        <source>die Bedingung ist nicht lesbar (etwa „t &lt; 3“ oder „2 ≤ t &lt; 5“)</source>
+        <translation>the condition cannot be read (such as “t &lt; 3” or “2 ≤ t &lt; 5”)</translation>
+    </message>
+    <message>
+        <source>hier fehlt ein Ausdruck</source>
+        <translation>an expression is missing here</translation>
+    </message>
+    <message>
+        <source>%1 steht hier falsch</source>
+        <translation>%1 is out of place here</translation>
+    </message>
+    <message>
+        <source>unbekannter Name %1</source>
+        <translation>unknown name %1</translation>
+    </message>
+    <message>
+        <source>Klammer „)“ ohne „(“</source>
+        <translation>bracket “)” without “(”</translation>
+    </message>
+    <message>
+        <source>Klammer fehlt</source>
+        <translation>bracket missing</translation>
+    </message>
+    <message>
+        <source>hier fehlt noch ein Teil der Formel</source>
+        <translation>part of the formula is still missing here</translation>
+    </message>
+    <message>
+        <source>%1 nimmt genau einen Wert in Klammern</source>
+        <translation>%1 takes exactly one value in brackets</translation>
+    </message>
+    <message>
+        <source>nach %1 fehlt „(“</source>
+        <translation>“(” is missing after %1</translation>
+    </message>
+    <message>
+        <source>Die Formel ist zu lang (mehr als %1 Zeichen).</source>
+        <translation>The formula is too long (more than %1 characters).</translation>
+    </message>
+    <message>
+        <source>Die Formel ist leer.</source>
+        <translation>The formula is empty.</translation>
+    </message>
+    <message>
+        <source>nach einem Abschnitt ohne Bedingung gilt keiner mehr</source>
+        <translation>no piece applies after a piece without a condition</translation>
+    </message>
+    <message>
+        <source>Für t = %1 s gilt keiner der Abschnitte.</source>
+        <translation>None of the pieces applies for t = %1 s.</translation>
+    </message>
+    <message>
+        <source>Division durch 0 bei t = %1 s</source>
+        <translation>Division by 0 at t = %1 s</translation>
+    </message>
+    <message>
+        <source>Wert nicht endlich bei t = %1 s</source>
+        <translation>Value not finite at t = %1 s</translation>
+    </message>
+    <message>
+        <source>Wert zu groß bei t = %1 s</source>
+        <translation>Value too large at t = %1 s</translation>
+    </message>
+    <message>
+        <source>die Formel ist für %1(t), hier ist %2(t) gefragt</source>
+        <translation>the formula is for %1(t), %2(t) is asked for here</translation>
+    </message>
+    <message>
+        <source>der Startwert ist für %1, hier ist %2 gefragt</source>
+        <translation>the start value is for %1, %2 is asked for here</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Startwert.</source>
+        <translation>The start value is missing.</translation>
+    </message>
+    <message>
+        <source>ein Startwert hängt nicht von t ab</source>
+        <translation>a start value does not depend on t</translation>
     </message>
 </context>
 <context>
@@ -535,6 +674,81 @@
         <source>Messwerte nach %1 bleiben weg.</source>
         <translation>values after %1 are left out.</translation>
     </message>
+    <message>
+        <source>laut Kopfzeile</source>
+        <translation>as the header says</translation>
+    </message>
+    <message>
+        <source>erkannt: ganze Zahlen über 1000, also ms</source>
+        <translation>judged: whole numbers above 1000, so ms</translation>
+    </message>
+    <message>
+        <source>ohne Angabe, als s gelesen</source>
+        <translation>not given, read as s</translation>
+    </message>
+    <message>
+        <source>Bei 0 beginnen</source>
+        <translation>Start at 0</translation>
+    </message>
+    <message>
+        <source>Der erste Wert des Ausschnitts wird von allen abgezogen.</source>
+        <translation>The first value of the stretch is subtracted from all.</translation>
+    </message>
+    <message>
+        <source>ohne g</source>
+        <translation>without g</translation>
+    </message>
+    <message>
+        <source>Die Erdbeschleunigung (9,81 m/s²), die ein liegendes Handy in Ruhe misst, wird abgezogen.</source>
+        <translation>The gravity (9.81 m/s²) that a phone lying at rest measures is subtracted.</translation>
+    </message>
+    <message>
+        <source>letzten Wert halten</source>
+        <translation>hold the last value</translation>
+    </message>
+    <message>
+        <source>Zeit in:</source>
+        <translation>Time in:</translation>
+    </message>
+    <message>
+        <source>Dauer:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>Startwerte:</source>
+        <translation>Start values:</translation>
+    </message>
+    <message>
+        <source>s₀:</source>
+        <translation>s₀:</translation>
+    </message>
+    <message>
+        <source>v₀:</source>
+        <translation>v₀:</translation>
+    </message>
+    <message>
+        <source>Nach den Messwerten:</source>
+        <translation>After the measured values:</translation>
+    </message>
+    <message>
+        <source>danach ist v = 0: das Auto hält an.</source>
+        <translation>after them v = 0: the car stops.</translation>
+    </message>
+    <message>
+        <source>danach ist a = 0: das Auto fährt mit seiner letzten Geschwindigkeit weiter.</source>
+        <translation>after them a = 0: the car goes on at its last velocity.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>Das blaue Band ist der Ausschnitt, der importiert wird: ziehen verschiebt ihn, an seinen Rändern ziehen ändert Beginn und Dauer (auch mit ←, →, + und −).</source>
+        <translation>The blue band is the stretch that is imported: dragging moves it, dragging its edges changes start and duration (also with ←, →, + and −).</translation>
+    </message>
+    <message>
+        <source>%1 s ab %2 s</source>
+        <translation>%1 s from %2 s</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -607,7 +821,7 @@
     </message>
     <message>
         <source>Schalte in phyphox im Menü des Experiments „Fernzugriff erlauben“ ein und gib die Adresse ein, die das Telefon dann zeigt. Telefon und Rechner müssen im selben Netz sein.</source>
-        <translation>In phyphox, switch on “Allow remote access” in the experiment's menu and enter the address the phone then shows. Phone and computer must be on the same network.</translation>
+        <translation>In phyphox, switch on “Allow remote access” in the experiment&apos;s menu and enter the address the phone then shows. Phone and computer must be on the same network.</translation>
     </message>
     <message>
         <source>Verbinden</source>
@@ -1147,7 +1361,7 @@
     </message>
     <message>
         <source>Die Antwort des Telefons ist nicht lesbar: Sie ist kein JSON-Objekt, wie phyphox es schickt.</source>
-        <translation>The phone's answer cannot be read: it is not a JSON object as phyphox sends.</translation>
+        <translation>The phone&apos;s answer cannot be read: it is not a JSON object as phyphox sends.</translation>
     </message>
     <message>
         <source>Bitte die Adresse eingeben, die phyphox beim Fernzugriff zeigt, zum Beispiel http://192.168.0.17:8080.</source>
@@ -1187,19 +1401,19 @@
     </message>
     <message>
         <source>Die Beschreibung des Experiments nennt keine Puffer mit Messwerten.</source>
-        <translation>The experiment's description names no buffers of measured values.</translation>
+        <translation>The experiment&apos;s description names no buffers of measured values.</translation>
     </message>
     <message>
         <source>Ein Puffer in der Beschreibung des Experiments hat keinen Namen.</source>
-        <translation>A buffer in the experiment's description has no name.</translation>
+        <translation>A buffer in the experiment&apos;s description has no name.</translation>
     </message>
     <message>
         <source>Die Exportliste in der Beschreibung des Experiments ist keine Liste.</source>
-        <translation>The export list in the experiment's description is not a list.</translation>
+        <translation>The export list in the experiment&apos;s description is not a list.</translation>
     </message>
     <message>
         <source>Ein Exportsatz in der Beschreibung des Experiments hat keine Liste von Quellen.</source>
-        <translation>An export set in the experiment's description has no list of sources.</translation>
+        <translation>An export set in the experiment&apos;s description has no list of sources.</translation>
     </message>
     <message>
         <source>Das Experiment „%1“ bietet keine Messwerte über der Zeit an.</source>
@@ -1207,19 +1421,19 @@
     </message>
     <message>
         <source>Die Antwort des Telefons enthält keine Messwerte.</source>
-        <translation>The phone's answer contains no measured values.</translation>
+        <translation>The phone&apos;s answer contains no measured values.</translation>
     </message>
     <message>
         <source>Die Antwort des Telefons sagt nicht, ob und in welchem Experiment es misst.</source>
-        <translation>The phone's answer does not say whether and in which experiment it is measuring.</translation>
+        <translation>The phone&apos;s answer does not say whether and in which experiment it is measuring.</translation>
     </message>
     <message>
         <source>Der Puffer „%1“ in der Antwort des Telefons hat keine Werte.</source>
-        <translation>The buffer “%1” in the phone's answer has no values.</translation>
+        <translation>The buffer “%1” in the phone&apos;s answer has no values.</translation>
     </message>
     <message>
         <source>Der Puffer „%1“ in der Antwort des Telefons enthält etwas anderes als Zahlen.</source>
-        <translation>The buffer “%1” in the phone's answer contains something other than numbers.</translation>
+        <translation>The buffer “%1” in the phone&apos;s answer contains something other than numbers.</translation>
     </message>
     <message>
         <source>Das Telefon hat nicht gesagt, ob es den Befehl ausgeführt hat.</source>
@@ -1258,7 +1472,7 @@
     </message>
     <message>
         <source>phyphox konnte die Messung nicht starten. Ist der Sensor des Experiments vorhanden und verbunden?</source>
-        <translation>phyphox could not start the measurement. Is the experiment's sensor present and connected?</translation>
+        <translation>phyphox could not start the measurement. Is the experiment&apos;s sensor present and connected?</translation>
     </message>
     <message>
         <source>Auf dem Telefon wurde ein anderes Experiment geöffnet; die Aufnahme endet mit dem, was bis dahin ankam.</source>
@@ -1415,6 +1629,14 @@
     <message>
         <source>Maßstab</source>
         <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Abschnitte</source>
+        <translation>Phases</translation>
+    </message>
+    <message>
+        <source>Formel</source>
+        <translation>Formula</translation>
     </message>
 </context>
 <context>
