@@ -6,6 +6,7 @@
 #include "gaugebar.h"
 #include "overlays.h"
 #include "paintbox.h"
+#include "stretchoverlay.h"
 #include "worldlabels.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,8 @@ template <typename T> T *Find(const QHash<QString, QWidget *> &controls, const c
 
 } // namespace
 
-DiagramPanel::DiagramPanel(DiagramId id, const QHash<QString, QWidget *> &controls)
+DiagramPanel::DiagramPanel(DiagramId id, const QHash<QString, QWidget *> &controls,
+                           const StretchSelection *stretch)
     : m_rule(&RuleOf(id)),
       m_panel(Find<QWidget>(controls, Names[id].panel)),
       m_box(Find<PaintBox>(controls, Names[id].box)),
@@ -50,7 +52,8 @@ DiagramPanel::DiagramPanel(DiagramId id, const QHash<QString, QWidget *> &contro
       m_top(Find<QLabel>(controls, Names[id].top)),
       m_bottom(Find<QLabel>(controls, Names[id].bottom)),
       m_title(Find<QLabel>(controls, Names[id].title)),
-      m_pictures(id)
+      m_pictures(id),
+      m_stretch(stretch)
 {
 }
 
@@ -93,6 +96,15 @@ DiagramView DiagramPanel::viewOf(const Lesson &lesson, const ViewOptions &option
                           && std::memcmp((lesson.document().previous().*rule.kept).data(), (m.*rule.curve).data(),
                                          sizeof(Curve)) != 0;
     const bool target = challenge.active() && challenge.diagram() == rule.id;
+    if (m_stretch && m_stretch->active()) {
+        const Stretch stretch = *m_stretch->stretch();
+        const std::optional<FitKind> fit =
+            m_stretch->fitDiagram() == rule.id ? m_stretch->fit() : std::optional<FitKind>();
+        const SpeedUnit unit = view.speedUnit;
+        view.stretch = [&m, &rule, stretch, fit, unit](QImage &picture) {
+            PaintStretchOver(picture, m, rule, stretch, fit, unit);
+        };
+    }
     if (hidden || previous || target)
         view.comparison = [this, &lesson, hidden, previous, target](QImage &picture) {
             paintComparison(lesson, hidden, previous, target, picture);

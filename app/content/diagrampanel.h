@@ -9,6 +9,7 @@
 #include "diagramframe.h"
 #include "lesson.h"
 #include "predictionhint.h"
+#include "stretchselection.h"
 #include "viewoptions.h"
 
 #include <QHash>
@@ -25,7 +26,9 @@ class QWidget;
 class DiagramPanel {
 public:
     // Finds its controls among the window's, by their object names.
-    DiagramPanel(DiagramId id, const QHash<QString, QWidget *> &controls);
+    // stretch: the selection it shows over its picture (not owned; null: none).
+    DiagramPanel(DiagramId id, const QHash<QString, QWidget *> &controls,
+                 const StretchSelection *stretch = nullptr);
 
     DiagramId id() const { return m_rule->id; }
     const DiagramRule &rule() const { return *m_rule; }
@@ -66,4 +69,5 @@ private:
     GaugeBar *m_gauge;
     QLabel *m_top, *m_bottom, *m_title;
     DiagramFrame m_pictures;
+    const StretchSelection *m_stretch;
 };

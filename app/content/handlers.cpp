@@ -119,18 +119,51 @@ void TForm1::syncRunButtons()
 // ---------------------------------------------------------------------------
 // Diagrams
 
-void TForm1::DiagramMouseDown(DiagramId id, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+void TForm1::DiagramMouseDown(DiagramId id, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
+    // Shift + left drag (or a plain one in the select mode) selects a stretch;
+    // any other press while one is selected only clears it.
+    if (button == Qt::LeftButton && ((shift & Qt::ShiftModifier) || m_selectMode)) {
+        m_stretchDrag = true;
+        m_stretch.begin(id, x);
+        return;
+    }
+    if (m_stretch.active() && !m_stretchDrag) {
+        m_clearingPress = button;
+        m_stretch.clear();
+        return;
+    }
+    if (m_stretchDrag || m_clearingPress != Qt::NoButton)
+        return; // another button during a selecting or clearing press
     m_lesson->pressDiagram(id, x, y, (button == Qt::RightButton) != ModeButton->isDown());
 }
 
 void TForm1::DiagramMouseMove(DiagramId id, Qt::KeyboardModifiers shift, int x, int y)
 {
+    if (m_stretchDrag) {
+        m_stretch.extend(x);
+        return;
+    }
+    if (m_clearingPress != Qt::NoButton)
+        return;
     m_lesson->moveGesture(id, shift & Qt::ControlModifier, x, y, *this);
 }
 
-void TForm1::DiagramMouseUp(DiagramId id, Qt::MouseButton, Qt::KeyboardModifiers shift, int x, int y)
+void TForm1::DiagramMouseUp(DiagramId id, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
+    if (m_stretchDrag) {
+        if (button == Qt::LeftButton) {
+            m_stretchDrag = false;
+            m_stretch.extend(x);
+            m_stretch.finish();
+        }
+        return;
+    }
+    if (m_clearingPress != Qt::NoButton) {
+        if (button == m_clearingPress)
+            m_clearingPress = Qt::NoButton;
+        return;
+    }
     m_lesson->releaseGesture(id, shift & Qt::ControlModifier, x, y, *this);
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "lesson.h"
+#include "stretchselection.h"
 #include "diagramscaled.h"
 #include "viewoptions.h"
 
@@ -199,6 +200,26 @@ public:
     void EndChallenge();
     void repaintAll();
 
+    // --- a stretch of time (nothing selected at start) ---------------------------------
+    // Shift + left drag in a diagram selects, so does a plain left drag while
+    // the select mode ("Bereich wählen") is on; a click without a drag, or a
+    // plain press while one is selected, clears it. It changes no curve and no run.
+    const StretchSelection &stretchSelection() const { return m_stretch; }
+    void SetSelectMode(bool on);
+    bool selectMode() const { return m_selectMode; }
+    // Shift+Left, Shift+Right: the free end moves by samples; with nothing
+    // selected the stretch starts at the cursor's sample (0 without one).
+    void ExtendStretch(int samples);
+    void SetStretch(Stretch stretch, DiagramId id = DiagramS);
+    void ClearStretch();
+    // "Ausgleichsgerade", "Ausgleichsparabel" of the curve the stretch was made
+    // in; the same kind again takes it away. Nothing without a stretch.
+    void ToggleStretchFit(FitKind kind);
+    // Esc: a stretch goes first while no run goes on, else the run ends ("Anhalten").
+    void EscapePressed();
+    // The time cursor to a sample, as a click in the time strip does (the value table's rows).
+    void ShowSampleAt(int sample);
+
     // The diagrams whose pictures wait for the next frame (a hidden one until it shows).
     DiagramSet waitingForPaint() const { return m_pending; }
 
@@ -214,6 +235,8 @@ signals:
     void runEnded();
     // A recording ended with v or a too ragged to read: "Kurven glätten" would help.
     void raggedRecording();
+    // The stretch or its fit came, went or moved: for the menu entries that mirror them.
+    void stretchChanged();
 
 private:
     friend class MouseRouter; // it routes the mouse events of the controls to their handlers
@@ -278,5 +301,11 @@ private:
     QFileDialog *m_openDialog = nullptr;
     QFileDialog *m_saveDialog = nullptr;
     bool m_barsFollowCurves = false; // a repaint is moving a start-value bar
+    // The selected stretch and its fit, until the lesson holds them.
+    StretchSelection m_stretch;
+    bool m_selectMode = false;                 // "Bereich wählen": a plain drag selects
+    bool m_stretchDrag = false;                // the held left button is growing the stretch
+    Qt::MouseButton m_clearingPress = Qt::NoButton; // a press that cleared the stretch: its gesture draws nothing
+    void applyStretchChange(const StretchSelection::Change &change);
     // The sample the overlays show: during a run or while one is held, else -1.
 };

@@ -1,6 +1,7 @@
 // Menus, the shortcut help and the about box.
 #include "mainwindow.h"
 #include "firststeps.h"
+#include "valuetable.h"
 #include "worlddialog.h"
 
 #include "presentation.h"
@@ -58,6 +59,13 @@ const char *const MouseAndKeys[][2] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Tab, Umschalt+Tab"),
      QT_TRANSLATE_NOOP("MainWindow", "zum nächsten, vorigen Bedienelement")},
     {QT_TRANSLATE_NOOP("MainWindow", "Leertaste"), QT_TRANSLATE_NOOP("MainWindow", "den Knopf mit dem Fokus drücken")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Umschalt + linke Maustaste in einem Diagramm ziehen"),
+     QT_TRANSLATE_NOOP("MainWindow", "einen Zeitabschnitt auswählen: Werte an den Enden, Änderung, Mittelwert, "
+                                     "Minimum, Maximum und Sekante")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Klick in ein Diagramm, solange ein Zeitabschnitt ausgewählt ist"),
+     QT_TRANSLATE_NOOP("MainWindow", "die Auswahl aufheben, ohne zu zeichnen")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Esc, solange keine Bewegung läuft"),
+     QT_TRANSLATE_NOOP("MainWindow", "die Auswahl aufheben")},
     {QT_TRANSLATE_NOOP("MainWindow", "Linke Maustaste auf den Zeitmarken unter den Diagrammen"),
      QT_TRANSLATE_NOOP("MainWindow", "durch die Bewegung fahren: Auto, Zeitlinie und Werte zu diesem Zeitpunkt")},
     {QT_TRANSLATE_NOOP("MainWindow", "„abfahren!“"),
@@ -80,7 +88,8 @@ const char *const MenuTitles[] = {QT_TRANSLATE_NOOP("MainWindow", "Datei"),
 const char *const SubmenuTitles[] = {QT_TRANSLATE_NOOP("MainWindow", "Geschwindigkeit"),
                                      QT_TRANSLATE_NOOP("MainWindow", "Aufnahme"),
                                      QT_TRANSLATE_NOOP("MainWindow", "Übungen"),
-                                     QT_TRANSLATE_NOOP("MainWindow", "Größe")};
+                                     QT_TRANSLATE_NOOP("MainWindow", "Größe"),
+                                     QT_TRANSLATE_NOOP("MainWindow", "Auswertung")};
 
 // The recording options change what the lesson does, not what the window
 // shows: off until a teacher sets them, and kept from one start to the next.
@@ -199,7 +208,8 @@ std::vector<MainWindow::Entry> MainWindow::entries()
         {"actionCopyData", "Bearbeiten", tr("&Daten kopieren"), {}, [files] { files->copyData(); }},
         {"actionPlayPause", "Ansicht", tr("Abspielen / &Pause"), {QKeySequence(Qt::Key_Space)},
          [f] { f->PauseOrResume(); }},
-        {"actionStop", "Ansicht", tr("&Anhalten"), {QKeySequence(Qt::Key_Escape)}, [f] { f->EndRun(); }},
+        // Esc also clears a selected stretch, first, while no run goes on.
+        {"actionStop", "Ansicht", tr("&Anhalten"), {QKeySequence(Qt::Key_Escape)}, [f] { f->EscapePressed(); }},
         {"actionStepBack", "Ansicht", tr("Einen Schritt &zurück"), {QKeySequence(Qt::Key_Comma)},
          [f] { f->StepBy(-1); }},
         {"actionStepForward", "Ansicht", tr("Einen Schritt &vor"), {QKeySequence(Qt::Key_Period)},
@@ -237,6 +247,29 @@ std::vector<MainWindow::Entry> MainWindow::entries()
          [f, this] { f->SetThickLines(action(QStringLiteral("actionThick"))->isChecked()); }, true},
         {"actionPrevious", "Ansicht", tr("&Vorherige Bewegung zeigen"), {QKeySequence(Qt::Key_G)},
          [f, this] { f->SetShowPrevious(action(QStringLiteral("actionPrevious"))->isChecked()); }, true},
+        // A stretch of time and what it tells. The keys that grow it are not the
+        // arrows: Shift+Left and Shift+Right move a focused start-value bar.
+        {"actionSelectStretch", "Ansicht/Auswertung", tr("Bereich &wählen"), {QKeySequence(Qt::Key_B)},
+         [f, this] { f->SetSelectMode(action(QStringLiteral("actionSelectStretch"))->isChecked()); }, true},
+        {"actionStretchBack", "Ansicht/Auswertung", tr("Auswahl: Ende einen Schritt zurück"),
+         {QKeySequence(Qt::Key_BracketLeft)}, [f] { f->ExtendStretch(-1); }},
+        {"actionStretchForward", "Ansicht/Auswertung", tr("Auswahl: Ende einen Schritt vor"),
+         {QKeySequence(Qt::Key_BracketRight)}, [f] { f->ExtendStretch(1); }},
+        {"actionFitLine", "Ansicht/Auswertung", tr("Ausgleichs&gerade"), {QKeySequence(Qt::Key_L)},
+         [f, this] {
+             f->ToggleStretchFit(FitKind::Line);
+             syncStretchEntries();
+         },
+         true},
+        {"actionFitParabola", "Ansicht/Auswertung", tr("Ausgleichs&parabel"), {QKeySequence(Qt::Key_P)},
+         [f, this] {
+             f->ToggleStretchFit(FitKind::Parabola);
+             syncStretchEntries();
+         },
+         true},
+        {"actionClearStretch", "Ansicht/Auswertung", tr("Auswahl &aufheben"), {}, [f] { f->ClearStretch(); }},
+        {"actionValueTable", "Ansicht/Auswertung", tr("W&ertetabelle …"), {QKeySequence(Qt::CTRL | Qt::Key_T)},
+         [this] { showValueTable(); }},
         {"actionStartOnFirstMove", "Ansicht/Aufnahme", tr("Aufnahme beginnt mit der ersten &Bewegung"), {},
          [this] { setRecordingOption("actionStartOnFirstMove"); }, true, nullptr, f->lesson().startOnFirstMove()},
         {"actionSmoothRecordings", "Ansicht/Aufnahme", tr("Aufnahmen &glätten"), {},
@@ -327,6 +360,10 @@ void MainWindow::buildMenus()
     connect(history, &QUndoStack::cleanChanged, this, sync);
     sync();
 
+    // The entries of a stretch follow it: its fit checked, nothing to fit or clear without one.
+    connect(m_form, &TForm1::stretchChanged, this, &MainWindow::syncStretchEntries);
+    syncStretchEntries();
+
     // The view entries show the state of their check boxes.
     QAction *acceleration = action(QStringLiteral("actionAcceleration"));
     QAction *coarse = action(QStringLiteral("actionCoarseScale"));
@@ -338,6 +375,34 @@ void MainWindow::buildMenus()
     // Made after the first frame, they take the boxes as they are by then.
     acceleration->setChecked(m_form->accelerationShown());
     coarse->setChecked(m_form->coarseScale());
+}
+
+void MainWindow::syncStretchEntries()
+{
+    const StretchSelection &selection = m_form->stretchSelection();
+    const std::optional<FitKind> fit = selection.fit();
+    const std::pair<const char *, FitKind> fits[] = {{"actionFitLine", FitKind::Line},
+                                                     {"actionFitParabola", FitKind::Parabola}};
+    for (const auto &[name, kind] : fits) {
+        QAction *a = action(QString::fromLatin1(name));
+        a->setEnabled(selection.active());
+        a->setChecked(fit == kind);
+    }
+    action(QStringLiteral("actionClearStretch"))->setEnabled(selection.active());
+}
+
+void MainWindow::showValueTable()
+{
+    if (m_valueTable)
+        m_valueTable->close();
+    const Lesson &lesson = m_form->lesson();
+    TForm1 *form = m_form;
+    auto *dialog = new ValueTableDialog(lesson.motion(), lesson.document().world().speedUnit,
+                                        form->stretchSelection().stretch(),
+                                        [form](int sample) { form->ShowSampleAt(sample); }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_valueTable = dialog;
+    dialog->show();
 }
 
 void MainWindow::setRecordingOption(const char *name)

@@ -15,6 +15,7 @@
 #include "history.h"
 #include "motionfiles.h"
 #include "tform1.h"
+#include "valuetable.h"
 
 class QAction;
 
@@ -52,6 +53,10 @@ public:
     void startChallenge();
     // Ansicht → Maßstab: the duration, the scales and the speed unit, one step.
     void chooseWorld();
+    // Ansicht → Auswertung → Wertetabelle: the table of the motion (over the
+    // stretch, when one is selected), shown beside the window; the open one, if any.
+    void showValueTable();
+    ValueTableDialog *valueTable() const { return m_valueTable; }
     // A recording option's menu entry (e.g. "actionSmoothRecordings") was ticked
     // or cleared: the lesson takes it, and the settings keep it for the next start.
     void setRecordingOption(const char *name);
@@ -121,6 +126,8 @@ private:
     void showSize(qreal zoom);
     class PresentationView *m_view = nullptr; // only while the content is scaled
     QPointer<class FirstStepsPage> m_firstSteps;
+    QPointer<ValueTableDialog> m_valueTable;
+    void syncStretchEntries(); // the fit entries checked as the stretch's fit, enabled with a stretch
     qreal m_zoom = 1;   // the size chosen in Ansicht → Größe
     bool m_fit = false; // the screen is too small for the content: it shrinks to fit
     QRect m_normalGeometry; // where the window was before Vollbild
