@@ -256,7 +256,7 @@ bool MotionFiles::openPath(const QString &path, bool askFirst, bool alwaysImport
         if (askFirst && !maybeSave())
             return false;
         const LorventoDocument &d = document.document;
-        m_form.lesson().openMotion(Curves{d.s, d.v, d.a}, d.world, tr("Öffnen"));
+        m_form.lesson().openMotion(Curves{d.s, d.v, d.a}, d.world, tr("Öffnen"), d.origin);
         m_path = QFileInfo(path).absoluteFilePath();
         remember(m_path);
         m_history.setClean();
@@ -340,7 +340,9 @@ QByteArray MotionFiles::motionTable() const
 QByteArray MotionFiles::document() const
 {
     const Curves c = m_form.lesson().document().curves();
-    return WriteLorventoDocument(LorventoDocument{c.s, c.v, c.a, m_form.lesson().document().world()});
+    // With the phases or the formula the motion was told with, while it still is that.
+    return WriteLorventoDocument(
+        LorventoDocument{c.s, c.v, c.a, m_form.lesson().document().world(), m_form.lesson().origin()});
 }
 
 void MotionFiles::exportMotionTable()

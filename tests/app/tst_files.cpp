@@ -131,6 +131,19 @@ private slots:
         QCOMPARE(f.lesson().motion().sScale, 100.0f);
         QCOMPARE(w.windowTitle(), QStringLiteral("lang.lorvento[*] – Lorvento"));
 
+        // A motion told in phases keeps them in its document: opened again, the phases are its origin.
+        const PhasePlan plan{1.0, 0.0, {Phase{PhaseKind::Accelerate, 4.0, 1.5}, Phase{PhaseKind::Uniform, 20.0, 6.0}}};
+        QVERIFY(f.lesson().applyPlan(plan));
+        const Curves told = f.lesson().document().curves();
+        const QString phases = dir.filePath(QStringLiteral("phasen.lorvento"));
+        QVERIFY(w.files().saveTo(phases));
+        w.files().newMotion();
+        QVERIFY(!f.lesson().origin().plan);
+        QVERIFY(w.files().openPath(phases, false));
+        QVERIFY(f.lesson().document().curves() == told);
+        QVERIFY(f.lesson().origin().plan && *f.lesson().origin().plan == plan);
+        QVERIFY(w.files().openPath(path, false));
+
         // Broken, it is refused whole with one message naming it, and nothing changes.
         const QString broken = Write(dir, QStringLiteral("kaputt.lorvento"), "{\"format\": \"lorvento\", \"version\": 1,");
         QVERIFY(!w.files().openPath(broken, false));
