@@ -373,6 +373,7 @@ ChartOptions MotionFiles::chartOptions(DiagramSet diagrams) const
     options.values = view.values;
     options.calculus = view.calculus;
     options.thick = view.thickLines;
+    options.speedUnit = lesson.document().world().speedUnit;
     const Prediction &prediction = lesson.prediction();
     for (const DiagramRule &rule : DiagramRules()) {
         if (prediction.active() && !prediction.revealed() && prediction.hidden().has(rule.id))

@@ -637,6 +637,16 @@ private slots:
         QVERIFY(!xml.hasError());
         QVERIFY(paths >= 2); // the two curves
         QVERIFY(bytes.contains("<title>fahrt</title>"));
+        QVERIFY(bytes.contains("v in m/s"));
+        // Speeds told in km/h: the chart tells them so too.
+        MotionWorld kmh = w.form().lesson().document().world();
+        kmh.speedUnit = SpeedUnit::KilometresPerHour;
+        w.form().lesson().setWorld(kmh);
+        QVERIFY(w.files().exportChartTo(svg, w.files().shownDiagrams()));
+        QFile again(svg);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        const QByteArray told = again.readAll();
+        QVERIFY(told.contains("v in km/h") && !told.contains("v in m/s"));
 
         QVERIFY(!w.files().exportChartTo(dir.filePath(QStringLiteral("no/such/folder/x.png")), DiagramSet::of(DiagramS)));
         QVERIFY(w.files().lastMessage().contains(QStringLiteral("x.png")));
