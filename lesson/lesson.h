@@ -211,6 +211,18 @@ public:
     // How the motion was told, while it still is exactly that (see MotionDocument::origin).
     MotionOrigin origin() const { return m_document.origin(); }
 
+    // --- a live measurement ------------------------------------------------------------
+    // A phone's measurement comes in sample by sample (in index order, from the
+    // motion's first sample on) into the curve of id; the other two follow by
+    // its rule, and the car and dials with the newest sample. What lies beyond
+    // the newest sample stays as it was until the end, when the curve holds its
+    // last sample. All of it is one undo step, whether it ends full or with the
+    // phone lost; a run stops first.
+    void startLive(DiagramId id);
+    void liveSample(int index, float value);
+    void endLive();
+    bool liveRecording() const { return m_live.active; }
+
     // --- the world ------------------------------------------------------------------
     // The dialog "Maßstab…": a new duration, scales and speed unit, one undo
     // step ("Maßstab"). A new duration keeps the motion as far as it reaches:
@@ -256,6 +268,11 @@ private:
     LiveInput m_input;
     int m_gestureStart = 0;
     bool m_recordingStep = false; // the document's open step is the recording
+    struct LiveMeasurement {
+        bool active = false;
+        DiagramId id = DiagramS;
+        int last = -1; // the sample that came last
+    } m_live;
     int m_recordings = 0;
 
     std::function<void(const LessonChange &)> m_listener;

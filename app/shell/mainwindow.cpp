@@ -193,6 +193,8 @@ std::vector<MainWindow::Entry> MainWindow::entries()
         {"actionSaveAs", "Datei", tr("Speichern &unter …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
          [files] { files->saveAs(); }},
         {"actionImport", "Datei", tr("&Messdaten importieren …"), {}, [files] { files->importMeasured(); }},
+        {"actionLive", "Datei", tr("&Live-Messung (phyphox) …"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
+         [this] { startLiveMeasurement(); }},
         {"actionExportPicture", "Datei", tr("&Bild exportieren …"), {}, [files] { files->exportPicture(); }},
         {"actionExportTable", "Datei", tr("&Tabelle für Tabellenkalkulation …"), {},
          [files] { files->exportTable(); }},
@@ -208,8 +210,13 @@ std::vector<MainWindow::Entry> MainWindow::entries()
         {"actionCopyData", "Bearbeiten", tr("&Daten kopieren"), {}, [files] { files->copyData(); }},
         {"actionPlayPause", "Ansicht", tr("Abspielen / &Pause"), {QKeySequence(Qt::Key_Space)},
          [f] { f->PauseOrResume(); }},
-        // Esc also clears a selected stretch, first, while no run goes on.
-        {"actionStop", "Ansicht", tr("&Anhalten"), {QKeySequence(Qt::Key_Escape)}, [f] { f->EscapePressed(); }},
+        // Esc also clears a selected stretch, first, while no run goes on; a live measurement
+        // ends with what came.
+        {"actionStop", "Ansicht", tr("&Anhalten"), {QKeySequence(Qt::Key_Escape)},
+         [f, this] {
+             stopLiveMeasurement();
+             f->EscapePressed();
+         }},
         {"actionStepBack", "Ansicht", tr("Einen Schritt &zurück"), {QKeySequence(Qt::Key_Comma)},
          [f] { f->StepBy(-1); }},
         {"actionStepForward", "Ansicht", tr("Einen Schritt &vor"), {QKeySequence(Qt::Key_Period)},

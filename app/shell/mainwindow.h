@@ -57,6 +57,11 @@ public:
     // stretch, when one is selected), shown beside the window; the open one, if any.
     void showValueTable();
     ValueTableDialog *valueTable() const { return m_valueTable; }
+    // Datei → Live-Messung (phyphox): a phone's measurement into the motion as it
+    // arrives; stopping keeps what came (one step either way).
+    void startLiveMeasurement();
+    void stopLiveMeasurement();
+    bool liveMeasuring() const { return !m_live.isNull(); }
     // A recording option's menu entry (e.g. "actionSmoothRecordings") was ticked
     // or cleared: the lesson takes it, and the settings keep it for the next start.
     void setRecordingOption(const char *name);
@@ -128,6 +133,7 @@ private:
     QPointer<class FirstStepsPage> m_firstSteps;
     QPointer<ValueTableDialog> m_valueTable;
     void syncStretchEntries(); // the fit entries checked as the stretch's fit, enabled with a stretch
+    QPointer<class LiveRecording> m_live; // while a phone's measurement comes in
     qreal m_zoom = 1;   // the size chosen in Ansicht → Größe
     bool m_fit = false; // the screen is too small for the content: it shrinks to fit
     QRect m_normalGeometry; // where the window was before Vollbild
