@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTableWidget>
@@ -374,6 +375,40 @@ private slots:
         QCOMPARE(lines[5].split(QLatin1Char(';'))[2],
                  QString::number(row.v * 3.6, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')));
         QVERIFY(!table->exportTo(dir.filePath(QStringLiteral("no/such/dir/werte.csv")), false));
+    }
+
+    void theTablePrintsOnAsManyPagesAsItNeeds_data()
+    {
+        QTest::addColumn<float>("duration");
+        QTest::addColumn<TableStep>("step");
+        QTest::addColumn<bool>("onePage");
+        QTest::newRow("5 rows") << 10.0f << TableStep::TwoSeconds << true;
+        QTest::newRow("600 rows") << 60.0f << TableStep::Tenth << false;
+    }
+    void theTablePrintsOnAsManyPagesAsItNeeds()
+    {
+        QFETCH(float, duration);
+        QFETCH(TableStep, step);
+        QFETCH(bool, onePage);
+        TForm1 &f = make().form();
+        MotionWorld world = f.lesson().document().world();
+        world.duration = duration;
+        f.lesson().setWorld(world);
+        action("actionValueTable")->trigger();
+        ValueTableDialog *table = window->valueTable();
+        QVERIFY(table);
+        table->setStep(step);
+        QCOMPARE(table->step(), step);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("tabelle.pdf")));
+        table->paintPages(printer);
+        QFile file(printer.outputFileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        const int pages = int(pdf.count("/Type /Page\n")); // Qt's PDF writer: one object a page
+        QVERIFY2(onePage ? pages == 1 : pages > 1, qPrintable(QString::number(pages)));
     }
 
     void theShortcutHelpListsTheStretch()
