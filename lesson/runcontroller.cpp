@@ -16,6 +16,9 @@ void RunController::play()
     restartAt(0);
     m_recording = m_paused = m_waiting = false;
     m_held = -1;
+    // A new playback has shown no sample yet: its first tick advances wherever it lands,
+    // also on the last sample (a machine that woke from sleep), and so ends it.
+    m_lastIndex = -1;
     m_playing = true;
 }
 

@@ -368,6 +368,21 @@ private slots:
         QCOMPARE(f.lesson().run().index(), 749);
     }
 
+    // A playback whose first tick comes only after the motion's end (the machine slept)
+    // ends at that tick, also right after another playback ended on the last sample.
+    void aPlaybackFirstTickedAfterItsEndEnds()
+    {
+        TForm1 &f = fx.make();
+        fillRamp(f);
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(Control<QPushButton>(f, "ButtonPlay"), Qt::LeftButton);
+            QVERIFY(f.IsPlaying());
+            fx.clock.set(f.lesson().run().startTime() + 60.0);
+            f.TimerTimer();
+            QVERIFY2(!f.IsRunning(), qPrintable(QStringLiteral("round %1").arg(round)));
+        }
+    }
+
     void theFirstTickOfARecordingWritesOnlySampleZero()
     {
         TForm1 &f = fx.make();
