@@ -52,22 +52,9 @@ ValueTableDialog::ValueTableDialog(const MotionRecord &motion, SpeedUnit speedUn
     auto *choices = new QHBoxLayout;
     m_stepBox = new QComboBox;
     m_stepBox->setObjectName(QStringLiteral("valueTableStep"));
-    for (TableStep step : TableSteps)
-        if (TableStepOffered(step, m_motion.totalTime))
-            m_stepBox->addItem(tr("alle %1").arg(StepText(step)), int(step));
-    m_stepBox->setCurrentIndex(std::max(m_stepBox->findData(int(m_step)), 0));
-    m_step = TableStep(m_stepBox->currentData().toInt());
     m_rangeBox = new QComboBox;
     m_rangeBox->setObjectName(QStringLiteral("valueTableRange"));
-    m_rangeBox->addItem(tr("ganze Bewegung"));
-    if (m_stretch) {
-        const QString unit = QStringLiteral("s");
-        m_rangeBox->addItem(tr("Bereich %1 bis %2")
-                                .arg(FormatValue(StretchStart(*m_stretch, m_motion.totalTime), 2, unit),
-                                     FormatValue(StretchEnd(*m_stretch, m_motion.totalTime), 2, unit)));
-        m_rangeBox->setCurrentIndex(1);
-    }
-    m_rangeBox->setEnabled(m_stretch.has_value());
+    fillChoices();
     choices->addWidget(new QLabel(tr("Schritt:")));
     choices->addWidget(m_stepBox);
     choices->addWidget(m_rangeBox);
@@ -77,7 +64,6 @@ ValueTableDialog::ValueTableDialog(const MotionRecord &motion, SpeedUnit speedUn
     m_table = new QTableWidget;
     m_table->setObjectName(QStringLiteral("valueTableView"));
     m_table->setColumnCount(4);
-    m_table->setHorizontalHeaderLabels(header());
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->setVisible(false);
@@ -107,6 +93,40 @@ ValueTableDialog::ValueTableDialog(const MotionRecord &motion, SpeedUnit speedUn
     });
     fill();
     resize(460, 480);
+}
+
+void ValueTableDialog::fillChoices()
+{
+    const QSignalBlocker blockSteps(m_stepBox);
+    const QSignalBlocker blockRange(m_rangeBox);
+    m_stepBox->clear();
+    for (TableStep step : TableSteps)
+        if (TableStepOffered(step, m_motion.totalTime))
+            m_stepBox->addItem(tr("alle %1").arg(StepText(step)), int(step));
+    m_stepBox->setCurrentIndex(std::max(m_stepBox->findData(int(m_step)), 0));
+    m_step = TableStep(m_stepBox->currentData().toInt());
+    m_rangeBox->clear();
+    m_rangeBox->addItem(tr("ganze Bewegung"));
+    if (m_stretch) {
+        const QString unit = QStringLiteral("s");
+        m_rangeBox->addItem(tr("Bereich %1 bis %2")
+                                .arg(FormatValue(StretchStart(*m_stretch, m_motion.totalTime), 2, unit),
+                                     FormatValue(StretchEnd(*m_stretch, m_motion.totalTime), 2, unit)));
+    }
+    m_overStretch = m_overStretch && m_stretch.has_value();
+    m_rangeBox->setCurrentIndex(m_overStretch ? 1 : 0);
+    m_rangeBox->setEnabled(m_stretch.has_value());
+}
+
+void ValueTableDialog::setSource(const MotionRecord &motion, SpeedUnit speedUnit, std::optional<Stretch> stretch)
+{
+    // A stretch that comes while there was none becomes the range, as at the start.
+    m_overStretch = stretch && (m_overStretch || !m_stretch);
+    m_motion = motion;
+    m_speedUnit = speedUnit;
+    m_stretch = stretch;
+    fillChoices();
+    fill();
 }
 
 void ValueTableDialog::setStep(TableStep step)
@@ -151,6 +171,7 @@ void ValueTableDialog::fill()
     m_rows = m_overStretch && m_stretch ? ValueTable(m_motion, m_step, *m_stretch) : ValueTable(m_motion, m_step);
     const std::vector<int> digits = decimals();
     const double factor = SpeedUnitFactor(m_speedUnit);
+    m_table->setHorizontalHeaderLabels(header());
     m_table->setRowCount(int(m_rows.size()));
     for (size_t r = 0; r < m_rows.size(); ++r) {
         const TableRow &row = m_rows[r];

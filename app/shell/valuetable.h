@@ -5,8 +5,9 @@
 // speed unit. It copies as tab-separated text, exports as a spreadsheet table
 // (";" and decimal comma under German, as "Tabelle für Tabellenkalkulation"),
 // prints through the print preview, and a row that is clicked shows its
-// sample (the time cursor moves there). The rows hold the motion as it was
-// when the dialog opened.
+// sample (the time cursor moves there). The rows hold the motion handed to
+// it last (setSource: the window hands over each change of the curves, the
+// world and the stretch).
 #pragma once
 
 #include "motionworld.h"
@@ -31,6 +32,9 @@ public:
     ValueTableDialog(const MotionRecord &motion, SpeedUnit speedUnit, std::optional<Stretch> stretch,
                      std::function<void(int sample)> showSample, QWidget *parent = nullptr);
 
+    // Another motion, world or stretch: the step stays where the duration still
+    // offers it, the range stays on the stretch while there is one.
+    void setSource(const MotionRecord &motion, SpeedUnit speedUnit, std::optional<Stretch> stretch);
     // The step and the range shown; a step that is not offered changes nothing.
     TableStep step() const { return m_step; }
     void setStep(TableStep step);
@@ -53,6 +57,7 @@ public:
     void paintPages(QPrinter &printer) const;
 
 private:
+    void fillChoices(); // the steps the duration offers, the stretch as a range
     void fill();
     QStringList header() const;
     std::vector<int> decimals() const; // of the columns t, s, v, a

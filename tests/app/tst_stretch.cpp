@@ -350,6 +350,44 @@ private slots:
         QCOMPARE(f.picturesUnlikeFresh(), QStringList());
     }
 
+    void anOpenTableFollowsTheMotionAndTheStretch()
+    {
+        TForm1 &f = make().form();
+        action("actionValueTable")->trigger();
+        ValueTableDialog *table = window->valueTable();
+        QVERIFY(table);
+        QVERIFY(!table->overStretch());
+        const auto sameAsCurves = [&] {
+            const MotionRecord &m = f.lesson().motion();
+            for (const TableRow &row : table->rows())
+                if (row.s != double(m.sCurve[row.sample]) || row.v != double(m.vCurve[row.sample]))
+                    return false;
+            return !table->rows().empty();
+        };
+        // A stroke in v: a step of the history, and the rows are the new curves'.
+        const double vBefore = table->rows()[8].v; // 4 s, under the stroke
+        ShiftDrag(Control<PaintBox>(f, "vbox"), 300, 500, Qt::NoModifier);
+        QVERIFY(table->rows()[8].v != vBefore);
+        QVERIFY(sameAsCurves());
+        // A stretch becomes the range; another one moves it; without one the whole motion.
+        ShiftDrag(Control<PaintBox>(f, "sbox"), 150, 375);
+        QVERIFY(table->overStretch());
+        QCOMPARE(table->rows().front().time, 2.0);
+        ShiftDrag(Control<PaintBox>(f, "sbox"), 75, 300);
+        QCOMPARE(table->rows().front().time, 1.0);
+        QCOMPARE(table->rows().back().time, 4.0);
+        f.ClearStretch();
+        QVERIFY(!table->overStretch());
+        QCOMPARE(int(table->rows().size()), 20);
+        // A longer motion: the steps it offers, the rows at its own times.
+        MotionWorld world = f.lesson().document().world();
+        world.duration = 120.0f;
+        f.lesson().setWorld(world);
+        QCOMPARE(table->findChild<QComboBox *>(QStringLiteral("valueTableStep"))->findData(int(TableStep::Tenth)), -1);
+        QCOMPARE(table->rows().back().time, 119.5);
+        QVERIFY(sameAsCurves());
+    }
+
     void theTableExportsForASpreadsheet()
     {
         TForm1 &f = make().form();
