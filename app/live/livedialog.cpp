@@ -47,8 +47,11 @@ LiveDialog::LiveDialog(QWidget *parent) : QDialog(parent)
     m_message->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    m_start = buttons->addButton(tr("Aufnahme starten"), QDialogButtonBox::AcceptRole);
+    m_start = buttons->addButton(tr("Aufnahme &starten"), QDialogButtonBox::AcceptRole);
     m_start->setObjectName(QStringLiteral("start"));
+    // Return in the address connects; it must not reach "Abbrechen" on its way.
+    m_start->setDefault(true);
+    buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
     // The start button runs the start; the dialog closes only once the phone measures.
     disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
