@@ -425,7 +425,15 @@ ImportChoice ProposeImport(const MeasuredTable &table)
         choice.gravity = GravityIn(values, proposal.factor);
         choice.withoutG = choice.gravity != 0.0;
     }
-    const MeasuredStretch stretch = MovingStretch(TimeOf(table, proposal.column), values);
+    // The whole recording where the longest duration holds it; a longer one from where it moves.
+    const std::vector<double> &time = TimeOf(table, proposal.column);
+    if (!time.empty() && std::isfinite(time.back() - time.front())
+        && time.back() - time.front() <= double(Durations.back())) {
+        choice.start = time.front();
+        choice.duration = StretchDuration(time.back() - time.front());
+        return choice;
+    }
+    const MeasuredStretch stretch = MovingStretch(time, values);
     choice.start = stretch.start;
     choice.duration = StretchDuration(stretch.end - stretch.start);
     return choice;

@@ -111,7 +111,8 @@ double GravityIn(const std::vector<double> &values, double factor);
 const std::vector<double> &TimeOf(const MeasuredTable &table, int column);
 
 // What the table proposes: the column of ProposeColumn, the table's time
-// unit, its moving stretch and the duration it fits (StretchDuration), a zero
+// unit, the whole recording where the longest duration holds it (else its
+// moving stretch) and the duration it fits (StretchDuration), a zero
 // start for a position, the start values 0, the values after the data 0, and
 // "without g" when the proposed acceleration includes gravity.
 ImportChoice ProposeImport(const MeasuredTable &table);

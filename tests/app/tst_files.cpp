@@ -424,9 +424,10 @@ private slots:
         QByteArray journal = "relative_time,AccX,AccY,AccZ\n";
         for (int ms = 0; ms <= 38000; ms += 20)
             journal += QByteArray::number(ms) + ',' + (ms >= 10000 && ms < 11000 ? "2" : "0") + ",0,9.81\n";
-        QTest::newRow("milliseconds without a unit") // from 9.878 s, 2 s
-            << journal << "" << DiagramA << 2.0f << QList<QPointF>{{0, 0}} << QList<QPointF>{{0, 0}, {749, 2}}
-            << QList<QPointF>{{20, 0}, {100, 2}, {400, 2}, {450, 0}};
+        // (13 samples of 0,08 s hold the 2 m/s² of 10 s to 10,96 s: v gains 2,08 m/s.)
+        QTest::newRow("milliseconds without a unit") // the whole 38 s in 60 s: 0,08 s a sample
+            << journal << "" << DiagramA << 60.0f << QList<QPointF>{{0, 0}}
+            << QList<QPointF>{{0, 0}, {400, 2.08}, {749, 2.08}} << QList<QPointF>{{20, 0}, {130, 2}, {200, 0}};
         // A barometric lift: the velocity has its own time, half a second after the height's.
         QByteArray baro = "\"Time (s)\",\"Height (m)\",\"Time (velocity) (s)\",\"Velocity (m/s)\"\n";
         for (int k = 0; k <= 20; ++k)
@@ -450,9 +451,9 @@ private slots:
         QByteArray lying = "Time (s),Acceleration z (m/s^2)\n";
         for (int k = 0; k <= 500; ++k)
             lying += QByteArray::number(k * 0.01) + ',' + (k >= 200 && k < 300 ? "10.81" : "9.81") + '\n';
-        QTest::newRow("gravity included") // from 1.889 s, 2 s
-            << lying << "" << DiagramA << 2.0f << QList<QPointF>{} << QList<QPointF>{{0, 0}, {749, 1}}
-            << QList<QPointF>{{0, 0}, {100, 1}, {500, 0}};
+        QTest::newRow("gravity included") // the whole 5 s: 150 samples a second
+            << lying << "" << DiagramA << 5.0f << QList<QPointF>{} << QList<QPointF>{{0, 0}, {749, 1}}
+            << QList<QPointF>{{0, 0}, {375, 1}, {600, 0}};
         // "9.5" typed into "Beginn bei" is 9.5 s, not 9 s.
         QByteArray later = "Time (s),Velocity (m/s)\n";
         for (int k = 0; k <= 20; ++k)

@@ -457,9 +457,13 @@ void TestImportDialog::bandFollowsMouseAndKeys()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     ImportPreview *preview = Child<ImportPreview>(dialog, "preview");
-    // Proposed: from a second before the push up to a second after the push down.
-    QCOMPARE(dialog.startTime(), 2.99);
+    // Proposed: the whole recording, which 20 s hold.
+    QCOMPARE(dialog.startTime(), 0.0);
     QCOMPARE(dialog.duration(), 20.0f);
+    QCOMPARE(preview->start(), 0.0);
+    QCOMPARE(preview->duration(), 20.0f);
+    // Typed, the start moves the band, whose duration stays.
+    Child<QDoubleSpinBox>(dialog, "startBox")->setValue(2.99);
     QCOMPARE(preview->start(), 2.99);
     QCOMPARE(preview->duration(), 20.0f);
 

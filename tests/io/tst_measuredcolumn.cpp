@@ -385,12 +385,12 @@ void TestMeasuredColumn::proposesImport_data()
     QByteArray journal = "relative_time,AccX,AccY,AccZ\n";
     for (int ms = 0; ms <= 38000; ms += 20)
         journal += QByteArray::number(ms) + ',' + (ms >= 10000 && ms < 12000 ? "2" : "0") + ",0,9.81\n";
-    // In ms without a unit: 38 s, moving from 10 s to 12 s.
-    QTest::newRow("milliseconds without a unit") << journal << "AccX" << 9.778 << 5.0f << false << false;
+    // In ms without a unit: 38 s, taken whole in 60 s.
+    QTest::newRow("milliseconds without a unit") << journal << "AccX" << 0.0 << 60.0f << false << false;
     QByteArray lying = "Time (s),Acceleration z (m/s^2)\n";
     for (int k = 0; k < 500; ++k)
         lying += QByteArray::number(k * 0.01) + ',' + (k >= 200 && k < 250 ? "11" : "9.81") + '\n';
-    QTest::newRow("gravity included") << lying << "Acceleration z" << 1.89 << 1.0f << false << true;
+    QTest::newRow("gravity included") << lying << "Acceleration z" << 0.0 << 5.0f << false << true;
     QTest::newRow("a distance in km far from 0")
         << Table("Time (s),Distance (km)", Steps(0, 1, 21), [](double t) { return 35 + t / 1000; }) << "Distance"
         << 0.0 << 20.0f << true << false; // 20 s of data fit 20 s, the last point at the window's end
