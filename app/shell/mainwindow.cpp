@@ -1,5 +1,7 @@
 // Menus, the shortcut help and the about box.
 #include "mainwindow.h"
+#include "examples.h"
+#include "motiondialog.h"
 #include "firststeps.h"
 #include "valuetable.h"
 #include "worlddialog.h"
@@ -24,6 +26,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QInputDialog>
 #include <QScreen>
 #include <QSettings>
 #include <QLayout>
@@ -89,7 +93,8 @@ const char *const SubmenuTitles[] = {QT_TRANSLATE_NOOP("MainWindow", "Geschwindi
                                      QT_TRANSLATE_NOOP("MainWindow", "Aufnahme"),
                                      QT_TRANSLATE_NOOP("MainWindow", "Übungen"),
                                      QT_TRANSLATE_NOOP("MainWindow", "Größe"),
-                                     QT_TRANSLATE_NOOP("MainWindow", "Auswertung")};
+                                     QT_TRANSLATE_NOOP("MainWindow", "Auswertung"),
+                                     QT_TRANSLATE_NOOP("MainWindow", "Beispiele")};
 
 // The recording options change what the lesson does, not what the window
 // shows: off until a teacher sets them, and kept from one start to the next.
@@ -113,6 +118,10 @@ MainWindow::MainWindow(TForm1::Options options, Start start) : m_baseFont(QAppli
     m_firstHint = new QLabel(QCoreApplication::translate("HelpTexts", FirstStartHint()));
     m_firstHint->setObjectName(QStringLiteral("firstHint"));
     statusBar()->addWidget(m_firstHint);
+    m_exampleTask = new QLabel;
+    m_exampleTask->setObjectName(QStringLiteral("exampleTask"));
+    m_exampleTask->hide();
+    statusBar()->addWidget(m_exampleTask, 1);
     statusBar()->setSizeGripEnabled(false);
     options.chromeHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     m_form = new TForm1(options, this);
@@ -193,6 +202,14 @@ std::vector<MainWindow::Entry> MainWindow::entries()
         {"actionSaveAs", "Datei", tr("Speichern &unter …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
          [files] { files->saveAs(); }},
         {"actionImport", "Datei", tr("&Messdaten importieren …"), {}, [files] { files->importMeasured(); }},
+        {"actionExample1", "Datei/Beispiele", ExampleName(Examples()[0]), {}, [this] { openExample(0); }},
+        {"actionExample2", "Datei/Beispiele", ExampleName(Examples()[1]), {}, [this] { openExample(1); }},
+        {"actionExample3", "Datei/Beispiele", ExampleName(Examples()[2]), {}, [this] { openExample(2); }},
+        {"actionExample4", "Datei/Beispiele", ExampleName(Examples()[3]), {}, [this] { openExample(3); }},
+        {"actionExample5", "Datei/Beispiele", ExampleName(Examples()[4]), {}, [this] { openExample(4); }},
+        {"actionExample6", "Datei/Beispiele", ExampleName(Examples()[5]), {}, [this] { openExample(5); }},
+        {"actionExample7", "Datei/Beispiele", ExampleName(Examples()[6]), {}, [this] { openExample(6); }},
+        {"actionExample8", "Datei/Beispiele", ExampleName(Examples()[7]), {}, [this] { openExample(7); }},
         {"actionLive", "Datei", tr("&Live-Messung (phyphox) …"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
          [this] { startLiveMeasurement(); }},
         {"actionExportPicture", "Datei", tr("&Bild exportieren …"), {}, [files] { files->exportPicture(); }},
@@ -208,6 +225,10 @@ std::vector<MainWindow::Entry> MainWindow::entries()
         {"actionCopyPicture", "Bearbeiten", tr("Bild &kopieren"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
          [files] { files->copyPicture(); }},
         {"actionCopyData", "Bearbeiten", tr("&Daten kopieren"), {}, [files] { files->copyData(); }},
+        {"actionMotionFromPhases", "Bearbeiten", tr("Bewegung aus &Abschnitten …"), {QKeySequence(Qt::CTRL | Qt::Key_B)},
+         [this] { tellMotion(); }},
+        {"actionStartValue", "Bearbeiten", tr("Start&wert eingeben …"), {QKeySequence(Qt::CTRL | Qt::Key_I)},
+         [this] { typeStartValue(); }},
         {"actionPlayPause", "Ansicht", tr("Abspielen / &Pause"), {QKeySequence(Qt::Key_Space)},
          [f] { f->PauseOrResume(); }},
         // Esc also clears a selected stretch, first, while no run goes on; a live measurement
@@ -349,6 +370,10 @@ void MainWindow::buildMenus()
     // of the history (a new scale, a file, undo and redo).
     updateSpeeds();
     connect(history(), &QUndoStack::indexChanged, this, &MainWindow::updateSpeeds);
+    connect(history(), &QUndoStack::indexChanged, this, [this](int index) {
+        if (index != m_exampleStep)
+            m_exampleTask->hide();
+    });
 
     // The history names the step that undo and redo would take back.
     QUndoStack *history = this->history();
@@ -451,6 +476,54 @@ void MainWindow::startChallenge()
         m_form->StartChallenge(dialog.seed(), dialog.kind(), dialog.difficulty());
     else
         m_form->StartChallengeFromMotion(dialog.handedOver());
+}
+
+void MainWindow::tellMotion()
+{
+    if (m_form->lesson().document().locked())
+        return;
+    MotionDialog dialog(m_form->lesson(), this);
+    dialog.exec();
+}
+
+void MainWindow::typeStartValue()
+{
+    Lesson &lesson = m_form->lesson();
+    if (lesson.document().locked())
+        return;
+    bool ok = false;
+    const QString text = QInputDialog::getText(
+        this, tr("Startwert eingeben"), tr("Startwert, zum Beispiel „s₀ = 2 m“, „v₀ = 1,5 m/s“ oder „v₀ = 36 km/h“:"),
+        QLineEdit::Normal, QString(), &ok);
+    if (!ok || text.trimmed().isEmpty())
+        return;
+    // The letter in front names the curve; without one it is s.
+    const QChar letter = text.trimmed().front().toLower();
+    const DiagramId id = letter == QLatin1Char('v') ? DiagramV : letter == QLatin1Char('a') ? DiagramA : DiagramS;
+    const StartValue value = StartValueFromText(id, text);
+    if (!value.ok) {
+        QMessageBox::warning(this, tr("Startwert eingeben"), value.message);
+        return;
+    }
+    lesson.setStartValue(id, value.value);
+}
+
+void MainWindow::openExample(int index)
+{
+    const Example &example = Examples().at(std::size_t(index));
+    Lesson &lesson = m_form->lesson();
+    if (lesson.document().locked())
+        return;
+    m_files->newMotion(); // asks for a changed motion first
+    if (m_files->modified() || !m_files->path().isEmpty())
+        return; // kept
+    const PlanMotion motion = MotionFromPlan(example.plan, example.world.duration);
+    lesson.openMotion(motion.curves, example.world, tr("Beispiel"), MotionOrigin{example.plan, {}});
+    history()->setClean();
+    // The task stays beside it until the motion changes.
+    m_exampleTask->setText(ExampleTask(example));
+    m_exampleTask->show();
+    m_exampleStep = history()->index();
 }
 
 void MainWindow::chooseWorld()

@@ -53,6 +53,12 @@ public:
     void startChallenge();
     // Ansicht → Maßstab: the duration, the scales and the speed unit, one step.
     void chooseWorld();
+    // Bearbeiten → Bewegung aus Abschnitten: phases or a formula, one step.
+    void tellMotion();
+    // Bearbeiten → Startwert eingeben: "s₀ = 2 m" shifts the curve to exactly that, one step.
+    void typeStartValue();
+    // Datei → Beispiele: the example at index, a new motion with its phases and task.
+    void openExample(int index);
     // Ansicht → Auswertung → Wertetabelle: the table of the motion (over the
     // stretch, when one is selected), shown beside the window; the open one, if any.
     void showValueTable();
@@ -131,6 +137,8 @@ private:
     void showSize(qreal zoom);
     class PresentationView *m_view = nullptr; // only while the content is scaled
     QPointer<class FirstStepsPage> m_firstSteps;
+    class QLabel *m_exampleTask = nullptr; // the task of an example opened, until the motion changes
+    int m_exampleStep = -1;
     QPointer<ValueTableDialog> m_valueTable;
     void syncStretchEntries(); // the fit entries checked as the stretch's fit, enabled with a stretch
     void updateValueTable();   // an open value table takes the motion, the world and the stretch as they are
