@@ -222,6 +222,73 @@
     </message>
 </context>
 <context>
+    <name>Examples</name>
+    <message>
+        <source>Anfahren – Fahren – Bremsen</source>
+        <translation>Start – drive – brake</translation>
+    </message>
+    <message>
+        <source>Ein Auto steht 2 s, fährt 3 s lang mit 1,5 m/s² an, fährt 4 s gleichförmig und bremst dann in 1 s bis zum Stand. Wie weit fährt es?</source>
+        <translation>A car stands for 2 s, starts off at 1.5 m/s² for 3 s, drives uniformly for 4 s and then brakes to a stop in 1 s. How far does it go?</translation>
+    </message>
+    <message>
+        <source>Hin und zurück</source>
+        <translation>There and back</translation>
+    </message>
+    <message>
+        <source>Das Auto fährt 4 s mit 2 m/s hin, wartet 2 s und fährt 4 s mit 2 m/s zurück. Wo steht es am Ende?</source>
+        <translation>The car drives out at 2 m/s for 4 s, waits 2 s and drives back at 2 m/s for 4 s. Where does it stand in the end?</translation>
+    </message>
+    <message>
+        <source>Umkehr bei konstanter Beschleunigung (senkrechter Wurf)</source>
+        <translation>Turning at constant acceleration (vertical throw)</translation>
+    </message>
+    <message>
+        <source>Ein Ball fliegt mit 10 m/s senkrecht nach oben. Wann kehrt er um, und wie hoch kommt er? Die Beschleunigung bleibt −9,81 m/s².</source>
+        <translation>A ball flies straight up at 10 m/s. When does it turn, and how high does it get? The acceleration stays −9.81 m/s².</translation>
+    </message>
+    <message>
+        <source>Freier Fall aus 20 m</source>
+        <translation>Free fall from 20 m</translation>
+    </message>
+    <message>
+        <source>Ein Stein fällt aus 20 m Höhe. Nach welcher Zeit und mit welcher Geschwindigkeit kommt er unten an?</source>
+        <translation>A stone falls from a height of 20 m. After what time and at what speed does it reach the ground?</translation>
+    </message>
+    <message>
+        <source>Bremsweg bei 50 km/h mit Reaktionszeit</source>
+        <translation>Stopping distance at 50 km/h with reaction time</translation>
+    </message>
+    <message>
+        <source>Ein Auto fährt 50 km/h. Die Fahrerin reagiert nach 1 s und bremst mit 8 m/s². Wie lang sind Reaktionsweg und Bremsweg?</source>
+        <translation>A car drives at 50 km/h. The driver reacts after 1 s and brakes at 8 m/s². How long are the reaction and braking distances?</translation>
+    </message>
+    <message>
+        <source>Gleichförmig mit Pause</source>
+        <translation>Uniform with a pause</translation>
+    </message>
+    <message>
+        <source>Eine Radfahrerin fährt 4 s mit 1,5 m/s, hält 2 s an einer Ampel und fährt dann 4 s weiter. Wie groß ist ihre mittlere Geschwindigkeit?</source>
+        <translation>A cyclist rides at 1.5 m/s for 4 s, stops 2 s at traffic lights and then rides on for 4 s. What is her mean velocity?</translation>
+    </message>
+    <message>
+        <source>Anfahren mit 2 m/s² auf 100 m</source>
+        <translation>Starting off at 2 m/s² over 100 m</translation>
+    </message>
+    <message>
+        <source>Ein Auto fährt mit 2 m/s² an. Nach welcher Zeit hat es 100 m zurückgelegt, und wie schnell ist es dann?</source>
+        <translation>A car starts off at 2 m/s². After what time has it covered 100 m, and how fast is it then?</translation>
+    </message>
+    <message>
+        <source>Aufzug: anfahren, fahren, bremsen</source>
+        <translation>Lift: start, ride, brake</translation>
+    </message>
+    <message>
+        <source>Ein Aufzug fährt mit 1 m/s² an, fährt 10 s mit 1,5 m/s und hält in 1,5 s an. Wie viele Meter fährt er, etwa wie viele Stockwerke?</source>
+        <translation>A lift starts off at 1 m/s², rides at 1.5 m/s for 10 s and stops in 1.5 s. How many metres does it ride, about how many floors?</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseDialogs</name>
     <message>
         <source>Abbrechen</source>
@@ -844,10 +911,6 @@
         <translation>Record as:</translation>
     </message>
     <message>
-        <source>Aufnahme starten</source>
-        <translation>Start recording</translation>
-    </message>
-    <message>
         <source>Verbinde mit %1 …</source>
         <translation>Connecting to %1 …</translation>
     </message>
@@ -858,6 +921,10 @@
     <message>
         <source>Starte die Messung …</source>
         <translation>Starting the measurement …</translation>
+    </message>
+    <message>
+        <source>Aufnahme &amp;starten</source>
+        <translation>&amp;Start recording</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1307,189 @@
     <message>
         <source>&amp;Erste Schritte</source>
         <translation>&amp;First steps</translation>
+    </message>
+    <message>
+        <source>Umschalt + linke Maustaste in einem Diagramm ziehen</source>
+        <translation>Shift + drag with the left mouse button in a diagram</translation>
+    </message>
+    <message>
+        <source>einen Zeitabschnitt auswählen: Werte an den Enden, Änderung, Mittelwert, Minimum, Maximum und Sekante</source>
+        <translation>select a stretch of time: values at the ends, change, mean, minimum, maximum and secant</translation>
+    </message>
+    <message>
+        <source>Klick in ein Diagramm, solange ein Zeitabschnitt ausgewählt ist</source>
+        <translation>Click into a diagram while a stretch of time is selected</translation>
+    </message>
+    <message>
+        <source>die Auswahl aufheben, ohne zu zeichnen</source>
+        <translation>clear the selection without drawing</translation>
+    </message>
+    <message>
+        <source>Esc, solange keine Bewegung läuft</source>
+        <translation>Esc while no motion runs</translation>
+    </message>
+    <message>
+        <source>die Auswahl aufheben</source>
+        <translation>clear the selection</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>&amp;Live-Messung (phyphox) …</source>
+        <translation>&amp;Live measurement (phyphox) …</translation>
+    </message>
+    <message>
+        <source>Bewegung aus &amp;Abschnitten …</source>
+        <translation>Motion from &amp;phases …</translation>
+    </message>
+    <message>
+        <source>Start&amp;wert eingeben …</source>
+        <translation>Enter start &amp;value …</translation>
+    </message>
+    <message>
+        <source>Bereich &amp;wählen</source>
+        <translation>Select &amp;stretch</translation>
+    </message>
+    <message>
+        <source>Auswahl: Ende einen Schritt zurück</source>
+        <translation>Selection: end one step back</translation>
+    </message>
+    <message>
+        <source>Auswahl: Ende einen Schritt vor</source>
+        <translation>Selection: end one step on</translation>
+    </message>
+    <message>
+        <source>Ausgleichs&amp;gerade</source>
+        <translation>Line of best &amp;fit</translation>
+    </message>
+    <message>
+        <source>Ausgleichs&amp;parabel</source>
+        <translation>&amp;Parabola of best fit</translation>
+    </message>
+    <message>
+        <source>Auswahl &amp;aufheben</source>
+        <translation>&amp;Clear selection</translation>
+    </message>
+    <message>
+        <source>W&amp;ertetabelle …</source>
+        <translation>&amp;Value table …</translation>
+    </message>
+    <message>
+        <source>Startwert eingeben</source>
+        <translation>Enter start value</translation>
+    </message>
+    <message>
+        <source>Startwert, zum Beispiel „s₀ = 2 m“, „v₀ = 1,5 m/s“ oder „v₀ = 36 km/h“:</source>
+        <translation>Start value, for example “s₀ = 2 m”, “v₀ = 1.5 m/s” or “v₀ = 36 km/h”:</translation>
+    </message>
+    <message>
+        <source>Beispiel</source>
+        <translation>Example</translation>
+    </message>
+</context>
+<context>
+    <name>MotionDialog</name>
+    <message>
+        <source>stehen</source>
+        <translation>stand</translation>
+    </message>
+    <message>
+        <source>gleichförmig mit v</source>
+        <translation>uniform at v</translation>
+    </message>
+    <message>
+        <source>gleichmäßig beschleunigt mit a</source>
+        <translation>uniformly accelerated at a</translation>
+    </message>
+    <message>
+        <source>auf v beschleunigen oder bremsen</source>
+        <translation>speed up or brake to v</translation>
+    </message>
+    <message>
+        <source>bis zum Stand bremsen</source>
+        <translation>brake to a stop</translation>
+    </message>
+    <message>
+        <source>Bewegung aus Abschnitten</source>
+        <translation>Motion from phases</translation>
+    </message>
+    <message>
+        <source>Start bei s₀ =</source>
+        <translation>Start at s₀ =</translation>
+    </message>
+    <message>
+        <source>mit v₀ =</source>
+        <translation>with v₀ =</translation>
+    </message>
+    <message>
+        <source>Abschnitt</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Abschnitt &amp;hinzufügen</source>
+        <translation>&amp;Add phase</translation>
+    </message>
+    <message>
+        <source>Abschnitt &amp;entfernen</source>
+        <translation>&amp;Remove phase</translation>
+    </message>
+    <message>
+        <source>Abschnitte</source>
+        <translation>Phases</translation>
+    </message>
+    <message>
+        <source>zum Beispiel 2 für t &lt; 3; 2 − (t − 3) sonst</source>
+        <translation>for example 2 für t &lt; 3; 2 − (t − 3) sonst</translation>
+    </message>
+    <message>
+        <source>Zahlen mit Komma oder Punkt, + − · / ^, Klammern, t, π, e, sin cos tan sqrt abs exp ln; Stücke mit „für t &lt; 3; … sonst“.</source>
+        <translation>Numbers with a comma or a point, + − · / ^, brackets, t, π, e, sin cos tan sqrt abs exp ln; pieces with “für t &lt; 3; … sonst”.</translation>
+    </message>
+    <message>
+        <source>Kurve:</source>
+        <translation>Curve:</translation>
+    </message>
+    <message>
+        <source>Formel:</source>
+        <translation>Formula:</translation>
+    </message>
+    <message>
+        <source>Formel</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Jeder Abschnitt braucht eine Dauer über 0 s.</source>
+        <translation>Every phase needs a duration above 0 s.</translation>
+    </message>
+    <message>
+        <source>Nach Abschnitt %1 (t = %2 s): s = %3 m, v = %4 m/s</source>
+        <translation>After phase %1 (t = %2 s): s = %3 m, v = %4 m/s</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte dauern länger als die Bewegung (%1 s); was danach kommt, fehlt. Ansicht → Maßstab macht sie länger.</source>
+        <translation>The phases last longer than the motion (%1 s); what comes after is missing. View → Scale makes it longer.</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1887,69 @@
     <message>
         <source>Formel</source>
         <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Live-Messung</source>
+        <translation>Live measurement</translation>
+    </message>
+</context>
+<context>
+    <name>ValueTableDialog</name>
+    <message>
+        <source>Wertetabelle</source>
+        <translation>Value table</translation>
+    </message>
+    <message>
+        <source>Schritt:</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren …</source>
+        <translation>&amp;Export …</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>alle %1</source>
+        <translation>every %1</translation>
+    </message>
+    <message>
+        <source>ganze Bewegung</source>
+        <translation>whole motion</translation>
+    </message>
+    <message>
+        <source>Bereich %1 bis %2</source>
+        <translation>stretch %1 to %2</translation>
+    </message>
+    <message>
+        <source>v in km/h</source>
+        <translation>v in km/h</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
+        <translation>The file “%1” could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>Wertetabelle exportieren</source>
+        <translation>Export value table</translation>
+    </message>
+    <message>
+        <source>Wertetabelle.csv</source>
+        <translation>Value table.csv</translation>
+    </message>
+    <message>
+        <source>Tabelle (*.csv)</source>
+        <translation>Table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Wertetabelle drucken</source>
+        <translation>Print value table</translation>
     </message>
 </context>
 <context>
