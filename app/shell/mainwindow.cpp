@@ -483,6 +483,15 @@ void MainWindow::tellMotion()
     if (m_form->lesson().document().locked())
         return;
     MotionDialog dialog(m_form->lesson(), this);
+    // Beside the window where the screen has room, else at its right edge: the diagrams
+    // it changes stay in sight.
+    dialog.adjustSize();
+    const QRect frame = frameGeometry();
+    const QScreen *on = screen();
+    const QRect room = on ? on->availableGeometry() : frame;
+    const int x = frame.right() + 1 + dialog.width() <= room.right() ? frame.right() + 1
+                                                                     : std::max(room.left(), room.right() + 1 - dialog.width());
+    dialog.move(x, std::max(room.top(), frame.top()));
     dialog.exec();
 }
 

@@ -125,7 +125,11 @@ MotionDialog::MotionDialog(Lesson &lesson, QWidget *parent) : QDialog(parent), m
     connect(m_formula, &QLineEdit::textChanged, this, &MotionDialog::preview);
     connect(m_formulaDiagram, &QComboBox::currentIndexChanged, this, &MotionDialog::preview);
     m_tabs->addTab(formula, tr("Formel"));
-    connect(m_tabs, &QTabWidget::currentChanged, this, &MotionDialog::preview);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1)
+            m_formula->setFocus(); // typed at once
+        preview();
+    });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Übernehmen"));
@@ -268,9 +272,8 @@ void MotionDialog::preview()
             return;
         }
         const FormulaMotion result = m_lesson.previewFormula(id, m_formula->text());
+        // Told while typed; the cursor stays where the teacher types.
         m_formulaMessage->setText(result.ok ? QString() : result.message);
-        if (!result.ok && result.position > 0)
-            m_formula->setCursorPosition(result.position - 1);
         return;
     }
     const PhasePlan p = plan();
@@ -284,8 +287,11 @@ void MotionDialog::accept()
     if (formulaShown()) {
         const DiagramId id = DiagramId(m_formulaDiagram->currentData().toInt());
         const FormulaMotion result = m_lesson.applyFormula(id, m_formula->text());
-        if (!result.ok) { // told, never applied
+        if (!result.ok) { // told, never applied, the cursor at the mistake
             m_formulaMessage->setText(result.message);
+            if (result.position > 0)
+                m_formula->setCursorPosition(result.position - 1);
+            m_formula->setFocus();
             return;
         }
     } else {

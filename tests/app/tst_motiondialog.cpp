@@ -102,8 +102,12 @@ private slots:
         Lesson &lesson = f.lesson();
         const Curves before = lesson.document().curves();
         MotionDialog dialog(lesson);
-        dialog.setFormula(DiagramV, QStringLiteral("2 · sinn(t)"));
+        dialog.setFormula(DiagramV, QString());
         QVERIFY(dialog.formulaShown());
+        // Typed key by key, the text stays as typed while each state of it is told.
+        auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("formulaText"));
+        QTest::keyClicks(field, QStringLiteral("2 · sinn(t)"));
+        QCOMPARE(field->text(), QStringLiteral("2 · sinn(t)"));
         auto *message = dialog.findChild<QLabel *>(QStringLiteral("formulaMessage"));
         QVERIFY2(message->text().contains(QStringLiteral("Zeichen 5")) && message->text().contains(QStringLiteral("sinn")),
                  qPrintable(message->text()));
