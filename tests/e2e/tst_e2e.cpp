@@ -821,6 +821,47 @@ private slots:
         second.stop();
     }
 
+    // Bearbeiten → Bewegung aus Abschnitten with real keys: the dialog opens with the textbook
+    // task (stehen 2 s, 3 s mit 1,5 m/s², 4 s gleichförmig, in 1 s bis zum Stand), s₀ typed as
+    // "2,5", Return takes it: v stands at 0 for 2 s, rises to 4,5 m/s by 5 s and holds it to 9 s;
+    // s starts at 2,5 m.
+    void aPhaseTableTypedWithKeysGivesTheExactCurve()
+    {
+        XSession second;
+        second.setShotDir(qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
+        second.setScreenSize(QSize(1920, 1080));
+        QString error;
+        QVERIFY2(second.startServer(&error), qPrintable(error));
+        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        QVERIFY2(second.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));
+        QTest::qWait(500);
+        const int top = contentTop(second);
+        QRect whole;
+        QVERIFY(second.clientGeometry(&whole));
+        second.setContentTop(top);
+        second.setContentBottom(whole.height() - top - 506);
+        QVERIFY(second.xdo({QStringLiteral("key"), QStringLiteral("ctrl+b")}));
+        QTest::qWait(800);
+        // From the tabs to s₀, which Tab selects whole, then its new value.
+        QVERIFY(second.xdo({QStringLiteral("key"), QStringLiteral("Tab")}));
+        QVERIFY(second.xdo({QStringLiteral("type"), QStringLiteral("2,5")}));
+        QVERIFY(second.xdo({QStringLiteral("key"), QStringLiteral("Tab")}));
+        QTest::qWait(300);
+        QVERIFY(!second.grabScreen(QStringLiteral("10-phases-typed")).isNull());
+        QVERIFY(second.xdo({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTest::qWait(600);
+        const QImage img = second.grab(QStringLiteral("10-phases-applied"));
+        QVERIFY(!img.isNull());
+        // v: 0 until 2 s (column 150), 1,5 m/s² to 5 s (375), 4,5 m/s to 9 s (675): rows 75 − 7,5 v.
+        const auto v = [](int j) { return j < 150 ? 0.0 : j < 375 ? 1.5 * (j - 150) / 75.0 : 4.5; };
+        QCOMPARE(firstRedMiss(img, VTop, 5, 145, [&v](int j) { return ZeroRow - 7.5 * v(j); }), -1);
+        QCOMPARE(firstRedMiss(img, VTop, 155, 370, [&v](int j) { return ZeroRow - 7.5 * v(j); }), -1);
+        QCOMPARE(firstRedMiss(img, VTop, 380, 670, [&v](int j) { return ZeroRow - 7.5 * v(j); }), -1);
+        // s: 2,5 m standing for 2 s.
+        QCOMPARE(firstRedMiss(img, STop, 5, 145, flat(ZeroRow - 7.5 * 2.5)), -1);
+        second.stop();
+    }
+
     // The command line's answers end the program at once, each with its exit code, and the
     // threads the start began end before the application object goes: run several times,
     // as an early end meets them at any point of their work.
