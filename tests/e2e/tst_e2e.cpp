@@ -209,6 +209,35 @@ class TestEndToEnd : public QObject {
         return moves;
     }
 
+    // A session of its own for one test: its own Xvfb (screen, the default size if empty), the
+    // program with arguments and the window named windowName, and, unless the test looks for
+    // something else first, the place of the content under the menu bar. Empty when all went
+    // well, else what did not.
+    QString startSecond(XSession &second, const QString &windowName, const QStringList &arguments = {},
+                        QSize screen = {}, bool findContent = true)
+    {
+        second.setShotDir(
+            qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
+        if (!screen.isEmpty())
+            second.setScreenSize(screen);
+        QString error;
+        if (!second.startServer(&error))
+            return error;
+        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        if (!second.startProgram(exe, windowName, &error, arguments))
+            return error;
+        if (!findContent)
+            return QString();
+        QTest::qWait(500);
+        const int top = contentTop(second);
+        QRect whole;
+        if (top < 0 || !second.clientGeometry(&whole))
+            return QStringLiteral("no content found under the menu bar");
+        second.setContentTop(top);
+        second.setContentBottom(whole.height() - top - 506);
+        return QString();
+    }
+
     // The client size after a change of layout; the server applies it a moment later.
     QSize settledClientSize(QSize expected)
     {
@@ -701,18 +730,8 @@ private slots:
             file.write(QByteArray::number(i / 75.0) + ',' + QByteArray::number(0.008 * i) + ",0.6,0\n");
         file.close();
         XSession second;
-        second.setShotDir(qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
-        QString error;
-        QVERIFY2(second.startServer(&error), qPrintable(error));
-        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
-        QVERIFY2(second.startProgram(exe, QStringLiteral("rampe.csv – Lorvento"), &error, {file.fileName()}),
-                 qPrintable(error));
-        QTest::qWait(500);
-        const int top = contentTop(second);
-        QRect whole;
-        QVERIFY(second.clientGeometry(&whole));
-        second.setContentTop(top);
-        second.setContentBottom(whole.height() - top - 506);
+        const QString started = startSecond(second, QStringLiteral("rampe.csv – Lorvento"), {file.fileName()});
+        QVERIFY2(started.isEmpty(), qPrintable(started));
         const QImage img = second.grab(QStringLiteral("7-opened"));
         QVERIFY(!img.isNull());
         // s on its line from row 75 down to 75 - 6 * 7.5 = 30; v flat at 75 - 0.6 * 7.5 = 70.5.
@@ -735,18 +754,8 @@ private slots:
                        + ",0.5,0\n");
         file.close();
         XSession second;
-        second.setShotDir(qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
-        QString error;
-        QVERIFY2(second.startServer(&error), qPrintable(error));
-        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
-        QVERIFY2(second.startProgram(exe, QStringLiteral("lang.csv – Lorvento"), &error, {file.fileName()}),
-                 qPrintable(error));
-        QTest::qWait(500);
-        const int top = contentTop(second);
-        QRect whole;
-        QVERIFY(second.clientGeometry(&whole));
-        second.setContentTop(top);
-        second.setContentBottom(whole.height() - top - 506);
+        const QString started = startSecond(second, QStringLiteral("lang.csv – Lorvento"), {file.fileName()});
+        QVERIFY2(started.isEmpty(), qPrintable(started));
         const QImage opened = second.grab(QStringLiteral("8-long-opened"));
         QVERIFY(!opened.isNull());
         // At the s scale 50: 1.5 rows a metre, so 0.06 rows a sample; v at 10 on row 71.25.
@@ -777,13 +786,9 @@ private slots:
     void aFirstStartShowsTheFirstStepsBesideTheWindow()
     {
         XSession second;
-        second.setShotDir(qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
-        second.setScreenSize(QSize(1920, 1080));
         second.setFirstStart(true);
-        QString error;
-        QVERIFY2(second.startServer(&error), qPrintable(error));
-        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
-        QVERIFY2(second.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));
+        const QString started = startSecond(second, QStringLiteral("Lorvento"), {}, QSize(1920, 1080), false);
+        QVERIFY2(started.isEmpty(), qPrintable(started));
         QByteArray ids;
         for (int attempt = 0; attempt < 30 && ids.trimmed().isEmpty(); ++attempt) {
             QTest::qWait(200);
@@ -828,18 +833,8 @@ private slots:
     void aPhaseTableTypedWithKeysGivesTheExactCurve()
     {
         XSession second;
-        second.setShotDir(qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
-        second.setScreenSize(QSize(1920, 1080));
-        QString error;
-        QVERIFY2(second.startServer(&error), qPrintable(error));
-        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
-        QVERIFY2(second.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));
-        QTest::qWait(500);
-        const int top = contentTop(second);
-        QRect whole;
-        QVERIFY(second.clientGeometry(&whole));
-        second.setContentTop(top);
-        second.setContentBottom(whole.height() - top - 506);
+        const QString started = startSecond(second, QStringLiteral("Lorvento"), {}, QSize(1920, 1080));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
         QVERIFY(second.xdo({QStringLiteral("key"), QStringLiteral("ctrl+b")}));
         QTest::qWait(800);
         // From the tabs to s₀, which Tab selects whole, then its new value.
