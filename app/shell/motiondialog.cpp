@@ -74,6 +74,11 @@ MotionDialog::MotionDialog(Lesson &lesson, QWidget *parent) : QDialog(parent), m
     remove->setObjectName(QStringLiteral("removePhase"));
     connect(add, &QPushButton::clicked, this, [this] {
         addPhase(Phase{PhaseKind::Uniform, 1.0, 1.0});
+        // Typed on at once: the new row's kind, then Tab to its duration and value.
+        const int row = m_table->rowCount() - 1;
+        m_table->scrollToBottom();
+        if (QWidget *kind = m_table->cellWidget(row, KindColumn))
+            kind->setFocus(Qt::TabFocusReason);
         preview();
     });
     connect(remove, &QPushButton::clicked, this, [this] {

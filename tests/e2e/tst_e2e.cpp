@@ -826,24 +826,52 @@ private slots:
         second.stop();
     }
 
-    // Bearbeiten → Bewegung aus Abschnitten with real keys: the dialog opens with the textbook
-    // task (stehen 2 s, 3 s mit 1,5 m/s², 4 s gleichförmig, in 1 s bis zum Stand), s₀ typed as
-    // "2,5", Return takes it: v stands at 0 for 2 s, rises to 4,5 m/s by 5 s and holds it to 9 s;
-    // s starts at 2,5 m.
+    // Bearbeiten → Bewegung aus Abschnitten typed with real keys, as a teacher types the
+    // textbook task: the rows it opens with removed (Alt+E), then row by row Alt+H, the kind by
+    // its first letters, Tab, the duration, Tab, the value: "stehen 2 s; gleichmäßig
+    // beschleunigt 3 s mit 1,5 m/s²; gleichförmig 4 s mit 4,5 m/s; bis zum Stand bremsen 1 s",
+    // s₀ = 2,5 m, and Return. On screen v stands at 0 for 2 s, rises to 4,5 m/s by 5 s and holds
+    // it to 9 s; s starts at 2,5 m.
     void aPhaseTableTypedWithKeysGivesTheExactCurve()
     {
         XSession second;
         const QString started = startSecond(second, QStringLiteral("Lorvento"), {}, QSize(1920, 1080));
         QVERIFY2(started.isEmpty(), qPrintable(started));
-        QVERIFY(second.xdo({QStringLiteral("key"), QStringLiteral("ctrl+b")}));
+        const auto keys = [&second](std::initializer_list<const char *> names) {
+            for (const char *name : names)
+                if (!second.xdo({QStringLiteral("key"), QString::fromLatin1(name)}))
+                    return false;
+            return true;
+        };
+        const auto type = [&second](const QString &text) {
+            return second.xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+        };
+        QVERIFY(keys({"ctrl+b"}));
         QTest::qWait(800);
-        // From the tabs to s₀, which Tab selects whole, then its new value.
-        QVERIFY(second.xdo({QStringLiteral("key"), QStringLiteral("Tab")}));
-        QVERIFY(second.xdo({QStringLiteral("type"), QStringLiteral("2,5")}));
-        QVERIFY(second.xdo({QStringLiteral("key"), QStringLiteral("Tab")}));
+        // s₀ first: from the tabs to its field, which Tab selects whole.
+        QVERIFY(keys({"Tab", "ctrl+a"}) && type(QStringLiteral("2,5")));
+        for (int k = 0; k < 6; ++k) { // more than there are: removing past the last does nothing
+            QVERIFY(keys({"alt+e"}));
+            QTest::qWait(100);
+        }
+        const struct {
+            const char *kind;
+            const char *duration;
+            const char *value; // none for a kind without one
+        } rows[] = {{"s", "2", nullptr}, {"gleichm", "3", "1,5"}, {"gleichf", "4", "4,5"}, {"b", "1", nullptr}};
+        for (const auto &row : rows) {
+            QVERIFY(keys({"alt+h"}));
+            QTest::qWait(200);
+            QVERIFY(type(QString::fromUtf8(row.kind)));
+            QTest::qWait(200);
+            QVERIFY(keys({"Tab", "ctrl+a"}) && type(QString::fromLatin1(row.duration)));
+            if (row.value)
+                QVERIFY(keys({"Tab", "ctrl+a"}) && type(QString::fromLatin1(row.value)));
+            QVERIFY(keys({"Tab"}));
+        }
         QTest::qWait(300);
         QVERIFY(!second.grabScreen(QStringLiteral("10-phases-typed")).isNull());
-        QVERIFY(second.xdo({QStringLiteral("key"), QStringLiteral("Return")}));
+        QVERIFY(keys({"Return"}));
         QTest::qWait(600);
         const QImage img = second.grab(QStringLiteral("10-phases-applied"));
         QVERIFY(!img.isNull());
