@@ -7,6 +7,7 @@
 #include "comparison.h"
 #include "diagramscaled.h"
 #include "mainwindow.h"
+#include "motionworld.h"
 #include "overlays.h"
 #include "presentation.h"
 #include "scenebox.h"
@@ -30,6 +31,8 @@ enum class View {
     Size150,
     Size200,
     FullScreen,
+    Stretch,
+    LongKilometresPerHour,
 };
 
 constexpr int RunSample = 300; // where the paused playback and the held sample stand
@@ -125,6 +128,17 @@ class TestFirstFrames : public QObject {
             QTRY_VERIFY(w.isFullScreen());
             QTRY_VERIFY(w.findChild<PresentationView *>());
             break;
+        case View::Stretch: // a stretch with its fit, before anything else happened
+            f.SetStretch(Stretch{150, 375}, DiagramV);
+            f.ToggleStretchFit(FitKind::Parabola);
+            break;
+        case View::LongKilometresPerHour: { // a longer motion with speeds in km/h, chosen first
+            MotionWorld world;
+            world.duration = 60.0f;
+            world.speedUnit = SpeedUnit::KilometresPerHour;
+            f.lesson().setWorld(world);
+            break;
+        }
         }
     }
 
@@ -148,6 +162,7 @@ private slots:
         QTest::newRow("150 %") << View::Size150 << int(DiagramV) << false;
         QTest::newRow("200 %") << View::Size200 << int(DiagramV) << false;
         QTest::newRow("full screen") << View::FullScreen << int(DiagramV) << false;
+        QTest::newRow("a stretch with its fit") << View::Stretch << int(DiagramS) << false;
     }
 
     void firstFramesAreDrawnAnew()
@@ -194,6 +209,26 @@ private slots:
             QCOMPARE(darkBefore, 0);
             QCOMPARE_GT(DarkInValuesCorner(f.sceneImage()), 0);
         }
+    }
+
+    // A world other than the plain one, chosen from a fresh start: the kept pictures are
+    // the ones drawn anew for it (its grid lies elsewhere, so the probes above do not apply).
+    void aFirstFrameInAnotherWorldIsDrawnAnew()
+    {
+        clock.set(100);
+        MainWindow w(TForm1::Options{QSize(1920, 1080), &clock, false});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TForm1 &f = w.form();
+        f.TimerTimer();
+        switchOn(w, View::LongKilometresPerHour);
+        QCOMPARE(f.lesson().motion().timeStep, 60.0f / 750);
+        QCOMPARE(f.picturesUnlikeFresh().join(QLatin1String(", ")), QString());
+        f.SetShowValues(true);
+        f.ButtonPlayClick();
+        clock.set(f.lesson().run().startTime() + 5.0);
+        f.TimerTimer();
+        QCOMPARE(f.picturesUnlikeFresh().join(QLatin1String(", ")), QString());
     }
 
     // The values name a only while the acceleration view shows: switching it
