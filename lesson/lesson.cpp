@@ -1,5 +1,6 @@
 // The lesson's commands: the seam, runs, drawing, start values, files and exercises.
-// Recording and live input are lessonrecording.cpp's.
+// Recording and live input are lessonrecording.cpp's, motions told exactly (phases,
+// formulas, typed start values) lessontold.cpp's, a live measurement lessonlive.cpp's.
 #include "lesson.h"
 #include "lessoncommand.h"
 
@@ -7,8 +8,6 @@
 #include "recordsample.h"
 
 #include <QCoreApplication>
-
-#include <cmath>
 
 #include <algorithm>
 #include <cmath>
@@ -629,116 +628,4 @@ void Lesson::openMotion(const Curves &curves, const MotionWorld &world, const QS
     }
     if (same)
         m_document.setOrigin(origin);
-}
-
-namespace {
-
-// Puts the three curves into the record.
-void SetCurves(MotionRecord &m, const Curves &c)
-{
-    m.sCurve = c.s;
-    m.vCurve = c.v;
-    m.aCurve = c.a;
-}
-
-} // namespace
-
-bool Lesson::applyPlan(const PhasePlan &plan)
-{
-    Command command(*this);
-    if (!PlanValid(plan) || m_document.locked())
-        return false;
-    stopRun();
-    cancelGestures();
-    m_document.endPreview();
-    const Curves curves = MotionFromPlan(plan, motion().totalTime).curves;
-    m_document.edit(DiagramSet::all(), [&](MotionRecord &m, SmoothScratch &) { SetCurves(m, curves); },
-                    UndoSteps::tr("Abschnitte"));
-    MotionOrigin origin;
-    origin.plan = plan;
-    m_document.setOrigin(origin);
-    reloaded();
-    return true;
-}
-
-FormulaMotion Lesson::applyFormula(DiagramId id, const QString &text)
-{
-    Command command(*this);
-    if (m_document.locked())
-        return FormulaMotion{};
-    // The start values are the motion's own, not a preview's.
-    FormulaMotion made = MotionFromFormula(id, text, m_document.ownCurves(), motion().totalTime);
-    if (!made.ok)
-        return made;
-    stopRun();
-    cancelGestures();
-    m_document.endPreview();
-    m_document.edit(DiagramSet::all(), [&](MotionRecord &m, SmoothScratch &) { SetCurves(m, made.curves); },
-                    UndoSteps::tr("Formel"));
-    MotionOrigin origin;
-    origin.formula = FormulaSource{id, text};
-    m_document.setOrigin(origin);
-    reloaded();
-    return made;
-}
-
-bool Lesson::setStartValue(DiagramId id, double value)
-{
-    Command command(*this);
-    if (!std::isfinite(value) || m_document.locked())
-        return false;
-    const DiagramRule &r = RuleOf(id);
-    if (r.shiftStopsRun)
-        stopRun();
-    m_document.edit(
-        r.shiftChanges,
-        [&](MotionRecord &m, SmoothScratch &) {
-            ShiftCurve(m.*r.curve, value);
-            if (r.deriveAfterShift)
-                r.deriveAfterShift(m);
-        },
-        UndoSteps::tr("Startwert %1").arg(QLatin1String(r.letter)));
-    if (r.shiftMovesCar) {
-        m_document.setLiveValues(motion().sCurve[0], 0, 0);
-        m_change.gauges[DiagramS] = ValueToBarPos(motion().sCurve[0], motion().sScale);
-    }
-    m_change.reloaded = true; // the start-value bars stand at the new start, shifting nothing
-    return true;
-}
-
-bool Lesson::previewPlan(const PhasePlan &plan)
-{
-    Command command(*this);
-    if (!PlanValid(plan) || m_document.locked())
-        return false;
-    stopRun();
-    cancelGestures();
-    m_document.showPreview(MotionFromPlan(plan, motion().totalTime).curves);
-    reloaded();
-    return true;
-}
-
-FormulaMotion Lesson::previewFormula(DiagramId id, const QString &text)
-{
-    Command command(*this);
-    if (m_document.locked())
-        return FormulaMotion{};
-    // The start values come from the motion itself, not from the preview shown.
-    const FormulaMotion made = MotionFromFormula(id, text, m_document.ownCurves(), motion().totalTime);
-    if (!made.ok)
-        return made;
-    stopRun();
-    cancelGestures();
-    m_document.showPreview(made.curves);
-    reloaded();
-    return made;
-}
-
-void Lesson::endPreview()
-{
-    Command command(*this);
-    if (!m_document.previewing())
-        return;
-    m_document.endPreview();
-    reloaded();
 }

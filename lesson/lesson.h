@@ -268,6 +268,9 @@ private:
     LiveInput m_input;
     int m_gestureStart = 0;
     bool m_recordingStep = false; // the document's open step is the recording
+    // The common end of applyPlan and applyFormula, and of their previews.
+    void applyTold(const Curves &curves, const QString &text, const MotionOrigin &origin);
+    void previewTold(const Curves &curves);
     struct LiveMeasurement {
         bool active = false;
         DiagramId id = DiagramS;
