@@ -94,6 +94,8 @@ protected:
 
 private:
     void updateTitle();
+    // A dialog or page beside the window, or at the screen's right edge where there is no room.
+    void placeBeside(QWidget &dialog) const;
     void updateSpeeds(); // the speeds the motion's duration offers, and the one in effect
     struct Entry {
         const char *name;  // object name of the action
