@@ -164,22 +164,6 @@ double sRow(double s)
     return ZeroRow - s * 7.5;
 }
 
-// The first client row of the content: the scene's white sky under the menu bar,
-// whose background is not pure white.
-int contentTop(XSession &session, int scale = 1)
-{
-    session.setContentTop(0);
-    const QImage whole = session.grab(QStringLiteral("0-window"));
-    for (int y = 0; y < qMin(whole.height(), 80 * scale); ++y) {
-        bool white = true;
-        for (int x = 2; x < 40 && white; ++x)
-            white = whole.pixel(x, y) == qRgb(255, 255, 255);
-        if (white)
-            return y;
-    }
-    return -1;
-}
-
 } // namespace
 
 class TestEndToEnd : public QObject {
@@ -229,7 +213,7 @@ class TestEndToEnd : public QObject {
         if (!findContent)
             return QString();
         QTest::qWait(500);
-        const int top = contentTop(second);
+        const int top = second.findContentTop();
         QRect whole;
         if (top < 0 || !second.clientGeometry(&whole))
             return QStringLiteral("no content found under the menu bar");
@@ -298,7 +282,7 @@ private slots:
         clock.start();
         QTest::qWait(500);
         // Everything below addresses the window's content, which starts under the menu bar.
-        const int menuBar = contentTop(session);
+        const int menuBar = session.findContentTop();
         QCOMPARE_GT(menuBar, 10);
         QCOMPARE_LT(menuBar, 60);
         QRect whole;
@@ -807,7 +791,7 @@ private slots:
                 g[line.section(QLatin1Char('='), 0, 0)] = line.section(QLatin1Char('='), 1).toInt();
         const QRect page(g.value(QStringLiteral("X")), g.value(QStringLiteral("Y")), g.value(QStringLiteral("WIDTH")),
                          g.value(QStringLiteral("HEIGHT")));
-        const int top = contentTop(second);
+        const int top = second.findContentTop();
         QRect whole;
         QVERIFY(second.clientGeometry(&whole));
         second.setContentTop(top);
@@ -935,7 +919,7 @@ private slots:
         const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
         QVERIFY2(big.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));
         QTest::qWait(800);
-        const int top = contentTop(big, 2);
+        const int top = big.findContentTop(2);
         QCOMPARE_GT(top, 20);
         QRect whole;
         QVERIFY(big.clientGeometry(&whole));

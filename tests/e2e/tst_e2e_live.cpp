@@ -19,21 +19,6 @@ constexpr int STop = 158; // the s diagram's first row in the content
 
 bool IsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 90 && qBlue(p) < 90; }
 
-// The first client row of the content: the scene's white sky under the menu bar.
-int ContentTop(XSession &session)
-{
-    session.setContentTop(0);
-    const QImage whole = session.grab(QStringLiteral("live-0-window"));
-    for (int y = 0; y < qMin(whole.height(), 80); ++y) {
-        bool white = true;
-        for (int x = 2; x < 40 && white; ++x)
-            white = whole.pixel(x, y) == qRgb(255, 255, 255);
-        if (white)
-            return y;
-    }
-    return -1;
-}
-
 // The row the s curve takes for s metres at the scale 10: 7.5 rows a metre from row 75.
 double RowOf(double s) { return 75.0 - 7.5 * s; }
 
@@ -91,7 +76,7 @@ private slots:
         const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
         QVERIFY2(session.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));
         QTest::qWait(500);
-        const int top = ContentTop(session);
+        const int top = session.findContentTop();
         QCOMPARE_GT(top, 10);
         QRect whole;
         QVERIFY(session.clientGeometry(&whole));

@@ -51,21 +51,6 @@ std::pair<int, int> tintedColumns(const QImage &img, int top, int row)
     return {first, last};
 }
 
-// The first row of the content: the scene's white sky under the menu bar.
-int contentTop(XSession &session)
-{
-    session.setContentTop(0);
-    const QImage whole = session.grab(QStringLiteral("stretch-0-window"));
-    for (int y = 0; y < qMin(whole.height(), 80); ++y) {
-        bool white = true;
-        for (int x = 2; x < 40 && white; ++x)
-            white = whole.pixel(x, y) == qRgb(255, 255, 255);
-        if (white)
-            return y;
-    }
-    return -1;
-}
-
 // The position a 4 m/s line drawn from column LineFrom gives at sample i, as the left sums of v.
 double drawnS(int i) { return LineSpeed * TimeStep * std::clamp(i - LineFrom, 0, LineTo - LineFrom); }
 
@@ -125,7 +110,7 @@ private slots:
         QVERIFY2(session.startServer(&error), qPrintable(error));
         QVERIFY2(session.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));
         QTest::qWait(500);
-        const int menuBar = contentTop(session);
+        const int menuBar = session.findContentTop();
         QCOMPARE_GT(menuBar, 10);
         QCOMPARE_LT(menuBar, 60);
         QRect whole;

@@ -237,3 +237,17 @@ QImage XSession::grabScreen(const QString &name)
         save(shot, name);
     return shot;
 }
+
+int XSession::findContentTop(int scale)
+{
+    setContentTop(0);
+    const QImage whole = grab(QStringLiteral("0-window"));
+    for (int y = 0; y < qMin(whole.height(), 80 * scale); ++y) {
+        bool white = true;
+        for (int x = 2; x < 40 && white; ++x)
+            white = whole.pixel(x, y) == qRgb(255, 255, 255);
+        if (white)
+            return y;
+    }
+    return -1;
+}

@@ -47,6 +47,10 @@ public:
     // contentBottom rows (the status bar).
     bool clientGeometry(QRect *geometry);
     void setContentTop(int rows) { contentTop = rows; }
+    // The first client row of the content: the scene's white sky under the menu bar, whose
+    // background is not pure white (at Qt's scale factor scale); -1 where none is seen.
+    // It leaves the content's top at 0.
+    int findContentTop(int scale = 1);
     void setContentBottom(int rows) { contentBottom = rows; }
     // Root coordinates of a client point, from the origin found by the last clientGeometry().
     QString rootX(int clientX) const { return QString::number(client.left() + clientX); }
