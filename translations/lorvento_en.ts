@@ -287,6 +287,14 @@
         <source>Ein Aufzug fährt mit 1 m/s² an, fährt 10 s mit 1,5 m/s und hält in 1,5 s an. Wie viele Meter fährt er, etwa wie viele Stockwerke?</source>
         <translation>A lift starts off at 1 m/s², rides at 1.5 m/s for 10 s and stops in 1.5 s. How many metres does it ride, about how many floors?</translation>
     </message>
+    <message>
+        <source>Messung: 100 m von Usain Bolt (Berlin 2009)</source>
+        <translation>Measured: Usain Bolt's 100 m (Berlin 2009)</translation>
+    </message>
+    <message>
+        <source>Echte Messung: Usain Bolts Weltrekord (9,58 s), gemessen an jeder 10-m-Marke. Wann war er am schnellsten, und wie schnell?</source>
+        <translation>A real measurement: Usain Bolt's world record (9.58 s), timed at every 10 m mark. When was he fastest, and how fast?</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseDialogs</name>

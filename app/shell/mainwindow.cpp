@@ -210,6 +210,7 @@ std::vector<MainWindow::Entry> MainWindow::entries()
         {"actionExample6", "Datei/Beispiele", ExampleName(Examples()[5]), {}, [this] { openExample(5); }},
         {"actionExample7", "Datei/Beispiele", ExampleName(Examples()[6]), {}, [this] { openExample(6); }},
         {"actionExample8", "Datei/Beispiele", ExampleName(Examples()[7]), {}, [this] { openExample(7); }},
+        {"actionExample9", "Datei/Beispiele", ExampleName(Examples()[8]), {}, [this] { openExample(8); }},
         {"actionLive", "Datei", tr("&Live-Messung (phyphox) …"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
          [this] { startLiveMeasurement(); }},
         {"actionExportPicture", "Datei", tr("&Bild exportieren …"), {}, [files] { files->exportPicture(); }},

@@ -122,8 +122,9 @@ void MainWindow::openExample(int index)
     m_files->newMotion(); // asks for a changed motion first
     if (m_files->modified() || !m_files->path().isEmpty())
         return; // kept
-    const PlanMotion motion = MotionFromPlan(example.plan, example.world.duration);
-    lesson.openMotion(motion.curves, example.world, tr("Beispiel"), MotionOrigin{example.plan, {}});
+    // A measurement has no phases to open again.
+    const MotionOrigin origin = example.measured.empty() ? MotionOrigin{example.plan, {}} : MotionOrigin{};
+    lesson.openMotion(ExampleMotion(example), example.world, tr("Beispiel"), origin);
     history()->setClean();
     // The task stays beside it until the motion changes.
     m_exampleTask->setText(ExampleTask(example));

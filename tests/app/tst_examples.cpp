@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class Figure { SAt, VAt, HighestS, LowestV };
+enum class Figure { SAt, VAt, HighestS, LowestV, HighestV, TimeToReach };
 
 } // namespace
 
@@ -54,6 +54,10 @@ private slots:
         // 1,125 m + 15 m + 1,125 m of lift ride.
         // (Its phases end on the samples nearest their times: 1 cm short.)
         QTest::newRow("Aufzug") << 7 << Figure::SAt << 15.0 << 17.25 << 0.02;
+        // The race as measured: 100 m after 9,58 s (to a sample of 1/75 s), a top speed of
+        // 12,35 m/s.
+        QTest::newRow("Usain Bolt, Ziel") << 8 << Figure::TimeToReach << 100.0 << 9.58 << 1.0 / 75;
+        QTest::newRow("Usain Bolt, schnellste") << 8 << Figure::HighestV << 0.0 << 12.35 << 0.05;
     }
     void everyExampleOpensPlaysAndTellsItsTask()
     {
@@ -73,11 +77,23 @@ private slots:
         entry->trigger();
         const Lesson &lesson = w.form().lesson();
         QVERIFY(lesson.document().world() == example.world);
-        QVERIFY(lesson.origin().plan && *lesson.origin().plan == example.plan);
+        if (example.measured.empty())
+            QVERIFY(lesson.origin().plan && *lesson.origin().plan == example.plan);
+        else
+            QVERIFY(lesson.origin().empty()); // a measurement has no phases to open again
         QVERIFY(!w.files().modified()); // a new motion, not yet changed
         auto *task = w.findChild<QLabel *>(QStringLiteral("exampleTask"));
         QVERIFY(task && task->isVisible());
         QCOMPARE(task->text(), ExampleTask(example));
+        // Whole on its line beside the window's other status, at the window's first size.
+        // (The first start's hint on drawing goes with the first motion; the keys' target is told
+        // while the window is active.)
+        QTRY_VERIFY(!w.findChild<QLabel *>(QStringLiteral("firstHint")));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_VERIFY(!w.findChild<QLabel *>(QStringLiteral("keyTarget"))->text().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE_LE(task->fontMetrics().horizontalAdvance(task->text()), task->contentsRect().width());
         // Position and velocity within the diagrams of its world (a jumps where a phase sets a
         // velocity, as a standing car after its fall).
         const MotionRecord &m = lesson.motion();
@@ -86,10 +102,17 @@ private slots:
                 QVERIFY2(std::abs(x) <= m.*RuleOf(id).scale * 1.0001f,
                          qPrintable(QStringLiteral("%1 beyond its scale").arg(QLatin1String(RuleOf(id).letter))));
         const auto at = [&m](const Curve &c, double t) { return double(c[std::size_t(std::lround(t / double(m.timeStep)))]); };
-        const double got = figure == Figure::SAt      ? at(m.sCurve, time)
-                           : figure == Figure::VAt     ? at(m.vCurve, time)
-                           : figure == Figure::HighestS ? double(*std::max_element(m.sCurve.begin(), m.sCurve.end()))
-                                                        : double(*std::min_element(m.vCurve.begin(), m.vCurve.end()));
+        // (For TimeToReach, "time" is the position reached.)
+        const auto reached = [&m](double s) {
+            const auto it = std::find_if(m.sCurve.begin(), m.sCurve.end(), [s](float x) { return double(x) >= s; });
+            return it == m.sCurve.end() ? -1.0 : double(it - m.sCurve.begin()) * double(m.timeStep);
+        };
+        const double got = figure == Figure::SAt           ? at(m.sCurve, time)
+                           : figure == Figure::VAt          ? at(m.vCurve, time)
+                           : figure == Figure::HighestS     ? double(*std::max_element(m.sCurve.begin(), m.sCurve.end()))
+                           : figure == Figure::HighestV     ? double(*std::max_element(m.vCurve.begin(), m.vCurve.end()))
+                           : figure == Figure::TimeToReach  ? reached(time)
+                                                            : double(*std::min_element(m.vCurve.begin(), m.vCurve.end()));
         QVERIFY2(std::abs(got - expected) <= within, qPrintable(QStringLiteral("%1 against %2").arg(got).arg(expected)));
         // It plays to its end.
         w.form().ButtonPlayClick();
