@@ -70,7 +70,7 @@ void CheckTable(const QByteArray &bytes)
     }
     const MeasuredTable &t = result.table;
     Require(result.message.isEmpty());
-    Require(t.separator == ',' || t.separator == ';' || t.separator == '\t');
+    Require(t.separator == ',' || t.separator == ';' || t.separator == '\t' || t.separator == ' ');
     Require(t.decimal == '.' || (t.decimal == ',' && t.separator != ','));
     const std::vector<double> &time = t.time.values;
     Require(time.size() >= 2 && time.size() <= std::size_t(MaxTableRows));
@@ -108,7 +108,10 @@ void CheckTable(const QByteArray &bytes)
     Require(std::isfinite(choice.start) && std::isfinite(choice.gravity));
     const std::vector<double> &own = TimeOf(t, choice.column);
     const MeasuredStretch stretch = MovingStretch(own, t.columns[std::size_t(choice.column)].values);
-    Require(stretch.start <= stretch.end && stretch.start == choice.start);
+    Require(stretch.start <= stretch.end);
+    // The whole recording where the longest duration holds it, else from where it moves.
+    const double span = own.back() - own.front();
+    Require(choice.start == (std::isfinite(span) && span <= double(Durations.back()) ? own.front() : stretch.start));
     Require(AllFinite(ImportedCurve(t, choice)));
     for (const DiagramId q : {DiagramS, DiagramV, DiagramA}) {
         choice.quantity = q;

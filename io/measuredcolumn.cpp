@@ -152,6 +152,8 @@ double UnitFactor(const QString &unit, DiagramId quantity)
     return meaning && meaning->quantity == quantity ? meaning->factor : 1.0;
 }
 
+bool IsMotionUnit(const QString &unit) { return MeaningOfUnit(unit).has_value(); }
+
 ColumnProposal ProposeColumn(const MeasuredTable &table)
 {
     struct Candidate {

@@ -52,6 +52,9 @@ struct ImportChoice {
 // are.
 double UnitFactor(const QString &unit, DiagramId quantity);
 
+// Whether the unit is one of a position, velocity or acceleration as above.
+bool IsMotionUnit(const QString &unit);
+
 // Proposes the column to import. Each column that holds a value (and is no
 // time column) scores 4 when its unit is one of a position, velocity or
 // acceleration (m, cm, km, m/s, km/h, m/s², m/s^2, m/s/s, g, ...), 2 more when

@@ -1,6 +1,7 @@
 // Reading measured tables, and loading a table file with a bounded read.
 #include "measuredtable.h"
 
+#include "tablestart.h"
 #include "tabletext.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <cmath>
 
 using namespace tabletext;
+using namespace tablestart;
 
 namespace measuredtable {
 
@@ -77,6 +79,14 @@ double DetectedTimeFactor(const std::vector<double> &times)
     return *middle >= 1.0 ? 0.001 : 1.0;
 }
 
+double TimestampFactor(const std::vector<double> &times)
+{
+    if (times.empty() || !(times.front() >= 1e9) || !std::isfinite(times.front()))
+        return 0.0;
+    const double first = times.front();
+    return first < 1e11 ? 1.0 : first < 1e14 ? 1e-3 : first < 1e17 ? 1e-6 : 1e-9;
+}
+
 } // namespace measuredtable
 
 using namespace measuredtable;
@@ -131,22 +141,30 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
     if (LooksBinary(text))
         return Refuse(FileTexts::tr("Das ist keine Textdatei: Sie enthält Binärdaten wie Null-Bytes."));
 
+    const TableStart start = FindTableStart(text);
     Lines lines(text);
     std::string_view line;
-    while (lines.Next(line) && IsBlank(line)) {
+    if (start.found) {
+        const qint64 first = start.headerLine > 0 ? start.headerLine : start.firstRow;
+        while (lines.Number() < first && lines.Next(line)) {
+        }
+    } else {
+        while (lines.Next(line) && IsBlank(line)) {
+        }
     }
-    const char separator = DetectSeparator(line);
+    const char separator = start.found ? start.separator : DetectSeparator(line);
     const bool decimalComma = separator != ',';
     std::vector<std::string_view> cells;
     if (SplitCells(line, separator, cells, MaxTableColumns).data() != nullptr)
         return Refuse(FileTexts::tr("Die Tabelle hat mehr als %1 Spalten.").arg(MaxTableColumns));
     const std::size_t columnCount = cells.size();
 
-    bool hasHeader = false;
+    bool hasHeader = start.headerLine > 0;
     for (const std::string_view cell : cells) {
         double ignored = 0.0;
         bool comma = false;
-        hasHeader = hasHeader || ReadDouble(cell, decimalComma, ignored, comma) == NumberKind::NotANumber;
+        hasHeader = hasHeader
+                    || (!start.found && ReadDouble(cell, decimalComma, ignored, comma) == NumberKind::NotANumber);
     }
     std::vector<MeasuredColumn> all(columnCount);
     std::size_t timeIndex = columnCount;
@@ -162,6 +180,19 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
         }
         if (timeIndex == columnCount && hasHeader && IsTimeName(column.name))
             timeIndex = c;
+    }
+    // A line of units below the header gives the units the header does not.
+    if (hasHeader && start.unitsLine > 0) {
+        Lines again(text);
+        std::string_view unitsLine;
+        while (again.Number() < start.unitsLine && again.Next(unitsLine)) {
+        }
+        std::vector<std::string_view> units;
+        SplitCells(unitsLine, separator, units, columnCount);
+        for (std::size_t c = 0; c < columnCount && c < units.size(); ++c) {
+            if (all[c].unit.isEmpty())
+                all[c].unit = UnitCell(units[c]);
+        }
     }
     if (timeIndex == columnCount)
         timeIndex = 0;
@@ -182,15 +213,21 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
     std::vector<NumberKind> kinds(columnCount, NumberKind::Empty);
     std::vector<double> &time = all[timeIndex].values;
     bool usedDecimalComma = false;
+    bool clockTimes = false; // the times are written as times of day or dates, in seconds here
     for (bool first = !hasHeader; first || lines.Next(line); first = false) {
-        if (IsBlank(line))
-            continue;
+        if (IsBlank(line) || lines.Number() < start.firstRow)
+            continue; // (the lines between the header and the first row are text)
         const std::string_view rest = SplitCells(line, separator, cells, columnCount);
         bool anyNumber = false;
         std::size_t bad = columnCount;
         for (std::size_t c = 0; c < columnCount; ++c) {
             bool comma = false;
-            kinds[c] = c < cells.size() ? ReadDouble(cells[c], decimalComma, rowValues[c], comma) : NumberKind::Empty;
+            bool clock = false;
+            kinds[c] = c >= cells.size() ? NumberKind::Empty
+                       : c == timeIndex  ? ReadTimeCell(cells[c], decimalComma, rowValues[c], comma, clock)
+                                         : ReadDouble(cells[c], decimalComma, rowValues[c], comma);
+            clockTimes = clockTimes || clock;
+            comma = comma && !clock;
             anyNumber = anyNumber || kinds[c] == NumberKind::Number;
             usedDecimalComma = usedDecimalComma || (kinds[c] == NumberKind::Number && comma);
             if (bad == columnCount && (kinds[c] == NumberKind::NotANumber || kinds[c] == NumberKind::OutOfRange))
@@ -207,7 +244,7 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
             return Refuse(CellFailure(kinds[bad], lines.Number(), cells[bad]));
         if (kinds[timeIndex] != NumberKind::Number)
             continue;
-        const double t = rowValues[timeIndex] * readFactor;
+        const double t = rowValues[timeIndex] * (clockTimes ? 1.0 : readFactor);
         if (!std::isfinite(t))
             return Refuse(CellFailure(NumberKind::OutOfRange, lines.Number(), cells[timeIndex]));
         if (!time.empty() && !(t > time.back()))
@@ -245,20 +282,49 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
     TableResult result;
     result.ok = true;
     MeasuredTable &table = result.table;
-    if (headerFactor > 0.0) {
+    if (clockTimes) {
+        // Counted from the first row, unless that would round two times into one.
+        std::vector<double> counted(time.size());
+        bool increasing = true;
+        for (std::size_t r = 0; r < time.size(); ++r) {
+            counted[r] = time[r] - time.front();
+            increasing = increasing && (r == 0 || counted[r] > counted[r - 1]);
+        }
+        table.timeUnitFrom = TimeUnitFrom::Timestamp;
+        if (increasing) {
+            table.timeOrigin = time.front();
+            time = std::move(counted);
+        }
+    } else if (headerFactor > 0.0) {
         table.timeFactor = headerFactor;
         table.timeUnitFrom = TimeUnitFrom::Header;
-    } else {
+    } else if (DetectedTimeFactor(time) != 1.0 && time.front() < 1e11) {
         table.timeFactor = DetectedTimeFactor(time);
-        table.timeUnitFrom = table.timeFactor == 1.0 ? TimeUnitFrom::Assumed : TimeUnitFrom::Detected;
+        table.timeUnitFrom = TimeUnitFrom::Detected;
+    } else if (const double factor = TimestampFactor(time); factor > 0.0) {
+        // Counted from the first row and in seconds, timestamps keep their order, unless the
+        // numbers are so large that their steps fall below the rounding: then they stay seconds.
+        std::vector<double> seconds(time.size());
+        bool increasing = true;
+        for (std::size_t r = 0; r < time.size(); ++r) {
+            seconds[r] = (time[r] - time.front()) * factor;
+            increasing = increasing && std::isfinite(seconds[r]) && (r == 0 || seconds[r] > seconds[r - 1]);
+        }
+        if (increasing) {
+            table.timeFactor = factor;
+            table.timeUnitFrom = TimeUnitFrom::Timestamp;
+            table.timeOrigin = time.front();
+            time = std::move(seconds);
+        }
     }
     if (table.timeUnitFrom == TimeUnitFrom::Detected) {
         for (double &t : time)
             t *= table.timeFactor; // integers below 1e12: still finite and strictly increasing
     }
-    const auto toSeconds = [](std::vector<double> &values, double factor) {
+    const double origin = table.timeOrigin;
+    const auto toSeconds = [](std::vector<double> &values, double factor, double from = 0.0) {
         for (double &v : values) {
-            v *= factor;
+            v = (v - from) * factor;
             if (!std::isfinite(v))
                 v = std::nan("");
         }
@@ -276,7 +342,10 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
         if (isOwnTime[c]) {
             column.isTime = true;
             const double own = TimeUnitFactor(column.unit);
-            toSeconds(column.values, own > 0.0 ? own : table.timeFactor);
+            if (own > 0.0)
+                toSeconds(column.values, own);
+            else
+                toSeconds(column.values, table.timeFactor, origin); // as the table's own time
             ownTime = int(table.columns.size());
         } else {
             column.timeColumn = ownTime;

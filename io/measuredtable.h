@@ -40,10 +40,11 @@ enum class TimeUnitFrom {
     Header,   // "Time (ms)", "Zeit [min]", "t in s"
     Detected, // no unit: integer times whose span exceeds 1000 and whose median step is at least 1 are ms
     Assumed,  // no unit, and nothing against seconds
+    Timestamp, // no unit: times since 1970 (a phone app's clock), in s, ms, µs or ns by their size
 };
 
 struct MeasuredTable {
-    char separator = ','; // ',', ';' or '\t'
+    char separator = ','; // ',', ';', '\t', or ' ' for runs of blanks
     char decimal = '.';   // ',' when a number in the table has a decimal comma
     bool hasHeader = false;
     int timeColumnInFile = 0; // where the time column stands, counted from 0
@@ -54,6 +55,9 @@ struct MeasuredTable {
     // ms. Dividing by it gives back the numbers as written.
     double timeFactor = 1.0;
     TimeUnitFrom timeUnitFrom = TimeUnitFrom::Assumed;
+    // Timestamps are counted from the first row: its time as written, taken
+    // off every time of the table before the factor (0 for other tables).
+    double timeOrigin = 0.0;
     std::vector<MeasuredColumn> columns; // the other columns, in the file's order
 };
 
@@ -63,14 +67,30 @@ struct TableResult {
     QString message; // one German sentence on the cause when not ok
 };
 
-// Reads a text table. The separator is judged from the first non-blank line
-// (a tab, else a semicolon, else a comma); with a tab or a semicolon every
-// number may have a decimal comma. That first line is a header when one of
-// its cells is not a number. The time column is the first whose name is a
+// Reads a text table. It may open with lines of its own (the name and date a
+// motion detector's software writes, the name of a tracked point, a title,
+// comments): the table starts at its first row, the first line among the
+// first 200 that holds nothing but numbers, at least two. That row fixes the
+// separator (a tab, else a semicolon, else a comma, else runs of blanks);
+// with any but the comma every number may have a decimal comma. The header
+// is the nearest line above it that holds a word and names at least two
+// columns (with blanks as the separator, exactly as many as the row has),
+// passing over comments, one-cell titles and a line of units ("s;m;m/s"),
+// which gives the columns the units their header cells do not name. Without
+// such a row among the first lines, the first non-blank line fixes the
+// separator as above, and it is a header when one of its cells is not a
+// number. The time column is the first whose name is a
 // time (Time, Zeit, t, relative_time, ...), else the first column; its unit
 // comes from the header ("(ms)", "[ms]", "(min)", "(h)"), else a table of
 // integer times spanning more than 1000 with a median step of at least 1 is
-// in milliseconds (the Science Journal's relative_time), else in seconds.
+// in milliseconds (the Science Journal's relative_time), else a table whose
+// first time is 1e9 or more holds timestamps since 1970 (counted from its
+// first row, their unit judged by their size: TimestampFactor), else the
+// times are in seconds. A time column may also write its times as times: of
+// day ("16:53:06.123", "16:53:06:123"), with a date ("2023-05-29
+// 16:53:06.123", "29.05.2023 16:53:06,123", ISO 8601 with a zone) or as
+// minutes and seconds ("01:23,5"); such a table holds timestamps in seconds,
+// counted from its first row.
 // Every later column whose name begins or ends with a time word ("Time
 // (velocity)", "Data Set 2:Time") is the time of the value columns after it,
 // up to the next one (MeasuredColumn::isTime, timeColumn); it does not count
@@ -116,5 +136,10 @@ double TimeUnitFactor(const QString &unit);
 // 0.001 when the numbers look like milliseconds: all integers (below 1e12),
 // spanning more than 1000, with a median step of at least 1; else 1.
 double DetectedTimeFactor(const std::vector<double> &times);
+
+// Seconds per unit when the numbers are timestamps since 1970 (a first time
+// of at least 1e9, September 2001 in seconds): s below 1e11, ms below 1e14,
+// µs below 1e17, else ns. 0 for any other numbers.
+double TimestampFactor(const std::vector<double> &times);
 
 } // namespace measuredtable

@@ -87,6 +87,25 @@ std::string_view SplitCells(std::string_view line, char separator, std::vector<s
     cells.clear();
     if (maxCells == 0)
         return line;
+    if (separator == ' ') {
+        const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+        std::size_t i = 0;
+        for (;;) {
+            while (i < line.size() && blank(line[i]))
+                ++i;
+            if (i == line.size())
+                return std::string_view();
+            if (cells.size() == maxCells)
+                return line.substr(i);
+            const std::size_t start = i;
+            bool quoted = false;
+            for (; i < line.size() && (quoted || !blank(line[i])); ++i) {
+                if (line[i] == '"')
+                    quoted = !quoted;
+            }
+            cells.push_back(line.substr(start, i - start));
+        }
+    }
     bool quoted = false;
     std::size_t start = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {

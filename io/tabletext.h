@@ -44,7 +44,9 @@ private:
 char DetectSeparator(std::string_view line);
 
 // Splits a line at the separator, except inside double quotes, into at most
-// maxCells cells (quotes and blanks kept). Returns what follows the separator
+// maxCells cells (quotes and blanks kept). The separator ' ' stands for runs
+// of blanks (spaces and tabs), as a table lined up with spaces has them;
+// blanks at the line's ends make no cell then. Returns what follows the separator
 // after the last cell taken when the line has more cells, else an empty view
 // with a null data pointer.
 std::string_view SplitCells(std::string_view line, char separator, std::vector<std::string_view> &cells,

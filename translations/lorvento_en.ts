@@ -289,11 +289,11 @@
     </message>
     <message>
         <source>Messung: 100 m von Usain Bolt (Berlin 2009)</source>
-        <translation>Measured: Usain Bolt's 100 m (Berlin 2009)</translation>
+        <translation>Measured: Usain Bolt&apos;s 100 m (Berlin 2009)</translation>
     </message>
     <message>
         <source>Echte Messung: Usain Bolts Weltrekord (9,58 s), gemessen an jeder 10-m-Marke. Wann war er am schnellsten, und wie schnell?</source>
-        <translation>A real measurement: Usain Bolt's world record (9.58 s), timed at every 10 m mark. When was he fastest, and how fast?</translation>
+        <translation>A real measurement: Usain Bolt&apos;s world record (9.58 s), timed at every 10 m mark. When was he fastest, and how fast?</translation>
     </message>
 </context>
 <context>
@@ -812,6 +812,10 @@
     <message>
         <source>danach ist a = 0: das Auto fährt mit seiner letzten Geschwindigkeit weiter.</source>
         <translation>after them a = 0: the car goes on at its last velocity.</translation>
+    </message>
+    <message>
+        <source>erkannt: Zeitstempel, ab der ersten Zeile gezählt</source>
+        <translation>detected: timestamps, counted from the first row</translation>
     </message>
 </context>
 <context>

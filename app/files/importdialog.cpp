@@ -85,7 +85,8 @@ struct TimeUnit {
     const char *name;
     double factor;
 };
-constexpr TimeUnit TimeUnits[] = {{"s", 1.0}, {"ms", 0.001}, {"min", 60.0}, {"h", 3600.0}};
+constexpr TimeUnit TimeUnits[] = {{"s", 1.0},     {"ms", 0.001},  {"min", 60.0},
+                                   {"h", 3600.0}, {"\u00b5s", 1e-6}, {"ns", 1e-9}};
 
 // "m/s^2" as the interface writes it: "m/s²".
 QString ShownUnit(QString unit)
@@ -144,7 +145,7 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
     m_timeUnitBox = new QComboBox(this);
     m_timeUnitBox->setObjectName(QStringLiteral("timeUnitBox"));
     for (const TimeUnit &unit : TimeUnits)
-        m_timeUnitBox->addItem(QString::fromLatin1(unit.name), unit.factor);
+        m_timeUnitBox->addItem(QString::fromUtf8(unit.name), unit.factor);
     m_timeNote = new QLabel(this);
     m_timeNote->setObjectName(QStringLiteral("timeNote"));
     switch (table.timeUnitFrom) {
@@ -156,6 +157,9 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
         break;
     case TimeUnitFrom::Assumed:
         m_timeNote->setText(tr("ohne Angabe, als s gelesen"));
+        break;
+    case TimeUnitFrom::Timestamp:
+        m_timeNote->setText(tr("erkannt: Zeitstempel, ab der ersten Zeile gezählt"));
         break;
     }
 

@@ -339,6 +339,11 @@ void TestImportDialog::timeUnit_data()
         << "erkannt: ganze Zahlen über 1000, also ms" << "0 s bis 37,975 s, 3 Zeilen";
     QTest::newRow("seconds without a unit") << QByteArray("t,x\n0,0\n0.5,1\n") << "s" << "ohne Angabe, als s gelesen"
                                             << "0 s bis 0,5 s, 2 Zeilen";
+    // A phone app's clock: nanoseconds since 1970, counted from the first row.
+    QTest::newRow("timestamps in ns") << QByteArray("time,seconds_elapsed,z\n1685371986123456789,0,0.1\n"
+                                                    "1685371986133456789,0.01,0.2\n1685371988123456789,2,0.1\n")
+                                      << "ns" << "erkannt: Zeitstempel, ab der ersten Zeile gezählt"
+                                      << "0 s bis 2 s, 3 Zeilen";
 }
 
 void TestImportDialog::timeUnit()

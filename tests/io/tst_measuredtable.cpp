@@ -82,8 +82,32 @@ void TestMeasuredTable::readsTable_data()
     QTest::newRow("time in ms becomes seconds") << QByteArray("Zeit [ms]\tv [m/s]\n0\t1\n500\t2\n1000\t3\n") << "\t.H"
                                                 << "Zeit|ms" << QStringList{"v|m/s"} << QList<double>{0, 0.5, 1} << 0
                                                 << QList<double>{1, 2, 3};
-    QTest::newRow("a units line and a comment are skipped")
-        << QByteArray("Zeit;Weg\ns;m\n0;1\n# Messung 2\n1;2\n") << ";.H" << "Zeit|" << QStringList{"Weg|"}
+    QTest::newRow("a units line gives the units, a comment is skipped")
+        << QByteArray("Zeit;Weg\ns;m\n0;1\n# Messung 2\n1;2\n") << ";.H" << "Zeit|s" << QStringList{"Weg|m"}
+        << QList<double>{0, 1} << 0 << QList<double>{1, 2};
+    // Lines of the program's own above the table: its format, the file and date, the run; then
+    // long names, short names and units.
+    QTest::newRow("a motion detector's text export")
+        << QByteArray("Vernier Format 2\nUntitled.cmbl 5/12/2025 10:23:45 .\nRun 1\n"
+                      "Time\tPosition\tVelocity\nt\tx\tv\ns\tm\tm/s\n\n0\t0.25\t0.1\n0.05\t0.255\t0.1\n")
+        << "\t.H" << "t|s" << QStringList{"x|m", "v|m/s"} << QList<double>{0, 0.05} << 0
+        << QList<double>{0.25, 0.255};
+    // A video analysis names the tracked point first, and writes German decimal commas.
+    QTest::newRow("a tracked point's name above the header")
+        << QByteArray("Massenpunkt A\nt\tx\ty\n0,000\t-1,2E-1\t0,5\n0,033\t-1,3E-1\t0,5\n") << "\t,H" << "t|"
+        << QStringList{"x|", "y|"} << QList<double>{0, 0.033} << 0 << QList<double>{-0.12, -0.13};
+    QTest::newRow("comments above the header")
+        << QByteArray("# Fahrbahn, Versuch 1\n// 2025-01-01\ntime,position\n0,0.5\n0.1,0.75\n") << ",.H" << "time|"
+        << QStringList{"position|"} << QList<double>{0, 0.1} << 0 << QList<double>{0.5, 0.75};
+    QTest::newRow("a spreadsheet's title and an empty row above the header")
+        << QByteArray("Messung Fallrohr;;\n;;\nZeit (s);Weg (m)\n0;0\n0,1;0,05\n") << ";,H" << "Zeit|s"
+        << QStringList{"Weg|m"} << QList<double>{0, 0.1} << 0 << QList<double>{0, 0.05};
+    QTest::newRow("lined up with blanks") << QByteArray("  t     x\n  0.0   1.5\n  0.1   1,7 \n") << " ,H" << "t|"
+                                          << QStringList{"x|"} << QList<double>{0, 0.1} << 0
+                                          << QList<double>{1.5, 1.7};
+    // A header whose blanks do not line up with the columns is no header.
+    QTest::newRow("blanks, a header in other cells")
+        << QByteArray("Time (s)  Position (m)\n0 1\n1 2\n") << " .-" << "Spalte 1|" << QStringList{"Spalte 2|"}
         << QList<double>{0, 1} << 0 << QList<double>{1, 2};
     QTest::newRow("t / s, and a Latin-1 unit") << QByteArray("t / s;a / m/s\xB2\n0;1\n1;2\n") << ";.H" << "t|s"
                                                << QStringList{"a|m/s²"} << QList<double>{0, 1} << 0
@@ -156,6 +180,25 @@ void TestMeasuredTable::timeUnit_data()
         << QByteArray("t,x\n0,1\n0.5,2\n1500,3\n") << 1.0 << assumed << 1500.0;
     QTest::newRow("no unit, a span of 1000 or less: seconds")
         << QByteArray("t,x\n0,1\n500,2\n1000,3\n") << 1.0 << assumed << 1000.0;
+    // Timestamps since 1970, counted from the first row: a phone app's clock in ns, a logger's
+    // in ms, a script's in s.
+    const int stamp = int(TimeUnitFrom::Timestamp);
+    QTest::newRow("ns since 1970") << QByteArray("time,z\n1685371986123456789,0.1\n1685371986133456789,0.2\n"
+                                                 "1685371988123456789,0.1\n")
+                                   << 1e-9 << stamp << 2.0;
+    QTest::newRow("ms since 1970") << QByteArray("timestamp;x\n1704067200000;1\n1704067200020;2\n1704067201500;3\n")
+                                   << 1e-3 << stamp << 1.5;
+    QTest::newRow("s since 1970, with fractions")
+        << QByteArray("t,x\n1704067200.25,1\n1704067200.5,2\n1704067203.75,3\n") << 1.0 << stamp << 3.5;
+    // Times written as times: of day, with a date, minutes and seconds; counted from the first row.
+    QTest::newRow("a date and time, with a zone")
+        << QByteArray("Timestamp,Distance (m)\n2023-05-29 16:53:06.000,0\n2023-05-29T16:53:07.25Z,2\n") << 1.0
+        << stamp << 1.25;
+    QTest::newRow("a time of day, milliseconds after a colon")
+        << QByteArray("time;az\n12:17:35:750;9,8\n12:17:36:000;9,7\n12:17:37:000;9,7\n") << 1.0 << stamp << 1.25;
+    QTest::newRow("a German date, across midnight")
+        << QByteArray("Zeit;Weg (m)\n29.05.2023 23:59:59,5;0\n30.05.2023 00:00:00,5;1\n") << 1.0 << stamp << 1.0;
+    QTest::newRow("minutes and seconds") << QByteArray("Zeit;x\n01:02,5;1\n01:03,75;2\n") << 1.0 << stamp << 1.25;
     QTest::newRow("an unknown unit is judged like none")
         << QByteArray("Zeit (Takte);x\n0;1\n2000;2\n4000;3\n") << 0.001 << detected << 4.0;
 }
@@ -270,6 +313,10 @@ void TestMeasuredTable::refuses_data()
                                  << "In Zeile 2 steht „los“, das ist keine Zahl.";
     QTest::newRow("a word among numbers") << QByteArray("t,x\n0,1\n1,abc\n")
                                           << "In Zeile 3 steht „abc“, das ist keine Zahl.";
+    QTest::newRow("a time of day that is none") << QByteArray("Zeit;x\n12:00:00;1\n12:61:00;2\n")
+                                                << "In Zeile 3 steht „12:61:00“, das ist keine Zahl.";
+    QTest::newRow("a time of day going back") << QByteArray("Zeit;x\n23:59:59;1\n00:00:01;2\n")
+                                              << "Die Zeit muss von Zeile zu Zeile zunehmen, in Zeile 3 folgt aber 1 s auf 86399 s.";
     QTest::newRow("an infinity") << QByteArray("t,x\n0,1\n1,-Infinity\n")
                                  << "In Zeile 3 steht „-Infinity“, das ist keine Zahl.";
     QTest::newRow("beyond the double range") << QByteArray("t,x\n0,1\n1,1e400\n")
