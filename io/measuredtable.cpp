@@ -2,6 +2,7 @@
 #include "measuredtable.h"
 
 #include "tablestart.h"
+#include "ziptable.h"
 #include "tabletext.h"
 
 #include <QCoreApplication>
@@ -421,6 +422,13 @@ LoadedTable LoadTableFile(const QString &path)
             break;
     }
 
+    // A zipped export is read as the table inside.
+    if (LooksLikeZip(data)) {
+        ZipTable unpacked = TableFromZip(data, MaxTableFileSize);
+        if (!unpacked.ok)
+            return FileFailure(path, unpacked.message);
+        data = std::move(unpacked.bytes);
+    }
     LoadedTable loaded;
     loaded.bytes = data;
     TableResult parsed = ReadMeasuredTable(data);

@@ -453,6 +453,30 @@
         <source>Die Formel der Bewegung in dieser Datei ist beschädigt; die Datei wird nicht geöffnet.</source>
         <translation>The formula of the motion in this file is damaged; the file is not opened.</translation>
     </message>
+    <message>
+        <source>Das ZIP-Archiv ist beschädigt.</source>
+        <translation>The ZIP archive is damaged.</translation>
+    </message>
+    <message>
+        <source>Das ist eine Excel-Arbeitsmappe. Bitte die Messung als CSV-Tabelle exportieren (in phyphox: „CSV (Comma, decimal point)“).</source>
+        <translation>This is an Excel workbook. Please export the measurement as a CSV table (in phyphox: “CSV (Comma, decimal point)”).</translation>
+    </message>
+    <message>
+        <source>Das ist eine OpenDocument-Datei. Bitte die Tabelle als CSV speichern.</source>
+        <translation>This is an OpenDocument file. Please save the table as CSV.</translation>
+    </message>
+    <message>
+        <source>Das ZIP-Archiv enthält keine Tabelle (.csv, .txt oder .tsv).</source>
+        <translation>The ZIP archive holds no table (.csv, .txt or .tsv).</translation>
+    </message>
+    <message>
+        <source>Die Tabelle „%1“ im ZIP-Archiv ist verschlüsselt.</source>
+        <translation>The table “%1” in the ZIP archive is encrypted.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle „%1“ im ZIP-Archiv ist größer als %2 MB, so große Tabellen werden nicht gelesen.</source>
+        <translation>The table “%1” in the ZIP archive is larger than %2 MB; tables that large are not read.</translation>
+    </message>
 </context>
 <context>
     <name>FirstStepsPage</name>
@@ -1599,10 +1623,6 @@
         <translation>The file “%1” could not be written.</translation>
     </message>
     <message>
-        <source>Bewegungen und Messdaten (*.lorvento *.csv *.txt *.tsv);;Alle Dateien (*)</source>
-        <translation>Motions and measured data (*.lorvento *.csv *.txt *.tsv);;All files (*)</translation>
-    </message>
-    <message>
         <source>Lorvento-Dokument (*.lorvento)</source>
         <translation>Lorvento document (*.lorvento)</translation>
     </message>
@@ -1613,6 +1633,10 @@
     <message>
         <source>Bewegungstabelle exportieren</source>
         <translation>Export motion table</translation>
+    </message>
+    <message>
+        <source>Bewegungen und Messdaten (*.lorvento *.csv *.txt *.tsv *.zip);;Alle Dateien (*)</source>
+        <translation>Motions and measured data (*.lorvento *.csv *.txt *.tsv *.zip);;All files (*)</translation>
     </message>
 </context>
 <context>

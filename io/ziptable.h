@@ -1,0 +1,26 @@
+// A measurement that comes zipped. phyphox's CSV export is a ZIP archive with
+// the table as "Raw Data.csv" and the phone's and the clock's metadata under
+// meta/; teachers get it mailed as it is. TableFromZip finds the table in an
+// archive's bytes (read with libzip), so the import reads it as if unpacked.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct ZipTable {
+    bool ok = false;
+    QByteArray bytes; // the table as it is stored in the archive, unpacked
+    QString name;     // its path in the archive
+    QString message;  // one German sentence on the cause when not ok
+};
+
+// Whether the bytes begin as a ZIP archive does ("PK\3\4", or "PK\5\6" for an
+// empty one).
+bool LooksLikeZip(const QByteArray &bytes);
+
+// The table in an archive: "Raw Data.csv" wherever it lies, else the first
+// file ending in .csv, .txt or .tsv outside meta/ and __MACOSX/. Refused, with
+// a message: a damaged or encrypted archive, an Excel or OpenDocument
+// workbook (they are ZIP archives too: export a CSV instead), an archive
+// without a table, and a table that unpacks to more than maxBytes.
+ZipTable TableFromZip(const QByteArray &bytes, qint64 maxBytes);
