@@ -1,11 +1,14 @@
 // See ziptable.h.
 #include "ziptable.h"
 
+#include "xlsxsheet.h"
+
 #include <QCoreApplication>
 
 #include <zip.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -36,6 +39,96 @@ bool IsTableName(const QString &name)
         || name.startsWith(QLatin1String("__MACOSX/")))
         return false;
     return EndsWith(name, ".csv") || EndsWith(name, ".txt") || EndsWith(name, ".tsv");
+}
+
+// An entry's bytes, read up to one byte past maxBytes whatever the archive says
+// of its size; tooLarge is set when it holds more, and false returned for a
+// broken one (a checksum that does not match, a broken stream).
+bool ReadEntry(zip_t *archive, zip_int64_t index, qint64 maxBytes, QByteArray &bytes, bool &tooLarge)
+{
+    tooLarge = false;
+    bytes.clear();
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
+        return false;
+    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(maxBytes)) {
+        tooLarge = true;
+        return false;
+    }
+    std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive, zip_uint64_t(index), 0));
+    if (!file)
+        return false;
+    constexpr qint64 piece = 1 << 20;
+    for (;;) {
+        const qint64 want = std::min(piece, maxBytes + 1 - qint64(bytes.size()));
+        if (want <= 0) {
+            bytes.clear();
+            tooLarge = true;
+            return false;
+        }
+        const qsizetype have = bytes.size();
+        bytes.resize(have + qsizetype(want));
+        const zip_int64_t got = zip_fread(file.get(), bytes.data() + have, zip_uint64_t(want));
+        if (got < 0) {
+            bytes.clear();
+            return false;
+        }
+        bytes.resize(have + qsizetype(got));
+        if (got == 0)
+            return true;
+    }
+}
+
+bool Encrypted(zip_t *archive, zip_int64_t index)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    return zip_stat_index(archive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_ENCRYPTION_METHOD)
+           && stat.encryption_method != ZIP_EM_NONE;
+}
+
+// An Excel workbook: its measurement sheet as a text table (xlsxsheet.h).
+ZipTable FromWorkbook(zip_t *archive, qint64 maxBytes)
+{
+    const QString damaged = FileTexts::tr("Die Excel-Arbeitsmappe ist beschädigt.");
+    const auto part = [&](const char *name, QByteArray &bytes, bool needed) -> std::optional<ZipTable> {
+        const zip_int64_t index = zip_name_locate(archive, name, 0);
+        if (index < 0) {
+            if (needed)
+                return Refuse(damaged);
+            return std::nullopt;
+        }
+        if (Encrypted(archive, index))
+            return Refuse(FileTexts::tr("Die Excel-Arbeitsmappe ist verschlüsselt."));
+        bool tooLarge = false;
+        if (!ReadEntry(archive, index, maxBytes, bytes, tooLarge))
+            return Refuse(tooLarge ? FileTexts::tr("Die Excel-Arbeitsmappe ist größer als %1 MB, so große Tabellen "
+                                                   "werden nicht gelesen.")
+                                         .arg(maxBytes / 1000000)
+                                   : damaged);
+        return std::nullopt;
+    };
+    QByteArray workbook, relations, strings, sheet;
+    if (auto failed = part("xl/workbook.xml", workbook, true))
+        return *failed;
+    if (auto failed = part("xl/_rels/workbook.xml.rels", relations, true))
+        return *failed;
+    if (auto failed = part("xl/sharedStrings.xml", strings, false))
+        return *failed;
+    const QString path = xlsx::SheetPath(workbook, relations);
+    if (path.isEmpty())
+        return Refuse(damaged);
+    if (auto failed = part(path.toUtf8().constData(), sheet, true))
+        return *failed;
+    const xlsx::SheetText text = xlsx::SheetAsText(sheet, xlsx::SharedStrings(strings), maxBytes);
+    if (!text.ok)
+        return Refuse(text.message);
+    ZipTable result;
+    result.ok = true;
+    result.name = path;
+    result.bytes = text.text;
+    return result;
 }
 
 } // namespace
@@ -80,46 +173,22 @@ ZipTable TableFromZip(const QByteArray &bytes, qint64 maxBytes)
         if (rawData)
             break;
     }
+    const QString tooLargeText = FileTexts::tr("Die Tabelle „%1“ im ZIP-Archiv ist größer als %2 MB, so große "
+                                               "Tabellen werden nicht gelesen.");
+    if (chosen < 0 && workbook)
+        return FromWorkbook(archive.get(), maxBytes);
     if (chosen < 0) {
-        if (workbook)
-            return Refuse(FileTexts::tr("Das ist eine Excel-Arbeitsmappe. Bitte die Messung als CSV-Tabelle "
-                                        "exportieren (in phyphox: „CSV (Comma, decimal point)“)."));
         if (openDocument)
             return Refuse(FileTexts::tr("Das ist eine OpenDocument-Datei. Bitte die Tabelle als CSV speichern."));
         return Refuse(FileTexts::tr("Das ZIP-Archiv enthält keine Tabelle (.csv, .txt oder .tsv)."));
     }
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive.get(), zip_uint64_t(chosen), 0, &stat) != 0)
-        return Refuse(damaged);
     const QString name = QString::fromUtf8(zip_get_name(archive.get(), zip_uint64_t(chosen), ZIP_FL_ENC_GUESS));
-    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
+    if (Encrypted(archive.get(), chosen))
         return Refuse(FileTexts::tr("Die Tabelle „%1“ im ZIP-Archiv ist verschlüsselt.").arg(name));
-    const QString tooLarge = FileTexts::tr("Die Tabelle „%1“ im ZIP-Archiv ist größer als %2 MB, so große Tabellen "
-                                           "werden nicht gelesen.")
-                                 .arg(name)
-                                 .arg(maxBytes / 1000000);
-    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(maxBytes))
-        return Refuse(tooLarge);
-    std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive.get(), zip_uint64_t(chosen), 0));
-    if (!file)
-        return Refuse(damaged);
-    // Read up to one byte past the limit, whatever the archive says of the size.
     ZipTable result;
-    constexpr qint64 piece = 1 << 20;
-    for (;;) {
-        const qint64 want = std::min(piece, maxBytes + 1 - qint64(result.bytes.size()));
-        if (want <= 0)
-            return Refuse(tooLarge);
-        const qsizetype have = result.bytes.size();
-        result.bytes.resize(have + qsizetype(want));
-        const zip_int64_t got = zip_fread(file.get(), result.bytes.data() + have, zip_uint64_t(want));
-        if (got < 0)
-            return Refuse(damaged); // a checksum that does not match, a broken stream
-        result.bytes.resize(have + qsizetype(got));
-        if (got == 0)
-            break;
-    }
+    bool tooLarge = false;
+    if (!ReadEntry(archive.get(), chosen, maxBytes, result.bytes, tooLarge))
+        return Refuse(tooLarge ? tooLargeText.arg(name).arg(maxBytes / 1000000) : damaged);
     result.ok = true;
     result.name = name;
     return result;

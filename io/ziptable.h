@@ -19,8 +19,10 @@ struct ZipTable {
 bool LooksLikeZip(const QByteArray &bytes);
 
 // The table in an archive: "Raw Data.csv" wherever it lies, else the first
-// file ending in .csv, .txt or .tsv outside meta/ and __MACOSX/. Refused, with
-// a message: a damaged or encrypted archive, an Excel or OpenDocument
-// workbook (they are ZIP archives too: export a CSV instead), an archive
-// without a table, and a table that unpacks to more than maxBytes.
+// file ending in .csv, .txt or .tsv outside meta/ and __MACOSX/. An Excel
+// workbook (.xlsx, a ZIP archive too) gives its sheet "Raw Data", else its
+// first sheet, as a text table (xlsxsheet.h). Refused, with a message: a
+// damaged or encrypted archive or workbook, an OpenDocument file (save a CSV
+// instead), an archive without a table, and a table or a workbook's part that
+// unpacks to more than maxBytes.
 ZipTable TableFromZip(const QByteArray &bytes, qint64 maxBytes);

@@ -458,10 +458,6 @@
         <translation>The ZIP archive is damaged.</translation>
     </message>
     <message>
-        <source>Das ist eine Excel-Arbeitsmappe. Bitte die Messung als CSV-Tabelle exportieren (in phyphox: „CSV (Comma, decimal point)“).</source>
-        <translation>This is an Excel workbook. Please export the measurement as a CSV table (in phyphox: “CSV (Comma, decimal point)”).</translation>
-    </message>
-    <message>
         <source>Das ist eine OpenDocument-Datei. Bitte die Tabelle als CSV speichern.</source>
         <translation>This is an OpenDocument file. Please save the table as CSV.</translation>
     </message>
@@ -476,6 +472,26 @@
     <message>
         <source>Die Tabelle „%1“ im ZIP-Archiv ist größer als %2 MB, so große Tabellen werden nicht gelesen.</source>
         <translation>The table “%1” in the ZIP archive is larger than %2 MB; tables that large are not read.</translation>
+    </message>
+    <message>
+        <source>Das Tabellenblatt ist größer als %1 MB, so große Tabellen werden nicht gelesen.</source>
+        <translation>The sheet is larger than %1 MB; tables that large are not read.</translation>
+    </message>
+    <message>
+        <source>Das Tabellenblatt der Arbeitsmappe ist beschädigt.</source>
+        <translation>The workbook&apos;s sheet is damaged.</translation>
+    </message>
+    <message>
+        <source>Die Excel-Arbeitsmappe ist beschädigt.</source>
+        <translation>The Excel workbook is damaged.</translation>
+    </message>
+    <message>
+        <source>Die Excel-Arbeitsmappe ist verschlüsselt.</source>
+        <translation>The Excel workbook is encrypted.</translation>
+    </message>
+    <message>
+        <source>Die Excel-Arbeitsmappe ist größer als %1 MB, so große Tabellen werden nicht gelesen.</source>
+        <translation>The Excel workbook is larger than %1 MB; tables that large are not read.</translation>
     </message>
 </context>
 <context>
@@ -1635,8 +1651,8 @@
         <translation>Export motion table</translation>
     </message>
     <message>
-        <source>Bewegungen und Messdaten (*.lorvento *.csv *.txt *.tsv *.zip);;Alle Dateien (*)</source>
-        <translation>Motions and measured data (*.lorvento *.csv *.txt *.tsv *.zip);;All files (*)</translation>
+        <source>Bewegungen und Messdaten (*.lorvento *.csv *.txt *.tsv *.zip *.xlsx);;Alle Dateien (*)</source>
+        <translation>Motions and measured data (*.lorvento *.csv *.txt *.tsv *.zip *.xlsx);;All files (*)</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@
 namespace {
 
 const char *const FileFilter = QT_TRANSLATE_NOOP(
-    "MotionFiles", "Bewegungen und Messdaten (*.lorvento *.csv *.txt *.tsv *.zip);;Alle Dateien (*)");
+    "MotionFiles", "Bewegungen und Messdaten (*.lorvento *.csv *.txt *.tsv *.zip *.xlsx);;Alle Dateien (*)");
 const char *const SaveFilter = QT_TRANSLATE_NOOP("MotionFiles", "Lorvento-Dokument (*.lorvento)");
 const char *const TableFilter = QT_TRANSLATE_NOOP("MotionFiles", "Bewegungstabelle (*.csv)");
 

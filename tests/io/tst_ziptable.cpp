@@ -9,6 +9,7 @@
 
 #include <zip.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,40 @@ bool WriteZip(const QString &path, const Entries &entries, const std::string &en
     return zip_close(archive) == 0;
 }
 
+// An Excel workbook as phyphox writes one: the metadata's sheet first, the measurement in
+// "Raw Data", its headers as shared strings (one in two runs of rich text), a cell left out,
+// a formula with its value.
+Entries Workbook(const QByteArray &rawDataSheet)
+{
+    const QByteArray main = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    return {
+        {"[Content_Types].xml", "<Types/>"},
+        {"xl/workbook.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook " + main +
+             " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+             "<sheet name=\"Metadata Device\" sheetId=\"1\" r:id=\"rId1\"/>"
+             "<sheet name=\"Raw Data\" sheetId=\"2\" r:id=\"rId2\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+         "<Relationship Id=\"rId2\" Type=\"worksheet\" Target=\"worksheets/sheet2.xml\"/></Relationships>"},
+        {"xl/sharedStrings.xml", "<sst " + main + "><si><t>Time (s)</t></si><si><r><t>Linear Acceleration </t></r>"
+                                 "<r><rPr><b/></rPr><t>z (m/s^2)</t></r></si><si><t>model</t></si></sst>"},
+        {"xl/worksheets/sheet1.xml", "<worksheet " + main + "><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>2</v>"
+                                     "</c><c r=\"B1\" t=\"inlineStr\"><is><t>Pixel</t></is></c></row></sheetData>"
+                                     "</worksheet>"},
+        {"xl/worksheets/sheet2.xml", rawDataSheet},
+    };
+}
+
+const QByteArray RawDataSheet =
+    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+    "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"
+    "<row r=\"2\"><c r=\"A2\"><v>4.230487498E-2</v></c><c r=\"B2\"><v>0.01</v></c></row>"
+    "<row r=\"3\"><c r=\"A3\"><v>5.230487498E-2</v></c></row>"
+    "<row r=\"4\"><c r=\"A4\"><v>6.230487498E-2</v></c><c r=\"B4\"><f>B2*3</f><v>0.03</v></c></row>"
+    "</sheetData></worksheet>";
+
 const QByteArray RawData = "\"Time (s)\",\"Linear Acceleration z (m/s^2)\"\n"
                            "4.230487498E-2,1.0E-2\n5.230487498E-2,-2.0E-2\n6.230487498E-2,3.0E-2\n";
 
@@ -65,6 +100,7 @@ private slots:
             << Entries{{"Fahrstuhl/", QByteArray()}, {"Fahrstuhl/notes.txt", "t;x\n0;5\n1;6\n"},
                        {"Fahrstuhl/Raw Data.csv", RawData}}
             << "Linear Acceleration z (m/s^2)" << 0.01;
+        QTest::newRow("an Excel workbook") << Workbook(RawDataSheet) << "Linear Acceleration z (m/s^2)" << 0.01;
         QTest::newRow("one table of any name") << Entries{{"__MACOSX/._messung.txt", "\x00\x05\x16\x07"},
                                                           {"messung.txt", "Zeit (s)\tWeg (m)\n0\t1,5\n1\t2\n"}}
                                                << "Weg (m)" << 1.5;
@@ -84,15 +120,35 @@ private slots:
         QVERIFY(!LooksLikeZip(loaded.bytes)); // the table's own bytes, for the other readers
     }
 
+    // Of a workbook's sheet, a cell left out is a gap and a formula counts with its value.
+    void workbookCellsKeepTheirRows()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Messung.xlsx"));
+        QVERIFY(WriteZip(path, Workbook(RawDataSheet)));
+        const LoadedTable loaded = LoadTableFile(path);
+        QVERIFY2(loaded.ok, qPrintable(loaded.message));
+        QCOMPARE(loaded.table.time.header, QStringLiteral("Time (s)"));
+        QCOMPARE(loaded.table.time.values, (std::vector<double>{4.230487498e-2, 5.230487498e-2, 6.230487498e-2}));
+        const std::vector<double> &z = loaded.table.columns.front().values;
+        QCOMPARE(z.size(), std::size_t(3));
+        QCOMPARE(z[0], 0.01);
+        QVERIFY(std::isnan(z[1]));
+        QCOMPARE(z[2], 0.03);
+    }
+
     void refuses_data()
     {
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<QString>("encrypt");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("an Excel workbook")
+        QTest::newRow("a workbook without its sheets' relations")
             << Entries{{"[Content_Types].xml", "<Types/>"}, {"xl/workbook.xml", "<workbook/>"},
                        {"xl/worksheets/sheet1.xml", "<worksheet/>"}}
-            << QString() << "Das ist eine Excel-Arbeitsmappe. Bitte die Messung als CSV-Tabelle exportieren (in phyphox: „CSV (Comma, decimal point)“).";
+            << QString() << "Die Excel-Arbeitsmappe ist beschädigt.";
+        QTest::newRow("a workbook whose sheet is cut short")
+            << Workbook(RawDataSheet.left(RawDataSheet.size() - 40)) << QString()
+            << "Das Tabellenblatt der Arbeitsmappe ist beschädigt.";
         QTest::newRow("an OpenDocument sheet")
             << Entries{{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", "<x/>"}}
             << QString() << "Das ist eine OpenDocument-Datei. Bitte die Tabelle als CSV speichern.";
