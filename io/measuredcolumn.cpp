@@ -309,7 +309,8 @@ Curve ImportedCurve(const MeasuredTable &table, const ImportChoice &choice)
     if (!r.any)
         return curve;
     const double gravity = choice.withoutG ? choice.gravity : 0.0;
-    const auto si = [&](double raw) { return raw * choice.factor - gravity; };
+    const double sign = choice.reversed ? -1.0 : 1.0;
+    const auto si = [&](double raw) { return (raw * choice.factor - gravity) * sign; };
     const double first = si(r.values[0]);
     const double shift = choice.zeroStart ? (choice.quantity == DiagramS ? choice.s0 : 0.0) - first : 0.0;
     const bool holds = choice.quantity == DiagramS || choice.after == AfterData::HoldLast;

@@ -44,6 +44,7 @@ struct ImportChoice {
     AfterData after = AfterData::Zero;
     bool withoutG = false; // an acceleration that includes gravity: g is taken off
     double gravity = 0.0;  // what withoutG takes off, in m/s²: +g or -g by the sign the phone reads at rest
+    bool reversed = false; // every value times -1 (after g is taken off): a sensor that faced the other way
 };
 
 // The factor that turns values of the unit into m, m/s or m/s² for the
@@ -122,7 +123,8 @@ ImportChoice ProposeImport(const MeasuredTable &table);
 
 // The curve of a choice: the column resampled onto the stretch (its times
 // scaled from table.timeFactor to choice.timeFactor), in SI units, less g
-// with withoutG, less its first value of the stretch with zeroStart, plus s0
+// with withoutG, turned round with reversed, less its first value of the
+// stretch with zeroStart, plus s0
 // for a position that starts at 0. After the last point a position holds its
 // last value; v and a are 0 there unless after is HoldLast. Before the first
 // point the first value holds. All samples 0 for a column that is not in the

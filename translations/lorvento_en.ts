@@ -857,6 +857,14 @@
         <source>erkannt: Zeitstempel, ab der ersten Zeile gezählt</source>
         <translation>detected: timestamps, counted from the first row</translation>
     </message>
+    <message>
+        <source>Richtung umkehren</source>
+        <translation>Reverse direction</translation>
+    </message>
+    <message>
+        <source>Alle Werte mit −1 malnehmen: für einen Sensor, der gegen die Fahrtrichtung zeigte.</source>
+        <translation>Multiply every value by −1: for a sensor that faced against the direction of travel.</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreview</name>

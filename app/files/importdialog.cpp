@@ -207,6 +207,11 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
     m_withoutGBox->setToolTip(tr("Die Erdbeschleunigung (9,81 m/s²), die ein liegendes Handy in Ruhe misst, "
                                  "wird abgezogen."));
 
+    m_reversedBox = new QCheckBox(tr("Richtung umkehren"), this);
+    m_reversedBox->setObjectName(QStringLiteral("reversedBox"));
+    m_reversedBox->setToolTip(tr("Alle Werte mit −1 malnehmen: für einen Sensor, der gegen die Fahrtrichtung "
+                                 "zeigte."));
+
     const auto startValueBox = [&](const char *name, const QString &suffix) {
         auto *box = new NumberField(this);
         box->setObjectName(QString::fromLatin1(name));
@@ -253,7 +258,7 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
     form->addRow(tr("Zeit in:"), row({m_timeUnitBox, m_timeNote}));
     form->addRow(tr("Spalte:"), m_columnBox);
     form->addRow(tr("Größe:"), m_quantityBox);
-    form->addRow(tr("Einheit:"), row({m_factorBox, m_withoutGBox}));
+    form->addRow(tr("Einheit:"), row({m_factorBox, m_withoutGBox, m_reversedBox}));
     form->addRow(m_preview);
     form->addRow(tr("Beginn bei:"), row({m_startBox, new QLabel(tr("Dauer:"), this), m_durationBox}));
     form->addRow(tr("Startwerte:"), row({m_zeroStartBox, new QLabel(tr("s₀:"), this), m_s0Box,
@@ -300,7 +305,7 @@ ImportDialog::ImportDialog(const QString &fileName, const MeasuredTable &table, 
     connect(m_startBox, &QDoubleSpinBox::valueChanged, this, &ImportDialog::Changed);
     connect(m_durationBox, &QComboBox::currentIndexChanged, this, &ImportDialog::Changed);
     connect(m_preview, &ImportPreview::stretchChanged, this, &ImportDialog::StretchDragged);
-    for (QCheckBox *box : {m_zeroStartBox, m_withoutGBox, m_holdBox})
+    for (QCheckBox *box : {m_zeroStartBox, m_withoutGBox, m_reversedBox, m_holdBox})
         connect(box, &QCheckBox::toggled, this, &ImportDialog::Changed);
     for (NumberField *box : {m_s0Box, m_v0Box})
         connect(box, &QDoubleSpinBox::valueChanged, this, &ImportDialog::Changed);
@@ -337,6 +342,7 @@ ImportChoice ImportDialog::choice() const
     c.after = m_holdBox->isChecked() ? AfterData::HoldLast : AfterData::Zero;
     c.withoutG = m_withoutGBox->isEnabled() && m_withoutGBox->isChecked();
     c.gravity = m_gravity;
+    c.reversed = m_reversedBox->isChecked();
     return c;
 }
 
@@ -492,8 +498,9 @@ void ImportDialog::UpdatePreview()
     const ImportChoice c = choice();
     std::vector<double> values = current->values;
     const double off = c.withoutG ? c.gravity : 0.0;
+    const double sign = c.reversed ? -1.0 : 1.0;
     for (double &v : values)
-        v = v * c.factor - off;
+        v = (v * c.factor - off) * sign;
     m_preview->setColumn(scaledTime(c.column), std::move(values), SiUnit(c.quantity));
     UpdateSpan(); // a column with a time of its own starts where that time does
 }

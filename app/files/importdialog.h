@@ -72,6 +72,7 @@ private:
     QComboBox *m_durationBox = nullptr;
     QCheckBox *m_zeroStartBox = nullptr;
     QCheckBox *m_withoutGBox = nullptr;
+    QCheckBox *m_reversedBox = nullptr;
     NumberField *m_s0Box = nullptr;
     NumberField *m_v0Box = nullptr;
     QCheckBox *m_holdBox = nullptr;

@@ -22,6 +22,7 @@ public:
     // when it lies beyond.
     void setColumn(std::vector<double> time, std::vector<double> values, const QString &unit);
     void setStretch(double start, float duration); // no signal
+    const std::vector<double> &values() const { return m_values; } // as shown
     double start() const { return m_start; }
     float duration() const { return m_duration; }
     // Where the stretch may start: the recording's first to last time.

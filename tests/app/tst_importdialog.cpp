@@ -534,6 +534,18 @@ void TestImportDialog::everyChangeIsAnnounced()
     QCOMPARE(changes.count(), 3);
     QCOMPARE(dialog.choice().quantity, DiagramS);
     QVERIFY(dialog.choice().zeroStart);
+    // Turned round: off unless told, and the preview shows the values turned round.
+    QCheckBox *reversed = Child<QCheckBox>(dialog, "reversedBox");
+    QCOMPARE(reversed->text(), QStringLiteral("Richtung umkehren"));
+    QVERIFY(!reversed->isChecked() && !dialog.choice().reversed);
+    const ImportPreview *preview = Child<ImportPreview>(dialog, "preview");
+    const std::vector<double> before = preview->values();
+    reversed->setChecked(true);
+    QCOMPARE(changes.count(), 4);
+    QVERIFY(dialog.choice().reversed);
+    QCOMPARE(preview->values().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        QVERIFY(std::isnan(before[i]) ? std::isnan(preview->values()[i]) : preview->values()[i] == -before[i]);
 }
 
 QTEST_MAIN(TestImportDialog)

@@ -430,6 +430,7 @@ void TestMeasuredColumn::importedCurve_data()
     QTest::addColumn<double>("s0");
     QTest::addColumn<int>("after");
     QTest::addColumn<double>("gravity"); // taken off when not 0
+    QTest::addColumn<bool>("reversed");
     QTest::addColumn<QList<QPointF>>("samples");
 
     const int zero = int(AfterData::Zero), hold = int(AfterData::HoldLast);
@@ -437,33 +438,39 @@ void TestMeasuredColumn::importedCurve_data()
     const QByteArray km = "Time (s),Distance (km)\n0,35\n4,35.004\n";
     QTest::newRow("a distance in km far from 0, at 0")
         << km << int(DiagramS) << 1000.0 << 0.0 << 10.0f << true << 0.0 << zero << 0.0
-        << QList<QPointF>{{0, 0}, {75, 1}, {300, 4}, {749, 4}};
+        << false << QList<QPointF>{{0, 0}, {75, 1}, {300, 4}, {749, 4}};
     QTest::newRow("at 0 plus s0") << km << int(DiagramS) << 1000.0 << 0.0 << 10.0f << true << 2.0 << zero << 0.0
-                                  << QList<QPointF>{{0, 2}, {75, 3}, {749, 6}};
+                                  << false << QList<QPointF>{{0, 2}, {75, 3}, {749, 6}};
     QTest::newRow("as measured") << km << int(DiagramS) << 1000.0 << 0.0 << 10.0f << false << 2.0 << zero << 0.0
-                                 << QList<QPointF>{{0, 35000}, {75, 35001}, {749, 35004}};
+                                 << false << QList<QPointF>{{0, 35000}, {75, 35001}, {749, 35004}};
     QTest::newRow("from a later start, at 0") << km << int(DiagramS) << 1000.0 << 1.0 << 10.0f << true << 0.0
-                                              << zero << 0.0 << QList<QPointF>{{0, 0}, {75, 1}, {749, 3}};
+                                              << zero << 0.0 << false << QList<QPointF>{{0, 0}, {75, 1}, {749, 3}};
     // A fall of 0.77 s in a stretch of 1 s.
     const QByteArray fall = "Time (s),a (m/s^2)\n3,-9.5\n3.77,-9.5\n";
     QTest::newRow("shorter than the stretch: a then 0")
         << fall << int(DiagramA) << 1.0 << 3.0 << 1.0f << false << 0.0 << zero << 0.0
-        << QList<QPointF>{{0, -9.5}, {577, -9.5}, {578, 0}, {749, 0}};
+        << false << QList<QPointF>{{0, -9.5}, {577, -9.5}, {578, 0}, {749, 0}};
     QTest::newRow("shorter than the stretch: the last value held")
         << fall << int(DiagramA) << 1.0 << 3.0 << 1.0f << false << 0.0 << hold << 0.0
-        << QList<QPointF>{{578, -9.5}, {749, -9.5}};
+        << false << QList<QPointF>{{578, -9.5}, {749, -9.5}};
     QTest::newRow("a velocity stops after the data")
         << QByteArray("t (s),v (m/s)\n0,2\n5,2\n") << int(DiagramV) << 1.0 << 0.0 << 10.0f << false << 0.0 << zero
-        << 0.0 << QList<QPointF>{{375, 2}, {376, 0}};
+        << 0.0 << false << QList<QPointF>{{375, 2}, {376, 0}};
     QTest::newRow("a position holds after the data even when told 0")
         << QByteArray("t (s),x (m)\n0,1\n5,3\n") << int(DiagramS) << 1.0 << 0.0 << 10.0f << false << 0.0 << zero
-        << 0.0 << QList<QPointF>{{375, 3}, {749, 3}};
+        << 0.0 << false << QList<QPointF>{{375, 3}, {749, 3}};
     QTest::newRow("gravity included, taken off")
         << QByteArray("t (s),a (m/s^2)\n0,9.80665\n1,10.80665\n") << int(DiagramA) << 1.0 << 0.0 << 1.0f << false
-        << 0.0 << zero << StandardGravity << QList<QPointF>{{0, 0}, {375, 0.5}};
+        << 0.0 << zero << StandardGravity << false << QList<QPointF>{{0, 0}, {375, 0.5}};
     QTest::newRow("an acceleration at 0 takes off its first value")
         << QByteArray("t (s),a (m/s^2)\n0,0.3\n1,1.3\n") << int(DiagramA) << 1.0 << 0.0 << 1.0f << true << 5.0
-        << zero << 0.0 << QList<QPointF>{{0, 0}, {375, 0.5}};
+        << zero << 0.0 << false << QList<QPointF>{{0, 0}, {375, 0.5}};
+    // A sensor that faced the other way: turned round after g is taken off, before the start value.
+    QTest::newRow("turned round, at 0 plus s0") << km << int(DiagramS) << 1000.0 << 0.0 << 10.0f << true << 2.0
+                                                << zero << 0.0 << true << QList<QPointF>{{0, 2}, {75, 1}, {749, -2}};
+    QTest::newRow("gravity taken off, then turned round")
+        << QByteArray("t (s),a (m/s^2)\n0,9.80665\n1,10.80665\n") << int(DiagramA) << 1.0 << 0.0 << 1.0f << false
+        << 0.0 << zero << StandardGravity << true << QList<QPointF>{{0, 0}, {375, -0.5}};
 }
 
 void TestMeasuredColumn::importedCurve()
@@ -477,6 +484,7 @@ void TestMeasuredColumn::importedCurve()
     QFETCH(double, s0);
     QFETCH(int, after);
     QFETCH(double, gravity);
+    QFETCH(bool, reversed);
     QFETCH(QList<QPointF>, samples);
 
     const MeasuredTable table = Read(bytes);
@@ -492,6 +500,7 @@ void TestMeasuredColumn::importedCurve()
     c.after = AfterData(after);
     c.withoutG = gravity != 0.0;
     c.gravity = gravity;
+    c.reversed = reversed;
     const Curve curve = ImportedCurve(table, c);
     for (const QPointF &sample : samples) {
         const float got = curve[std::size_t(sample.x())];
