@@ -32,6 +32,7 @@ Lesson::Lesson(RunClock &clock)
         m_change.liveValues |= live;
     });
     m_prediction.setChangeListener([this](DiagramSet drawn) { m_change.layers |= drawn; });
+    m_stretch.setListener([this](const StretchSelection::Change &change) { m_change.stretch |= !change.empty(); });
 }
 
 std::optional<int> Lesson::moment() const

@@ -16,6 +16,7 @@
 #include "drawingsurface.h"
 #include "formula.h"
 #include "phases.h"
+#include "stretchselection.h"
 
 #include <array>
 #include <cstdint>
@@ -211,6 +212,23 @@ public:
     // How the motion was told, while it still is exactly that (see MotionDocument::origin).
     MotionOrigin origin() const { return m_document.origin(); }
 
+    // --- a stretch of time -------------------------------------------------------------
+    // The stretch selected in a diagram and the fit over it (stretchselection.h).
+    // Each command reports LessonChange::stretch when it changed either; none
+    // changes a curve or a run.
+    const StretchSelection &stretchSelection() const { return m_stretch; }
+    void beginStretch(DiagramId id, int sample);
+    void extendStretch(int sample);
+    void finishStretch();
+    // The free end moves by samples; with nothing selected the stretch starts
+    // at the moment shown (the first sample without one), in the diagram the
+    // last stretch was made in.
+    void extendStretchBy(int samples);
+    void setStretch(Stretch stretch, DiagramId id);
+    void clearStretch();
+    // The fit of kind over the stretch's diagram; off again when that one is shown.
+    void toggleStretchFit(FitKind kind);
+
     // --- a live measurement ------------------------------------------------------------
     // A phone's measurement comes in sample by sample (in index order, from the
     // motion's first sample on) into the curve of id; the other two follow by
@@ -277,6 +295,7 @@ private:
         int last = -1; // the sample that came last
     } m_live;
     int m_recordings = 0;
+    StretchSelection m_stretch;
 
     std::function<void(const LessonChange &)> m_listener;
     int m_depth = 0; // commands going on, one inside the other

@@ -28,6 +28,7 @@ struct LessonChange {
     // "Kurven glätten" would make them readable.
     bool raggedRecording = false;
     bool startBarFocus = false; // the focus goes back to the s start-value bar (the end of a run, Reset)
+    bool stretch = false;       // the selected stretch of time or its fit: every diagram shows it at once
     // The curves came from elsewhere (undo, redo, a file, a new task): the
     // start-value bars stand at the new start values without shifting anything.
     bool reloaded = false;
@@ -40,7 +41,7 @@ struct LessonChange {
     DiagramSet repaint() const { return curves | markers | layers; }
     bool empty() const
     {
-        return repaint().empty() && !previousCurves && !liveValues && !runMode && !moment && !speed && !world && !runEnded && !raggedRecording && !startBarFocus && !reloaded && !frame
+        return repaint().empty() && !previousCurves && !liveValues && !runMode && !moment && !speed && !world && !runEnded && !raggedRecording && !startBarFocus && !stretch && !reloaded && !frame
                && !gauges[0] && !gauges[1] && !gauges[2] && !score;
     }
 };

@@ -86,6 +86,12 @@ void TForm1::applyChange(const LessonChange &c)
         emit runEnded();
     if (c.raggedRecording)
         emit raggedRecording();
+    // A stretch shows at once over every diagram, the menus and the value table follow.
+    if (c.stretch) {
+        for (DiagramId id : {DiagramS, DiagramV, DiagramA})
+            PaintDiagramOf(id);
+        emit stretchChanged();
+    }
 }
 
 void TForm1::paintNow(DiagramId id) { PaintDiagramOf(id); }
@@ -125,12 +131,12 @@ void TForm1::DiagramMouseDown(DiagramId id, Qt::MouseButton button, Qt::Keyboard
     // any other press while one is selected only clears it.
     if (button == Qt::LeftButton && ((shift & Qt::ShiftModifier) || m_selectMode)) {
         m_stretchDrag = true;
-        m_stretch.begin(id, x);
+        m_lesson->beginStretch(id, x);
         return;
     }
-    if (m_stretch.active() && !m_stretchDrag) {
+    if (m_lesson->stretchSelection().active() && !m_stretchDrag) {
         m_clearingPress = button;
-        m_stretch.clear();
+        m_lesson->clearStretch();
         return;
     }
     if (m_stretchDrag || m_clearingPress != Qt::NoButton)
@@ -141,7 +147,7 @@ void TForm1::DiagramMouseDown(DiagramId id, Qt::MouseButton button, Qt::Keyboard
 void TForm1::DiagramMouseMove(DiagramId id, Qt::KeyboardModifiers shift, int x, int y)
 {
     if (m_stretchDrag) {
-        m_stretch.extend(x);
+        m_lesson->extendStretch(x);
         return;
     }
     if (m_clearingPress != Qt::NoButton)
@@ -154,8 +160,8 @@ void TForm1::DiagramMouseUp(DiagramId id, Qt::MouseButton button, Qt::KeyboardMo
     if (m_stretchDrag) {
         if (button == Qt::LeftButton) {
             m_stretchDrag = false;
-            m_stretch.extend(x);
-            m_stretch.finish();
+            m_lesson->extendStretch(x);
+            m_lesson->finishStretch();
         }
         return;
     }

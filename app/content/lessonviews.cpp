@@ -88,40 +88,23 @@ void TForm1::TimeStripMouse(int column) { m_lesson->showSample(column); }
 // ---------------------------------------------------------------------------
 // A stretch of time: its band, secant, fit and figures over the diagrams
 
-void TForm1::applyStretchChange(const StretchSelection::Change &)
-{
-    for (DiagramId id : {DiagramS, DiagramV, DiagramA})
-        PaintDiagramOf(id);
-    emit stretchChanged();
-}
-
 void TForm1::SetSelectMode(bool on) { m_selectMode = on; }
 
-void TForm1::ExtendStretch(int samples)
-{
-    const std::optional<int> moment = m_lesson->moment();
-    m_stretch.extendBy(samples, moment ? *moment : 0, m_stretch.diagram());
-}
+void TForm1::ExtendStretch(int samples) { m_lesson->extendStretchBy(samples); }
 
-void TForm1::SetStretch(Stretch stretch, DiagramId id) { m_stretch.set(stretch, id); }
+void TForm1::SetStretch(Stretch stretch, DiagramId id) { m_lesson->setStretch(stretch, id); }
 
 void TForm1::ClearStretch()
 {
     m_stretchDrag = false;
-    m_stretch.clear();
+    m_lesson->clearStretch();
 }
 
-void TForm1::ToggleStretchFit(FitKind kind)
-{
-    if (m_stretch.fit() == kind && m_stretch.fitDiagram() == m_stretch.diagram())
-        m_stretch.clearFit();
-    else
-        m_stretch.setFit(kind, m_stretch.diagram());
-}
+void TForm1::ToggleStretchFit(FitKind kind) { m_lesson->toggleStretchFit(kind); }
 
 void TForm1::EscapePressed()
 {
-    if (m_stretch.active() && !m_lesson->run().isRunning())
+    if (m_lesson->stretchSelection().active() && !m_lesson->run().isRunning())
         ClearStretch();
     else
         EndRun();

@@ -61,7 +61,6 @@ TForm1::TForm1(const Options &options, QWidget *parent) : QWidget(parent), m_opt
     }
     m_lesson = std::make_unique<Lesson>(*clock);
     m_lesson->setChangeListener([this](const LessonChange &change) { applyChange(change); });
-    m_stretch.setListener([this](const StretchSelection::Change &change) { applyStretchChange(change); });
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button)); // the window is button-face coloured
     setPalette(pal);
@@ -268,7 +267,7 @@ void TForm1::buildControls()
     Timer = findChild<QTimer *>(QStringLiteral("Timer"));
     const QHash<QString, QWidget *> controls(byName.begin(), byName.end());
     for (const DiagramRule &rule : DiagramRules())
-        m_panels[rule.id] = std::make_unique<DiagramPanel>(rule.id, controls, &m_stretch);
+        m_panels[rule.id] = std::make_unique<DiagramPanel>(rule.id, controls, &m_lesson->stretchSelection());
 
     // The moving cursor's line lies just above the cursor shape, over the diagrams' columns.
     m_cursorLine = new TimeCursorLine(*Zeitlinie, this);

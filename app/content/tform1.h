@@ -204,7 +204,7 @@ public:
     // Shift + left drag in a diagram selects, so does a plain left drag while
     // the select mode ("Bereich wählen") is on; a click without a drag, or a
     // plain press while one is selected, clears it. It changes no curve and no run.
-    const StretchSelection &stretchSelection() const { return m_stretch; }
+    const StretchSelection &stretchSelection() const { return m_lesson->stretchSelection(); }
     void SetSelectMode(bool on);
     bool selectMode() const { return m_selectMode; }
     // Shift+Left, Shift+Right: the free end moves by samples; with nothing
@@ -302,10 +302,8 @@ private:
     QFileDialog *m_saveDialog = nullptr;
     bool m_barsFollowCurves = false; // a repaint is moving a start-value bar
     // The selected stretch and its fit, until the lesson holds them.
-    StretchSelection m_stretch;
     bool m_selectMode = false;                 // "Bereich wählen": a plain drag selects
     bool m_stretchDrag = false;                // the held left button is growing the stretch
     Qt::MouseButton m_clearingPress = Qt::NoButton; // a press that cleared the stretch: its gesture draws nothing
-    void applyStretchChange(const StretchSelection::Change &change);
     // The sample the overlays show: during a run or while one is held, else -1.
 };

@@ -55,7 +55,7 @@ inline QString Describe(const LessonChange &c)
     const std::pair<const char *, bool> flags[] = {
         {"previousCurves", c.previousCurves}, {"liveValues", c.liveValues}, {"runMode", c.runMode},             {"moment", c.moment},
         {"speed", c.speed},           {"world", c.world},                 {"runEnded", c.runEnded},           {"raggedRecording", c.raggedRecording},
-        {"startBarFocus", c.startBarFocus},
+        {"startBarFocus", c.startBarFocus}, {"stretch", c.stretch},
         {"reloaded", c.reloaded},     {"frame", c.frame}};
     for (const auto &[name, set] : flags)
         if (set)

@@ -887,6 +887,48 @@ private slots:
             RecordingAt4m, [](Lesson &l, ManualRunClock &) { l.startChallenge(4711, TargetKind::Velocity, 1); },
             QStringLiteral("curves=sva, markers=sva, layers=sva, previousCurves, liveValues, runMode, moment, reloaded, frame, gauges=s:0 v:0 a:0"),
             [](const Lesson &l) { QVERIFY(l.challenge().active() && l.document().curves() == Curves{}); });
+        // A stretch of time: only the stretch, never a curve or the run.
+        const Action selected = [](Lesson &l, ManualRunClock &) {
+            l.beginStretch(DiagramV, 150);
+            l.extendStretch(375);
+            l.finishStretch();
+        };
+        row("a press that begins a stretch: the stretch", Nothing,
+            [](Lesson &l, ManualRunClock &) { l.beginStretch(DiagramV, 150); }, QStringLiteral("stretch"),
+            [](const Lesson &l) { QVERIFY(l.stretchSelection().dragging()); });
+        row("the end of the drag that grew it: nothing",
+            [](Lesson &l, ManualRunClock &) {
+                l.beginStretch(DiagramV, 150);
+                l.extendStretch(375);
+            },
+            [](Lesson &l, ManualRunClock &) { l.finishStretch(); }, QStringLiteral("(nothing)"),
+            [](const Lesson &l) { QCOMPARE(l.stretchSelection().stretch(), std::optional<Stretch>(Stretch{150, 375})); });
+        row("a click without a drag: the stretch comes with the press and goes with the release", Nothing,
+            [](Lesson &l, ManualRunClock &) {
+                l.beginStretch(DiagramS, 100);
+                l.finishStretch();
+            },
+            QStringLiteral("stretch | stretch"), [](const Lesson &l) { QVERIFY(!l.stretchSelection().active()); });
+        row("a key that grows it from the moment shown", PlayingAt30,
+            [](Lesson &l, ManualRunClock &) { l.extendStretchBy(10); }, QStringLiteral("stretch"),
+            [](const Lesson &l) { QCOMPARE(l.stretchSelection().stretch(), std::optional<Stretch>(Stretch{30, 40})); });
+        row("a fit over it, in its diagram", selected,
+            [](Lesson &l, ManualRunClock &) { l.toggleStretchFit(FitKind::Line); }, QStringLiteral("stretch"),
+            [](const Lesson &l) {
+                QCOMPARE(l.stretchSelection().fit(), std::optional<FitKind>(FitKind::Line));
+                QCOMPARE(l.stretchSelection().fitDiagram(), DiagramV);
+            });
+        row("the same fit again: off",
+            [selected](Lesson &l, ManualRunClock &c) {
+                selected(l, c);
+                l.toggleStretchFit(FitKind::Line);
+            },
+            [](Lesson &l, ManualRunClock &) { l.toggleStretchFit(FitKind::Line); }, QStringLiteral("stretch"),
+            [](const Lesson &l) { QVERIFY(!l.stretchSelection().fit() && l.stretchSelection().active()); });
+        row("clearing it", selected, [](Lesson &l, ManualRunClock &) { l.clearStretch(); }, QStringLiteral("stretch"),
+            [](const Lesson &l) { QVERIFY(!l.stretchSelection().active()); });
+        row("clearing nothing: nothing", Nothing, [](Lesson &l, ManualRunClock &) { l.clearStretch(); },
+            QStringLiteral("(nothing)"), none);
         row("ending a challenge: its layers",
             [](Lesson &l, ManualRunClock &) { l.startChallenge(4711, TargetKind::Velocity, 1); },
             [](Lesson &l, ManualRunClock &) { l.endChallenge(); }, QStringLiteral("layers=sva, frame"),
