@@ -422,16 +422,35 @@ LoadedTable LoadTableFile(const QString &path)
             break;
     }
 
-    // A zipped export is read as the table inside.
+    // A zipped export is read as the first table inside that reads as a
+    // measurement; none does: what the first one lacks is told.
+    QString inArchive;
+    TableResult parsed;
     if (LooksLikeZip(data)) {
         ZipTable unpacked = TableFromZip(data, MaxTableFileSize);
         if (!unpacked.ok)
             return FileFailure(path, unpacked.message);
+        parsed = ReadMeasuredTable(unpacked.bytes);
+        for (int next = 1; !parsed.ok && next < unpacked.tables; ++next) {
+            ZipTable other = TableFromZip(data, MaxTableFileSize, next);
+            TableResult read = other.ok ? ReadMeasuredTable(other.bytes) : TableResult{};
+            if (read.ok) {
+                unpacked = std::move(other);
+                parsed = std::move(read);
+            }
+        }
+        inArchive = unpacked.name;
         data = std::move(unpacked.bytes);
+    } else {
+        parsed = ReadMeasuredTable(data);
     }
     LoadedTable loaded;
     loaded.bytes = data;
-    TableResult parsed = ReadMeasuredTable(data);
+    if (!parsed.ok && !inArchive.isEmpty()) {
+        loaded.message = FileTexts::tr("Die Tabelle „%1“ in der Datei „%2“ konnte nicht als Messreihe gelesen werden: %3")
+                             .arg(inArchive, QDir::toNativeSeparators(path), parsed.message);
+        return loaded;
+    }
     if (!parsed.ok) {
         loaded.message = FileTexts::tr("Die Datei „%1“ konnte nicht als Messreihe gelesen werden: %2")
                              .arg(QDir::toNativeSeparators(path), parsed.message);

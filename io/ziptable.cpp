@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -138,7 +139,7 @@ bool LooksLikeZip(const QByteArray &bytes)
     return bytes.startsWith(QByteArrayLiteral("PK\x03\x04")) || bytes.startsWith(QByteArrayLiteral("PK\x05\x06"));
 }
 
-ZipTable TableFromZip(const QByteArray &bytes, qint64 maxBytes)
+ZipTable TableFromZip(const QByteArray &bytes, qint64 maxBytes, int choice)
 {
     const QString damaged = FileTexts::tr("Das ZIP-Archiv ist beschädigt.");
     zip_error_t error;
@@ -156,7 +157,7 @@ ZipTable TableFromZip(const QByteArray &bytes, qint64 maxBytes)
         return Refuse(damaged);
     }
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    zip_int64_t chosen = -1;
+    std::vector<zip_int64_t> tables; // "Raw Data.csv" first, the others in the archive's order
     bool workbook = false, openDocument = false;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char *raw = zip_get_name(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
@@ -168,14 +169,12 @@ ZipTable TableFromZip(const QByteArray &bytes, qint64 maxBytes)
         if (!IsTableName(name))
             continue;
         const bool rawData = name == QLatin1String("Raw Data.csv") || name.endsWith(QLatin1String("/Raw Data.csv"));
-        if (chosen < 0 || rawData)
-            chosen = i;
-        if (rawData)
-            break;
+        tables.insert(rawData ? tables.begin() : tables.end(), i);
     }
+    const zip_int64_t chosen = choice >= 0 && std::size_t(choice) < tables.size() ? tables[std::size_t(choice)] : -1;
     const QString tooLargeText = FileTexts::tr("Die Tabelle „%1“ im ZIP-Archiv ist größer als %2 MB, so große "
                                                "Tabellen werden nicht gelesen.");
-    if (chosen < 0 && workbook)
+    if (tables.empty() && workbook && choice == 0)
         return FromWorkbook(archive.get(), maxBytes);
     if (chosen < 0) {
         if (openDocument)
@@ -191,5 +190,6 @@ ZipTable TableFromZip(const QByteArray &bytes, qint64 maxBytes)
         return Refuse(tooLarge ? tooLargeText.arg(name).arg(maxBytes / 1000000) : damaged);
     result.ok = true;
     result.name = name;
+    result.tables = int(tables.size());
     return result;
 }

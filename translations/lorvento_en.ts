@@ -493,6 +493,10 @@
         <source>Die Excel-Arbeitsmappe ist größer als %1 MB, so große Tabellen werden nicht gelesen.</source>
         <translation>The Excel workbook is larger than %1 MB; tables that large are not read.</translation>
     </message>
+    <message>
+        <source>Die Tabelle „%1“ in der Datei „%2“ konnte nicht als Messreihe gelesen werden: %3</source>
+        <translation>The table “%1” in the file “%2” could not be read as a measurement: %3</translation>
+    </message>
 </context>
 <context>
     <name>FirstStepsPage</name>

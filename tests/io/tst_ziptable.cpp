@@ -101,6 +101,11 @@ private slots:
                        {"Fahrstuhl/Raw Data.csv", RawData}}
             << "Linear Acceleration z (m/s^2)" << 0.01;
         QTest::newRow("an Excel workbook") << Workbook(RawDataSheet) << "Linear Acceleration z (m/s^2)" << 0.01;
+        // A sensor app writes a file per sensor; one of notes holds no motion.
+        QTest::newRow("a sensor app's files, the first of them notes")
+            << Entries{{"Annotation.csv", "seconds_elapsed,text\n0,los\n1,halt\n"},
+                       {"Accelerometer.csv", "seconds_elapsed,z,y,x\n0,0.5,0,0\n0.01,0.6,0,0\n"}}
+            << "z" << 0.5;
         QTest::newRow("one table of any name") << Entries{{"__MACOSX/._messung.txt", "\x00\x05\x16\x07"},
                                                           {"messung.txt", "Zeit (s)\tWeg (m)\n0\t1,5\n1\t2\n"}}
                                                << "Weg (m)" << 1.5;
@@ -176,6 +181,20 @@ private slots:
         QVERIFY(loaded.bytes.isEmpty());
         QCOMPARE(loaded.message, QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
                                      .arg(QDir::toNativeSeparators(path), cause));
+    }
+
+    // No table inside reads as a measurement: the first one's cause is told, with its name.
+    void noTableInsideReads()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Notizen.zip"));
+        QVERIFY(WriteZip(path, {{"Annotation.csv", "seconds_elapsed,text\n0,los\n1,halt\n"},
+                                {"leer.txt", "nichts\n"}}));
+        const LoadedTable loaded = LoadTableFile(path);
+        QVERIFY(!loaded.ok);
+        QCOMPARE(loaded.message, QStringLiteral("Die Tabelle „Annotation.csv“ in der Datei „%1“ konnte nicht als "
+                                                "Messreihe gelesen werden: In Zeile 2 steht „los“, das ist keine Zahl.")
+                                     .arg(QDir::toNativeSeparators(path)));
     }
 
     // Cut short or bitten into, an archive is damaged, never half read.
