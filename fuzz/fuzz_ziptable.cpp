@@ -10,12 +10,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     constexpr qint64 limit = 1 << 16;
-    const ZipTable got = TableFromZip(bytes, limit);
-    if (got.ok) {
-        if (!got.message.isEmpty() || got.name.isEmpty() || got.bytes.size() > limit)
+    int tables = 1;
+    for (int choice = 0; choice < tables && choice < 4; ++choice) {
+        const ZipTable got = TableFromZip(bytes, limit, choice);
+        if (got.ok) {
+            if (!got.message.isEmpty() || got.name.isEmpty() || got.bytes.size() > limit || got.tables < 1)
+                std::abort();
+            tables = got.tables;
+        } else if (got.message.isEmpty() || !got.bytes.isEmpty() || !got.name.isEmpty()) {
             std::abort();
-    } else if (got.message.isEmpty() || !got.bytes.isEmpty() || !got.name.isEmpty()) {
-        std::abort();
+        }
     }
     return 0;
 }

@@ -128,6 +128,7 @@ ZipTable FromWorkbook(zip_t *archive, qint64 maxBytes)
     ZipTable result;
     result.ok = true;
     result.name = path;
+    result.tables = 1;
     result.bytes = text.text;
     return result;
 }
