@@ -216,8 +216,8 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
     bool usedDecimalComma = false;
     bool clockTimes = false; // the times are written as times of day or dates, in seconds here
     for (bool first = !hasHeader; first || lines.Next(line); first = false) {
-        if (IsBlank(line) || lines.Number() < start.firstRow)
-            continue; // (the lines between the header and the first row are text)
+        if (IsBlank(line) || (start.headerLine == 0 && lines.Number() < start.firstRow))
+            continue; // (without a header, what stands above the first row is the program's own)
         const std::string_view rest = SplitCells(line, separator, cells, columnCount);
         bool anyNumber = false;
         std::size_t bad = columnCount;

@@ -69,17 +69,19 @@ struct TableResult {
 
 // Reads a text table. It may open with lines of its own (the name and date a
 // motion detector's software writes, the name of a tracked point, a title,
-// comments): the table starts at its first row, the first line among the
-// first 200 that holds nothing but numbers, at least two. That row fixes the
-// separator (a tab, else a semicolon, else a comma, else runs of blanks);
-// with any but the comma every number may have a decimal comma. The header
-// is the nearest line above it that holds a word and names at least two
+// comments). The separator is the one most of the first 200 lines use (a
+// tab, a semicolon or a comma, the first of them a line has; runs of blanks
+// when none has any); with any but the comma every number may have a decimal
+// comma. The table's first row is the first line of at least two cells that
+// holds nothing but numbers, gaps and NaN, with a number among them; its
+// header the nearest line above that holds a word and names at least two
 // columns (with blanks as the separator, exactly as many as the row has),
 // passing over comments, one-cell titles and a line of units ("s;m;m/s"),
-// which gives the columns the units their header cells do not name. Without
-// such a row among the first lines, the first non-blank line fixes the
-// separator as above, and it is a header when one of its cells is not a
-// number. The time column is the first whose name is a
+// which gives the columns the units their header cells do not name. What
+// stands above the header (or, without one, above the first row) is the
+// program's own and is not read. Without such a row among the first lines,
+// the first non-blank line fixes the separator (a tab, else a semicolon,
+// else a comma), and it is a header when one of its cells is not a number. The time column is the first whose name is a
 // time (Time, Zeit, t, relative_time, ...), else the first column; its unit
 // comes from the header ("(ms)", "[ms]", "(min)", "(h)"), else a table of
 // integer times spanning more than 1000 with a median step of at least 1 is

@@ -151,12 +151,46 @@ QString UnitCell(std::string_view cell)
     return unit;
 }
 
+// The separator most of the first lines use (a tab, a semicolon, a comma: the
+// first of them a line has, as DetectSeparator judges it); a tie goes to the
+// tab, then the semicolon. Runs of blanks when no line has any.
+char CommonSeparator(std::string_view text)
+{
+    int tabs = 0, semicolons = 0, commas = 0, seen = 0;
+    Lines lines(text);
+    std::string_view line;
+    while (seen < StartSearchLines && lines.Next(line)) {
+        if (IsBlank(line))
+            continue;
+        ++seen;
+        switch (DetectSeparator(line)) {
+        case '\t':
+            ++tabs;
+            break;
+        case ';':
+            ++semicolons;
+            break;
+        case ',':
+            ++commas;
+            break;
+        default:
+            break;
+        }
+    }
+    if (tabs + semicolons + commas == 0)
+        return ' ';
+    if (tabs >= semicolons && tabs >= commas)
+        return '\t';
+    return semicolons >= commas ? ';' : ',';
+}
+
 TableStart FindTableStart(std::string_view text)
 {
     struct Seen {
         qint64 number;
         std::string_view line;
     };
+    const char separator = CommonSeparator(text);
     std::vector<Seen> above;
     std::vector<std::string_view> cells;
     Lines lines(text);
@@ -165,9 +199,6 @@ TableStart FindTableStart(std::string_view text)
     while (int(above.size()) < StartSearchLines && lines.Next(line)) {
         if (IsBlank(line))
             continue;
-        char separator = DetectSeparator(line);
-        if (separator == 0)
-            separator = ' ';
         SplitCells(line, separator, cells, MaxTableColumns + 1);
         int numbers = 0;
         bool onlyNumbers = true;
@@ -179,7 +210,8 @@ TableStart FindTableStart(std::string_view text)
             numbers += kind == NumberKind::Number ? 1 : 0;
             onlyNumbers = onlyNumbers && kind != NumberKind::NotANumber && kind != NumberKind::OutOfRange;
         }
-        if (!onlyNumbers || numbers < 2) {
+        // (A row may hold its time alone: a sensor without a value yet writes NaN or nothing.)
+        if (!onlyNumbers || numbers < 1 || cells.size() < 2) {
             above.push_back(Seen{lines.Number(), line});
             continue;
         }
@@ -199,7 +231,9 @@ TableStart FindTableStart(std::string_view text)
                 bool comma = false;
                 word = word || ReadDouble(cell, separator != ',', ignored, comma) == NumberKind::NotANumber;
             }
-            if (!word || named < 1 || (named < 2 && cells.size() != rowCells)
+            // The text's first line is its header as soon as it holds a word, as a plain table's is.
+            const bool firstLine = it + 1 == above.rend();
+            if (!word || named < 1 || (!firstLine && named < 2 && cells.size() != rowCells)
                 || (separator == ' ' && cells.size() != rowCells))
                 continue;
             if (IsUnitsLine(cells)) {

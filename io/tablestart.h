@@ -30,14 +30,19 @@ QString UnitCell(std::string_view cell);
 
 // Where the table starts in a text that may open with lines of its own (the
 // name and date a motion detector's software writes, the name of a tracked
-// point, a title, comments). The first line that holds nothing but numbers,
-// at least two of them, is the first row; it fixes the separator (a tab, else
-// a semicolon, else a comma, else runs of blanks). The header is the nearest
-// line above it that holds a word and names at least two columns (with
-// blanks as the separator: as many as the row has), passing over comments, a
-// title of one cell and a line of units, which gives the units the header
-// does not. Only the first StartSearchLines lines are searched; a text
-// without such a row there is read from its first line as it is (found false).
+// point, a title, comments). The separator is the one most of the first lines
+// use (a tab, a semicolon or a comma, as DetectSeparator judges each line;
+// runs of blanks when none has any). The first line of at least two cells
+// that holds nothing but numbers, gaps and NaN, with a number among them, is
+// the first row. The header is the nearest line above it that holds a word
+// and names at least two columns (the text's first line needs only the word)
+// and, with blanks as the separator, has as many cells as the row; comments,
+// titles of one cell and a line of units are passed over, the units line
+// giving the units the header does not. Every line after the header is read
+// as the table's (a row may hold its time alone); without a header, the table
+// starts at its first row. Only the first StartSearchLines lines are searched;
+// a text without such a row there is read from its first line as it is
+// (found false).
 struct TableStart {
     bool found = false;
     char separator = 0;

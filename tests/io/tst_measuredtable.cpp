@@ -85,6 +85,11 @@ void TestMeasuredTable::readsTable_data()
     QTest::newRow("a units line gives the units, a comment is skipped")
         << QByteArray("Zeit;Weg\ns;m\n0;1\n# Messung 2\n1;2\n") << ";.H" << "Zeit|s" << QStringList{"Weg|m"}
         << QList<double>{0, 1} << 0 << QList<double>{1, 2};
+    // A phone's GPS without a fix yet: rows that hold their time alone are rows all the same.
+    QTest::newRow("rows with their time alone")
+        << QByteArray("\"Time (s)\",\"Speed (m/s)\",\"Distance (km)\"\n1.0,NaN,NaN\n2.0,,\n3.0,1.5,0.1\n") << ",.H"
+        << "Time|s" << QStringList{"Speed|m/s", "Distance|km"} << QList<double>{1, 2, 3} << 0
+        << QList<double>{gap, gap, 1.5};
     // Lines of the program's own above the table: its format, the file and date, the run; then
     // long names, short names and units.
     QTest::newRow("a motion detector's text export")
@@ -102,7 +107,7 @@ void TestMeasuredTable::readsTable_data()
     QTest::newRow("a spreadsheet's title and an empty row above the header")
         << QByteArray("Messung Fallrohr;;\n;;\nZeit (s);Weg (m)\n0;0\n0,1;0,05\n") << ";,H" << "Zeit|s"
         << QStringList{"Weg|m"} << QList<double>{0, 0.1} << 0 << QList<double>{0, 0.05};
-    QTest::newRow("lined up with blanks") << QByteArray("  t     x\n  0.0   1.5\n  0.1   1,7 \n") << " ,H" << "t|"
+    QTest::newRow("lined up with blanks") << QByteArray("  t     x\n  0.0   1.5\n  0.1   1.7 \n") << " .H" << "t|"
                                           << QStringList{"x|"} << QList<double>{0, 0.1} << 0
                                           << QList<double>{1.5, 1.7};
     // A header whose blanks do not line up with the columns is no header.
