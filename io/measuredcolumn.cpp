@@ -297,6 +297,12 @@ const std::vector<double> &TimeOf(const MeasuredTable &table, int column)
                                                                : table.time.values;
 }
 
+double ChosenValue(const ImportChoice &choice, double raw)
+{
+    const double gravity = choice.withoutG ? choice.gravity : 0.0;
+    return (raw * choice.factor - gravity) * (choice.reversed ? -1.0 : 1.0);
+}
+
 Curve ImportedCurve(const MeasuredTable &table, const ImportChoice &choice)
 {
     Curve curve{};
@@ -308,9 +314,7 @@ Curve ImportedCurve(const MeasuredTable &table, const ImportChoice &choice)
                                  choice.start, double(choice.duration), timeScale);
     if (!r.any)
         return curve;
-    const double gravity = choice.withoutG ? choice.gravity : 0.0;
-    const double sign = choice.reversed ? -1.0 : 1.0;
-    const auto si = [&](double raw) { return (raw * choice.factor - gravity) * sign; };
+    const auto si = [&choice](double raw) { return ChosenValue(choice, raw); };
     const double first = si(r.values[0]);
     const double shift = choice.zeroStart ? (choice.quantity == DiagramS ? choice.s0 : 0.0) - first : 0.0;
     const bool holds = choice.quantity == DiagramS || choice.after == AfterData::HoldLast;

@@ -131,6 +131,10 @@ ImportChoice ProposeImport(const MeasuredTable &table);
 // table.
 Curve ImportedCurve(const MeasuredTable &table, const ImportChoice &choice);
 
+// A value of the column as the choice takes it, before any start value: in SI
+// units, less g with withoutG, turned round with reversed.
+double ChosenValue(const ImportChoice &choice, double raw);
+
 // The shortest of the Durations that a stretch of `seconds` fits: its last
 // point may fall on the window's end, just after the last sample. 120 s for
 // anything longer, and for what is not a number.

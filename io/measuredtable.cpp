@@ -1,6 +1,7 @@
 // Reading measured tables, and loading a table file with a bounded read.
 #include "measuredtable.h"
 
+#include "boundedread.h"
 #include "tablestart.h"
 #include "ziptable.h"
 #include "tabletext.h"
@@ -183,13 +184,9 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
             timeIndex = c;
     }
     // A line of units below the header gives the units the header does not.
-    if (hasHeader && start.unitsLine > 0) {
-        Lines again(text);
-        std::string_view unitsLine;
-        while (again.Number() < start.unitsLine && again.Next(unitsLine)) {
-        }
+    if (hasHeader && !start.units.empty()) {
         std::vector<std::string_view> units;
-        SplitCells(unitsLine, separator, units, columnCount);
+        SplitCells(start.units, separator, units, columnCount);
         for (std::size_t c = 0; c < columnCount && c < units.size(); ++c) {
             if (all[c].unit.isEmpty())
                 all[c].unit = UnitCell(units[c]);
@@ -404,22 +401,14 @@ LoadedTable LoadTableFile(const QString &path)
     // is read, or a device that claims size 0, cannot make the read unbounded.
     QByteArray data;
     data.reserve(qsizetype(std::min(info.size(), MaxTableFileSize) + 1));
-    constexpr qint64 piece = 1 << 20;
-    for (;;) {
-        const qint64 want = std::min(piece, MaxTableFileSize + 1 - qint64(data.size()));
-        if (want <= 0)
-            return FileFailure(path, FileTexts::tr("Sie ist größer als %1 MB, so große Dateien werden nicht "
-                                                   "gelesen.")
-                                         .arg(MaxTableFileSize / 1000000));
-        const qsizetype have = data.size();
-        data.resize(have + qsizetype(want));
-        const qint64 got = file.read(data.data() + have, want);
-        if (got < 0)
-            return FileFailure(path,
-                               FileTexts::tr("Beim Lesen ist ein Fehler aufgetreten (%1).").arg(file.errorString()));
-        data.resize(have + qsizetype(got));
-        if (got == 0)
-            break;
+    switch (ReadUpTo(MaxTableFileSize, data, [&file](char *into, qint64 want) { return file.read(into, want); })) {
+    case BoundedRead::TooLarge:
+        return FileFailure(path, FileTexts::tr("Sie ist größer als %1 MB, so große Dateien werden nicht gelesen.")
+                                     .arg(MaxTableFileSize / 1000000));
+    case BoundedRead::Failed:
+        return FileFailure(path, FileTexts::tr("Beim Lesen ist ein Fehler aufgetreten (%1).").arg(file.errorString()));
+    case BoundedRead::Done:
+        break;
     }
 
     // A zipped export is read as the first table inside that reads as a

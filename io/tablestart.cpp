@@ -237,15 +237,15 @@ TableStart FindTableStart(std::string_view text)
                 || (separator == ' ' && cells.size() != rowCells))
                 continue;
             if (IsUnitsLine(cells)) {
-                if (start.unitsLine == 0)
-                    start.unitsLine = it->number;
+                if (start.units.empty())
+                    start.units = it->line;
                 continue;
             }
             start.headerLine = it->number;
             break;
         }
         if (start.headerLine == 0)
-            start.unitsLine = 0;
+            start.units = {};
         break;
     }
     return start;

@@ -47,7 +47,7 @@ struct TableStart {
     bool found = false;
     char separator = 0;
     qint64 headerLine = 0; // 1-based; 0 without a header
-    qint64 unitsLine = 0;  // 1-based; 0 without one
+    std::string_view units; // the line of units, within the text; empty without one
     qint64 firstRow = 0;   // 1-based
 };
 constexpr int StartSearchLines = 200;

@@ -1,6 +1,7 @@
 // See ziptable.h.
 #include "ziptable.h"
 
+#include "boundedread.h"
 #include "xlsxsheet.h"
 
 #include <QCoreApplication>
@@ -60,25 +61,11 @@ bool ReadEntry(zip_t *archive, zip_int64_t index, qint64 maxBytes, QByteArray &b
     std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive, zip_uint64_t(index), 0));
     if (!file)
         return false;
-    constexpr qint64 piece = 1 << 20;
-    for (;;) {
-        const qint64 want = std::min(piece, maxBytes + 1 - qint64(bytes.size()));
-        if (want <= 0) {
-            bytes.clear();
-            tooLarge = true;
-            return false;
-        }
-        const qsizetype have = bytes.size();
-        bytes.resize(have + qsizetype(want));
-        const zip_int64_t got = zip_fread(file.get(), bytes.data() + have, zip_uint64_t(want));
-        if (got < 0) {
-            bytes.clear();
-            return false;
-        }
-        bytes.resize(have + qsizetype(got));
-        if (got == 0)
-            return true;
-    }
+    const BoundedRead read = ReadUpTo(maxBytes, bytes, [&file](char *into, qint64 want) {
+        return qint64(zip_fread(file.get(), into, zip_uint64_t(want)));
+    });
+    tooLarge = read == BoundedRead::TooLarge;
+    return read == BoundedRead::Done;
 }
 
 bool Encrypted(zip_t *archive, zip_int64_t index)

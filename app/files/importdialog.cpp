@@ -497,10 +497,8 @@ void ImportDialog::UpdatePreview()
         return;
     const ImportChoice c = choice();
     std::vector<double> values = current->values;
-    const double off = c.withoutG ? c.gravity : 0.0;
-    const double sign = c.reversed ? -1.0 : 1.0;
     for (double &v : values)
-        v = (v * c.factor - off) * sign;
+        v = ChosenValue(c, v);
     m_preview->setColumn(scaledTime(c.column), std::move(values), SiUnit(c.quantity));
     UpdateSpan(); // a column with a time of its own starts where that time does
 }
