@@ -201,13 +201,13 @@ class TestEndToEnd : public QObject {
                         QSize screen = {}, bool findContent = true)
     {
         second.setShotDir(
-            qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
+            XSession::shotFolder());
         if (!screen.isEmpty())
             second.setScreenSize(screen);
         QString error;
         if (!second.startServer(&error))
             return error;
-        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        const QString exe = XSession::programPath();
         if (!second.startProgram(exe, windowName, &error, arguments))
             return error;
         if (!findContent)
@@ -270,10 +270,10 @@ private slots:
         const QStringList missing = XSession::missingTools();
         if (!missing.isEmpty())
             QSKIP(qPrintable(QStringLiteral("not installed: ") + missing.join(QStringLiteral(", "))));
-        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        const QString exe = XSession::programPath();
         QVERIFY2(QFileInfo(exe).isExecutable(), qPrintable(exe + QStringLiteral(" is not built")));
         const QString shots =
-            qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e")));
+            XSession::shotFolder();
         session.setShotDir(shots);
         qInfo("screenshots go to %s", qPrintable(shots));
         QString error;
@@ -889,7 +889,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, says);
-        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        const QString exe = XSession::programPath();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
@@ -911,12 +911,12 @@ private slots:
     void atScaleTwoALineLandsOnItsDeviceRows()
     {
         XSession big;
-        big.setShotDir(qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
+        big.setShotDir(XSession::shotFolder());
         big.setScreenSize(QSize(2560, 1600));
         big.setScaleFactor(QStringLiteral("2"));
         QString error;
         QVERIFY2(big.startServer(&error), qPrintable(error));
-        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        const QString exe = XSession::programPath();
         QVERIFY2(big.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));
         QTest::qWait(800);
         const int top = big.findContentTop(2);

@@ -70,10 +70,10 @@ private slots:
             phone.setFault(PhyphoxServer::Fault::Drop, "/get", 55);
 
         XSession session;
-        session.setShotDir(qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
+        session.setShotDir(XSession::shotFolder());
         QString error;
         QVERIFY2(session.startServer(&error), qPrintable(error));
-        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        const QString exe = XSession::programPath();
         QVERIFY2(session.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));
         QTest::qWait(500);
         const int top = session.findContentTop();

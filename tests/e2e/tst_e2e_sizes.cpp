@@ -247,9 +247,9 @@ private slots:
         const QStringList missing = XSession::missingTools();
         if (!missing.isEmpty())
             QSKIP(qPrintable(QStringLiteral("not installed: ") + missing.join(QStringLiteral(", "))));
-        exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        exe = XSession::programPath();
         QVERIFY2(QFileInfo(exe).isExecutable(), qPrintable(exe + QStringLiteral(" is not built")));
-        shots = qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e")));
+        shots = XSession::shotFolder();
         qInfo("screenshots go to %s", qPrintable(shots));
     }
 

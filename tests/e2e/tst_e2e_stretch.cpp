@@ -102,10 +102,10 @@ private slots:
         const QStringList missing = XSession::missingTools();
         if (!missing.isEmpty())
             QSKIP(qPrintable(QStringLiteral("not installed: ") + missing.join(QStringLiteral(", "))));
-        const QString exe = qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE));
+        const QString exe = XSession::programPath();
         QVERIFY2(QFileInfo(exe).isExecutable(), qPrintable(exe + QStringLiteral(" is not built")));
         session.setShotDir(
-            qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e"))));
+            XSession::shotFolder());
         QString error;
         QVERIFY2(session.startServer(&error), qPrintable(error));
         QVERIFY2(session.startProgram(exe, QStringLiteral("Lorvento"), &error), qPrintable(error));

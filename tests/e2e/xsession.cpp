@@ -15,6 +15,13 @@ XSession::~XSession()
     stop();
 }
 
+QString XSession::programPath() { return qEnvironmentVariable("LORVENTO_EXE", QStringLiteral(LORVENTO_EXE)); }
+
+QString XSession::shotFolder()
+{
+    return qEnvironmentVariable("LORVENTO_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("lorvento-e2e")));
+}
+
 QStringList XSession::missingTools()
 {
     QStringList missing;

@@ -21,6 +21,10 @@ public:
 
     // The helper programs a session needs that are not on PATH; empty when all are there.
     static QStringList missingTools();
+    // The program under test: LORVENTO_EXE from the environment, else the one the test was built with.
+    static QString programPath();
+    // Where screenshots go: LORVENTO_E2E_SHOTS from the environment, else a folder in the temporary one.
+    static QString shotFolder();
 
     // Starts Xvfb on a display number the server picks as free and waits until it accepts
     // clients. False with a reason in *error on failure.
