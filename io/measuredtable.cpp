@@ -280,40 +280,33 @@ TableResult ReadMeasuredTable(const QByteArray &bytes)
     TableResult result;
     result.ok = true;
     MeasuredTable &table = result.table;
-    if (clockTimes) {
-        // Counted from the first row, unless that would round two times into one.
-        std::vector<double> counted(time.size());
-        bool increasing = true;
+    // Timestamps are counted from the first row, in seconds, unless the numbers are so large
+    // that their steps fall below the rounding: then they stay as they were read.
+    const auto countFromFirst = [&table, &time](double factor) {
+        std::vector<double> seconds(time.size());
         for (std::size_t r = 0; r < time.size(); ++r) {
-            counted[r] = time[r] - time.front();
-            increasing = increasing && (r == 0 || counted[r] > counted[r - 1]);
+            seconds[r] = (time[r] - time.front()) * factor;
+            if (!std::isfinite(seconds[r]) || (r > 0 && !(seconds[r] > seconds[r - 1])))
+                return false;
         }
+        table.timeFactor = factor;
         table.timeUnitFrom = TimeUnitFrom::Timestamp;
-        if (increasing) {
-            table.timeOrigin = time.front();
-            time = std::move(counted);
-        }
+        table.timeOrigin = time.front();
+        time = std::move(seconds);
+        return true;
+    };
+    const double detected = DetectedTimeFactor(time);
+    if (clockTimes) {
+        if (!countFromFirst(1.0))
+            table.timeUnitFrom = TimeUnitFrom::Timestamp; // times of day, as read
     } else if (headerFactor > 0.0) {
         table.timeFactor = headerFactor;
         table.timeUnitFrom = TimeUnitFrom::Header;
-    } else if (DetectedTimeFactor(time) != 1.0 && time.front() < 1e11) {
-        table.timeFactor = DetectedTimeFactor(time);
+    } else if (detected != 1.0 && time.front() < 1e11) {
+        table.timeFactor = detected;
         table.timeUnitFrom = TimeUnitFrom::Detected;
-    } else if (const double factor = TimestampFactor(time); factor > 0.0) {
-        // Counted from the first row and in seconds, timestamps keep their order, unless the
-        // numbers are so large that their steps fall below the rounding: then they stay seconds.
-        std::vector<double> seconds(time.size());
-        bool increasing = true;
-        for (std::size_t r = 0; r < time.size(); ++r) {
-            seconds[r] = (time[r] - time.front()) * factor;
-            increasing = increasing && std::isfinite(seconds[r]) && (r == 0 || seconds[r] > seconds[r - 1]);
-        }
-        if (increasing) {
-            table.timeFactor = factor;
-            table.timeUnitFrom = TimeUnitFrom::Timestamp;
-            table.timeOrigin = time.front();
-            time = std::move(seconds);
-        }
+    } else if (TimestampFactor(time) > 0.0) {
+        countFromFirst(TimestampFactor(time));
     }
     if (table.timeUnitFrom == TimeUnitFrom::Detected) {
         for (double &t : time)
