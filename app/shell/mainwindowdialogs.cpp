@@ -27,6 +27,47 @@
 
 #include <algorithm>
 
+namespace {
+
+// The gestures and keys that are not menu entries.
+const char *const MouseAndKeys[][2] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "Linke Maustaste in einem Diagramm"),
+     QT_TRANSLATE_NOOP("MainWindow", "freihand zeichnen")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Rechte Maustaste in einem Diagramm"),
+     QT_TRANSLATE_NOOP("MainWindow", "gerade Linie vom Druckpunkt bis zum Loslassen")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Strg beim Zeichnen"),
+     QT_TRANSLATE_NOOP("MainWindow", "waagrecht: die Höhe bleibt")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Auto mit der linken Maustaste ziehen"),
+     QT_TRANSLATE_NOOP("MainWindow", "Bewegung aufnehmen")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Balken rechts neben einem Diagramm drücken und halten"),
+     QT_TRANSLATE_NOOP("MainWindow", "Bewegung aufnehmen: Ort, Geschwindigkeit oder Beschleunigung")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Pfeiltasten, Bild↑, Bild↓ auf einem Startwert-Balken"),
+     QT_TRANSLATE_NOOP("MainWindow", "die ganze Kurve verschieben")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Tab, Umschalt+Tab"),
+     QT_TRANSLATE_NOOP("MainWindow", "zum nächsten, vorigen Bedienelement")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Leertaste"), QT_TRANSLATE_NOOP("MainWindow", "den Knopf mit dem Fokus drücken")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Umschalt + linke Maustaste in einem Diagramm ziehen"),
+     QT_TRANSLATE_NOOP("MainWindow", "einen Zeitabschnitt auswählen: Werte an den Enden, Änderung, Mittelwert, "
+                                     "Minimum, Maximum und Sekante")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Klick in ein Diagramm, solange ein Zeitabschnitt ausgewählt ist"),
+     QT_TRANSLATE_NOOP("MainWindow", "die Auswahl aufheben, ohne zu zeichnen")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Esc, solange keine Bewegung läuft"),
+     QT_TRANSLATE_NOOP("MainWindow", "die Auswahl aufheben")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Linke Maustaste auf den Zeitmarken unter den Diagrammen"),
+     QT_TRANSLATE_NOOP("MainWindow", "durch die Bewegung fahren: Auto, Zeitlinie und Werte zu diesem Zeitpunkt")},
+    {QT_TRANSLATE_NOOP("MainWindow", "„abfahren!“"),
+     QT_TRANSLATE_NOOP("MainWindow", "die Bewegung abspielen: das Auto fährt sie, die Zeiger zeigen v und a")},
+    {QT_TRANSLATE_NOOP("MainWindow", "„aufnehmen“"),
+     QT_TRANSLATE_NOOP("MainWindow", "eine Aufnahme starten: bis zu ihrem Ende gibt das gezogene Auto oder ein "
+                                     "gehaltener Balken die Bewegung vor")},
+    {QT_TRANSLATE_NOOP("MainWindow", "„Reset“"),
+     QT_TRANSLATE_NOOP("MainWindow", "alle Kurven auf null, das Auto zurück auf 0 m")},
+    {QT_TRANSLATE_NOOP("MainWindow", "„Kurven glätten“"),
+     QT_TRANSLATE_NOOP("MainWindow", "die Geschwindigkeit glätten; Ort und Beschleunigung folgen ihr")},
+};
+
+} // namespace
+
 void MainWindow::placeBeside(QWidget &dialog) const
 {
     // Beside the window where the screen has room, else at its right edge over the
@@ -215,4 +256,24 @@ void MainWindow::showAbout()
                            .arg(QStringLiteral(LORVENTO_VERSION),
                                 tr("Ort, Geschwindigkeit und Beschleunigung eines Spielzeugautos: zeichnen, "
                                    "abspielen und aufnehmen.")));
+}
+
+QString MainWindow::shortcutHelp() const
+{
+    auto row = [](const QString &what, const QString &does) {
+        return QStringLiteral("<tr><td style='padding-right:16px'><b>%1</b></td><td>%2</td></tr>")
+            .arg(what.toHtmlEscaped(), does.toHtmlEscaped());
+    };
+    QString html = QStringLiteral("<h3>%1</h3><table>").arg(tr("Maus und Tasten"));
+    for (const auto &pair : MouseAndKeys)
+        html += row(tr(pair[0]), tr(pair[1]));
+    html += QStringLiteral("</table><h3>%1</h3><table>").arg(tr("Menüs"));
+    for (const QAction *a : m_actions) {
+        QStringList keys;
+        for (const QKeySequence &k : a->shortcuts())
+            keys << k.toString(QKeySequence::NativeText);
+        if (!keys.isEmpty())
+            html += row(keys.join(QStringLiteral(", ")), QString(a->text()).remove(QLatin1Char('&')).section(QLatin1Char(':'), 0, 0));
+    }
+    return html + QStringLiteral("</table>");
 }
